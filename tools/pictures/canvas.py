@@ -1,0 +1,170 @@
+"""Writes the subset of SVG that both Qt SVG (SVG Tiny) and browsers draw alike.
+
+Lines are lists of points, or texts of the form "x,y x,y".
+"""
+
+import math
+from itertools import pairwise
+from xml.sax.saxutils import escape
+
+from geometry import points, polar, simplify
+from palette import BRAND, INK, LINE, MUTED, WHITE
+
+TEXT_SIZE = 12
+SMALL = 11
+
+
+def number(value):
+    return f"{round(value, 1) + 0:g}"
+
+
+def as_points(line):
+    return points(line) if isinstance(line, str) else list(line)
+
+
+def path_data(line, closed):
+    # Rounding comes before the differences, so that relative moves cannot drift.
+    line = [(round(x, 1), round(y, 1)) for x, y in simplify(as_points(line), 0.1)]
+    moves = " ".join(f"{number(b[0] - a[0])} {number(b[1] - a[1])}" for a, b in pairwise(line))
+    data = f"M{number(line[0][0])} {number(line[0][1])}l{moves}".replace(" -", "-")
+    return data + "z" if closed else data
+
+
+def attribute_text(attributes):
+    return "".join(
+        f' {name.replace("_", "-")}="{f"{round(value, 2):g}" if isinstance(value, float) else value}"'
+        for name, value in attributes.items()
+        if value is not None
+    )
+
+
+class Canvas:
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self._elements = []
+
+    def svg(self):
+        head = (
+            '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny"'
+            f' viewBox="0 0 {self.width} {self.height}" font-family="Inter, sans-serif"'
+            ' stroke-linejoin="round">'
+        )
+        return "\n".join([head, *self._elements, "</svg>", ""])
+
+    def _add(self, tag, content=None, **attributes):
+        end = "/>" if content is None else f">{escape(content)}</{tag}>"
+        self._elements.append(f"<{tag}{attribute_text(attributes)}{end}")
+
+    def rect(self, x, y, width, height, fill, stroke=None, **style):
+        box = dict(x=number(x), y=number(y), width=number(width), height=number(height))
+        self._add("rect", **box, fill=fill, stroke=stroke, **style)
+
+    def circle(self, x, y, radius, fill, stroke=None, **style):
+        place = dict(cx=number(x), cy=number(y), r=number(radius))
+        self._add("circle", **place, fill=fill, stroke=stroke, **style)
+
+    def ellipse(self, x, y, rx, ry, fill, stroke=None, **style):
+        place = dict(cx=number(x), cy=number(y), rx=number(rx), ry=number(ry))
+        self._add("ellipse", **place, fill=fill, stroke=stroke, **style)
+
+    def shapes(self, rings, fill, stroke=None, **style):
+        data = "".join(path_data(ring, True) for ring in rings if len(ring) > 2)
+        if data:
+            self._add("path", d=data, fill=fill, stroke=stroke, **style)
+
+    def shape(self, ring, fill, stroke=None, **style):
+        self.shapes([ring], fill, stroke, **style)
+
+    def lines(self, lines, colour=INK, width=1, dash=None, **style):
+        data = "".join(path_data(line, False) for line in lines)
+        if data:
+            pen = dict(stroke=colour, stroke_width=width, stroke_dasharray=dash)
+            self._add("path", d=data, fill="none", **pen, **style)
+
+    def line(self, line, colour=INK, width=1, dash=None, **style):
+        self.lines([line], colour, width, dash, **style)
+
+    def arrow(self, line, colour=INK, width=1.6):
+        line = as_points(line)
+        tip, head = line[-1], 4 + 2.2 * width
+        shaft = line[:-1]
+        while len(shaft) > 1 and math.dist(shaft[-1], tip) < head:
+            shaft.pop()
+        back = math.degrees(math.atan2(shaft[-1][0] - tip[0], tip[1] - shaft[-1][1]))
+        self.line([*shaft, polar(tip, head * 0.7, back)], colour, width)
+        self.shape([tip, polar(tip, head, back - 27), polar(tip, head, back + 27)], colour)
+
+    def text(self, x, y, text, size=TEXT_SIZE, colour=INK, anchor="middle", **look):
+        """Text whose first line is centred on y. Looks: bold, halo (a colour), turn (degrees)."""
+        style = dict(
+            font_size=size,
+            font_weight="bold" if look.get("bold") else None,
+            text_anchor=anchor,
+            transform=f"rotate({number(look['turn'])} {number(x)} {number(y)})"
+            if look.get("turn")
+            else None,
+        )
+        for row, words in enumerate(str(text).split("\n")):
+            place = dict(x=number(x), y=number(y + size * (0.36 + 1.2 * row)))
+            if halo := look.get("halo"):
+                self._add("text", words, **place, **style, fill=halo, stroke=halo, stroke_width=3)
+            self._add("text", words, **place, **style, fill=colour)
+
+
+class Figure(Canvas):
+    """A question's picture: white, headed, and footed with where its figures come from."""
+
+    def __init__(self, heading=None, note=None):
+        super().__init__(450, 300)
+        self.rect(0, 0, self.width, self.height, WHITE)
+        if heading:
+            self.text(12, 17, heading, 14, BRAND, "start", bold=True)
+        if note:
+            self.text(440, 290, note, SMALL, MUTED, "end")
+
+    def tag(self, x, y, letter, target=None):
+        """A lettered disc for a question to refer to, with a leader to what it marks."""
+        if target:
+            self._leader((x, y), target)
+        self.circle(x, y, 10, BRAND, WHITE, stroke_width=1.5)
+        self.text(x, y, letter, 13, WHITE, bold=True)
+
+    def callout(self, x, y, text, leader, anchor="middle"):
+        self._leader(*as_points(leader))
+        self.text(x, y, text, anchor=anchor)
+
+    def _leader(self, start, target):
+        self.line([start, target], INK, 1.1)
+        self.circle(*target, 2.2, INK, WHITE, stroke_width=0.8)
+
+    def key(self, x, y, entries, across=0, down=17):
+        """Colour swatches with their meanings, in a column or, given a pitch across, in a row."""
+        for i, (label, colour) in enumerate(entries):
+            left, middle = (x + i * across, y) if across else (x, y + i * down)
+            self.rect(left, middle - 6, 12, 12, colour, MUTED, rx=2, stroke_width=0.5)
+            self.text(left + 17, middle, label, SMALL, anchor="start")
+
+    def north_arrow(self, x, y):
+        self.text(x, y, "N", bold=True)
+        self.shape([(x, y + 8), (x + 6, y + 28), (x, y + 23), (x - 6, y + 28)], INK)
+
+    def scale_bar(self, x, y, pitch, labels):
+        for i in range(len(labels) - 1):
+            self.rect(x + i * pitch, y, pitch, 4, WHITE if i % 2 else INK, INK, stroke_width=0.8)
+        for i, label in enumerate(labels):
+            self.text(x + i * pitch, y + 13, label, SMALL)
+
+    def table(self, top, widths, rows, row_height):
+        """The first row is the heading and the first column names each row."""
+        left = (self.width - sum(widths)) / 2
+        for r, row in enumerate(rows):
+            y = top + r * row_height
+            if r == 0:
+                self.rect(left, y, sum(widths), row_height, BRAND, rx=5)
+            else:
+                self.line([(left, y + row_height), (left + sum(widths), y + row_height)], LINE)
+            for c, cell in enumerate(row):
+                x = left + (sum(widths[:c]) + widths[c] / 2 if c else 8)
+                middle = y + row_height / 2 - cell.count("\n") * TEXT_SIZE * 0.6
+                colour, anchor = INK if r else WHITE, "middle" if c else "start"
+                self.text(x, middle, cell, TEXT_SIZE, colour, anchor, bold=r == 0)
