@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/activitykind.h"
+#include "common/progressdocument.h"
+
+#include <QList>
+#include <QString>
+
+namespace orv {
+
+struct HomeworkTaskItem
+{
+    QString activity; ///< the kind's homework label
+    QString id;       ///< the record's activitynum
+
+    bool operator==(const HomeworkTaskItem&) const = default;
+};
+
+using HomeworkTask = QList<HomeworkTaskItem>;
+
+/// What the signed-in user has done and has been set, as the sign-in reply gave it.
+struct Coursework
+{
+    PerKind<ProgressDocument> progress;
+    HomeworkTask homeworkdata;    ///< the current task
+    HomeworkTask homeworkdataall; ///< the items of all past tasks
+};
+
+} // namespace orv
