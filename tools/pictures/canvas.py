@@ -13,6 +13,9 @@ from palette import BRAND, INK, LINE, MUTED, WHITE
 TEXT_SIZE = 12
 SMALL = 11
 
+# Qt reads a list of families as one name, but it skips media rules: only browsers see this.
+FALLBACK_FONT = "<style>@media screen,print{text{font-family:Inter,Arial,sans-serif}}</style>"
+
 
 def number(value):
     return f"{round(value, 1) + 0:g}"
@@ -30,9 +33,14 @@ def path_data(line, closed):
     return data + "z" if closed else data
 
 
+def estimated_width(words):
+    """Roughly how many ems a text takes in Inter."""
+    return sum(0.3 if c in " ,.Iijlrtf" else 0.85 if c in "MWmw" else 0.61 for c in words)
+
+
 def attribute_text(attributes):
     return "".join(
-        f' {name.replace("_", "-")}="{f"{round(value, 2):g}" if isinstance(value, float) else value}"'
+        f' {name.replace("_", "-")}="{round(value, 2) if isinstance(value, float) else value}"'
         for name, value in attributes.items()
         if value is not None
     )
@@ -46,10 +54,10 @@ class Canvas:
     def svg(self):
         head = (
             '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny"'
-            f' viewBox="0 0 {self.width} {self.height}" font-family="Inter, sans-serif"'
+            f' viewBox="0 0 {self.width} {self.height}" font-family="Inter"'
             ' stroke-linejoin="round">'
         )
-        return "\n".join([head, *self._elements, "</svg>", ""])
+        return "\n".join([head, FALLBACK_FONT, *self._elements, "</svg>", ""])
 
     def _add(self, tag, content=None, **attributes):
         end = "/>" if content is None else f">{escape(content)}</{tag}>"
@@ -95,20 +103,20 @@ class Canvas:
         self.shape([tip, polar(tip, head, back - 27), polar(tip, head, back + 27)], colour)
 
     def text(self, x, y, text, size=TEXT_SIZE, colour=INK, anchor="middle", **look):
-        """Text whose first line is centred on y. Looks: bold, halo (a colour), turn (degrees)."""
-        style = dict(
-            font_size=size,
-            font_weight="bold" if look.get("bold") else None,
-            text_anchor=anchor,
-            transform=f"rotate({number(look['turn'])} {number(x)} {number(y)})"
-            if look.get("turn")
-            else None,
-        )
-        for row, words in enumerate(str(text).split("\n")):
-            place = dict(x=number(x), y=number(y + size * (0.36 + 1.2 * row)))
-            if halo := look.get("halo"):
-                self._add("text", words, **place, **style, fill=halo, stroke=halo, stroke_width=3)
-            self._add("text", words, **place, **style, fill=colour)
+        """Text whose first line is centred on y.
+
+        Looks: bold; turn, in degrees; plate, a colour laid under centred text on a busy ground.
+        """
+        weight = "bold" if look.get("bold") else None
+        turn = f"rotate({number(look['turn'])} {number(x)} {number(y)})" if "turn" in look else None
+        style = dict(font_size=size, font_weight=weight, text_anchor=anchor, transform=turn)
+        for row, words in enumerate(str(text).splitlines()):
+            middle = y + size * 1.2 * row
+            if plate := look.get("plate"):
+                width = estimated_width(words) * size * (1.06 if weight else 1) + 3
+                box = (x - width / 2, middle - size * 0.55, width, size * 1.1)
+                self.rect(*box, plate, rx=3, fill_opacity=0.85, transform=turn)
+            self._add("text", words, x=number(x), y=number(middle + size * 0.36), fill=colour, **style)
 
 
 class Figure(Canvas):

@@ -6,8 +6,17 @@ from pathlib import Path
 
 import banners
 import branding
+import climate
+import economy
+import ecosystems
+import landscapes
+import resources
+import tectonics
+import upland
+import urban
+import weather
 
-MODULES = (banners, branding)
+MODULES = (banners, branding, climate, economy, ecosystems, landscapes, resources, tectonics, upland, urban, weather)
 FOLDER = Path(__file__).resolve().parents[2] / "ui" / "pictures"
 
 
