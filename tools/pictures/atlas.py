@@ -34,7 +34,9 @@ class Map(Chart):
         self.figure.shape(self._frame, LAND)
         for outline, colour in shading:
             self.area(outline, colour)
-        self.figure.shapes([self._frame, *self._land], SEA, SLATE, fill_rule="evenodd", stroke_width=0.5)
+        self.figure.shapes(
+            [self._frame, *self._land], SEA, SLATE, fill_rule="evenodd", stroke_width=0.5
+        )
 
     def parallel(self, latitude, name):
         self.figure.line(self.place((lon, latitude) for lon in self.x_range), MUTED, 0.7, "4 3")

@@ -71,7 +71,10 @@ def wheat(x, top):
 
 
 def harvest():
-    furrows = [spline([(150 + i * 34, 104), (240 + i * 16, 62 + i * 9), (322, 50 + i * 12)]) for i in range(4)]
+    furrows = [
+        spline([(150 + i * 34, 104), (240 + i * 16, 62 + i * 9), (322, 50 + i * 12)])
+        for i in range(4)
+    ]
     return [*furrows, arc((276, 28), 13), *wheat(346, 26), *wheat(382, 12), *wheat(418, 28)]
 
 
@@ -79,13 +82,20 @@ def turbine(hub, blade, turn):
     lines = [arc(hub, 3), [(hub[0] - 3, 104), (hub[0], hub[1] + 3), (hub[0] + 3, 104)]]
     for bearing in (turn, turn + 120, turn + 240):
         root = polar(hub, 3, bearing)
-        lines.append([root, polar(hub, blade * 0.35, bearing + 20), polar(hub, blade, bearing), root])
+        lines.append(
+            [root, polar(hub, blade * 0.35, bearing + 20), polar(hub, blade, bearing), root]
+        )
     return lines
 
 
 def wind_farm():
     gusts = [spline("170,30 200,25 230,31 262,26"), spline("196,44 216,41 236,45")]
-    return [*turbine((400, 44), 38, 15), *turbine((330, 52), 31, 70), *turbine((272, 64), 23, 35), *gusts]
+    return [
+        *turbine((400, 44), 38, 15),
+        *turbine((330, 52), 31, 70),
+        *turbine((272, 64), 23, 35),
+        *gusts,
+    ]
 
 
 def ripples():
@@ -96,14 +106,29 @@ def ripples():
 def landscape():
     ridge = "176,70 232,36 252,48 296,12 332,46 362,24 406,56 450,38"
     snow = ["277,28 288,33 296,26 304,34 313,28", "332,46 348,62"]
-    river = [spline("322,58 300,68 330,80 286,92 276,104"), spline("326,58 314,68 350,81 322,94 322,104")]
-    waves = [[(x, y + 2 * math.sin(x / 4)) for x in range(left, 451)] for left, y in ((384, 72), (372, 83), (360, 94))]
+    river = [
+        spline("322,58 300,68 330,80 286,92 276,104"),
+        spline("326,58 314,68 350,81 322,94 322,104"),
+    ]
+    waves = [
+        [(x, y + 2 * math.sin(x / 4)) for x in range(left, 451)]
+        for left, y in ((384, 72), (372, 83), (360, 94))
+    ]
     return [ridge, *snow, *river, *waves]
 
 
 def skyline():
     lines, x = [], 206
-    for width, top in ((26, 82), (24, 62), (32, 44), (24, 68), (32, 18), (24, 50), (32, 32), (24, 64)):
+    for width, top in (
+        (26, 82),
+        (24, 62),
+        (32, 44),
+        (24, 68),
+        (32, 18),
+        (24, 50),
+        (32, 32),
+        (24, 64),
+    ):
         lines.append([(x, 104), (x, top), (x + width, top), (x + width, 104)])
         for y in range(top + 9, 100, 11):
             lines += [[(left, y), (left + 4, y)] for left in range(x + 6, x + width - 6, 8)]

@@ -116,7 +116,9 @@ class Canvas:
                 width = estimated_width(words) * size * (1.06 if weight else 1) + 3
                 box = (x - width / 2, middle - size * 0.55, width, size * 1.1)
                 self.rect(*box, plate, rx=3, fill_opacity=0.85, transform=turn)
-            self._add("text", words, x=number(x), y=number(middle + size * 0.36), fill=colour, **style)
+            self._add(
+                "text", words, x=number(x), y=number(middle + size * 0.36), fill=colour, **style
+            )
 
 
 class Figure(Canvas):

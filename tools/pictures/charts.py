@@ -69,7 +69,9 @@ class Chart:
         self.block((index + 0.13, max(0, self.y_range[0])), (index + 0.87, value), colour)
         if labelled:
             x, y = self.at(index + 0.5, value)
-            self.figure.text(x, y + (8 if value < 0 else -8), figure_text(value), SMALL, plate=WHITE)
+            self.figure.text(
+                x, y + (8 if value < 0 else -8), figure_text(value), SMALL, plate=WHITE
+            )
 
     def stacked_row(self, index, values, colours):
         """One horizontal divided bar; colours holds a (fill, text) pair for each value."""

@@ -2,7 +2,7 @@
 
 from canvas import SMALL, Figure
 from charts import EXAMPLE, Chart
-from geometry import arc, points, spline
+from geometry import points, spline
 from palette import AMBER, BRAND, GRASS, GREEN, INK, PALE_RED, PURPLE, RED, ROCK, SKY, SLATE, WHITE
 from scenery import cloud, sun, tree
 
@@ -42,9 +42,9 @@ def ice_ages():
     chart.y_axis("Difference from today (°C)", 2)
     chart.x_axis("Thousands of years ago", 50)
     record = (
-        "400,1.5 390,-2 375,-5 365,-4.5 350,-8 340,-8 330,2.6 318,-1.5 300,-5 288,-3.5 270,-8 252,-7 240,1.6 228,-5.5"
-        " 215,-1.5 200,-2.5 185,-7 170,-6.5 155,-8 140,-8.4 126,3 112,-5.5 100,-3.5 90,-5 80,-3.5 65,-7.5 54,-5 38,-7"
-        " 21,-9 11,-0.6 6,0 0,0"
+        "400,1.5 390,-2 375,-5 365,-4.5 350,-8 340,-8 330,2.6 318,-1.5 300,-5 288,-3.5 270,-8"
+        " 252,-7 240,1.6 228,-5.5 215,-1.5 200,-2.5 185,-7 170,-6.5 155,-8 140,-8.4 126,3"
+        " 112,-5.5 100,-3.5 90,-5 80,-3.5 65,-7.5 54,-5 38,-7 21,-9 11,-0.6 6,0 0,0"
     )
     figure.line(chart.place([(400, 0), (0, 0)]), INK, 1.2, "4 3")
     chart.line(points(record), BRAND)
@@ -54,7 +54,9 @@ def ice_ages():
 
 
 def carbon_dioxide():
-    figure = Figure("Carbon dioxide in the air at Mauna Loa, Hawaii", "Yearly means (NOAA), rounded")
+    figure = Figure(
+        "Carbon dioxide in the air at Mauna Loa, Hawaii", "Yearly means (NOAA), rounded"
+    )
     chart = Chart(figure, (1955, 2025), (300, 440))
     means = dict(zip(range(1960, 2021, 10), (317, 326, 339, 354, 370, 390, 414)))
     chart.area([(1960, 300), *means.items(), (2020, 300)], PALE_RED)
@@ -78,7 +80,9 @@ def sea_level():
     chart.x_axis("Year", 20)
     for name, colour, rises in futures:
         chart.line(spline(zip(range(2000, 2101, 20), rises)), colour)
-        chart.text(2102, rises[-1] + 3, f"{name}\nemissions", colour=colour, anchor="start", bold=True)
+        chart.text(
+            2102, rises[-1] + 3, f"{name}\nemissions", colour=colour, anchor="start", bold=True
+        )
     return figure
 
 

@@ -16,7 +16,19 @@ import upland
 import urban
 import weather
 
-MODULES = (banners, branding, climate, economy, ecosystems, landscapes, resources, tectonics, upland, urban, weather)
+MODULES = (
+    banners,
+    branding,
+    climate,
+    economy,
+    ecosystems,
+    landscapes,
+    resources,
+    tectonics,
+    upland,
+    urban,
+    weather,
+)
 FOLDER = Path(__file__).resolve().parents[2] / "ui" / "pictures"
 
 

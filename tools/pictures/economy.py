@@ -9,8 +9,12 @@ from palette import AMBER, BRAND, GREEN, INK, MUTED, ORANGE, PALE_GREEN, PURPLE,
 def transition_model():
     figure = Figure("The demographic transition model", "A model, not one country's figures")
     chart = Chart(figure, (0, 5), (0, 50), (56, 42, 430, 256))
-    births = spline("0,39 .3,40 .6,38.5 1,39.5 1.5,39.5 2,38.5 2.5,27 3,16 3.5,13.5 4,12 4.5,9 5,7.5")
-    deaths = spline("0,38 .25,41 .5,36.5 .75,40 1,38 1.5,26 2,18 2.5,13.5 3,11.5 3.5,11 4,11.3 4.5,12 5,12.5")
+    births = spline(
+        "0,39 .3,40 .6,38.5 1,39.5 1.5,39.5 2,38.5 2.5,27 3,16 3.5,13.5 4,12 4.5,9 5,7.5"
+    )
+    deaths = spline(
+        "0,38 .25,41 .5,36.5 .75,40 1,38 1.5,26 2,18 2.5,13.5 3,11.5 3.5,11 4,11.3 4.5,12 5,12.5"
+    )
     growing = steps(1, 4, 60)
     gap = [(x, interpolate(births, x)) for x in growing]
     chart.area(gap + [(x, interpolate(deaths, x)) for x in reversed(growing)], PALE_GREEN)
@@ -18,7 +22,7 @@ def transition_model():
     chart.categories([f"Stage {n}" for n in range(1, 6)])
     figure.lines([chart.place([(x, 0), (x, 50)]) for x in range(1, 6)], MUTED, 0.7)
     chart.line(spline("0,5 1,6 1.6,11 2.2,24 3,40 4,45 5,43"), PURPLE, "6 4")
-    chart.text(4.5, 47.5, "Total population", size=11, colour=PURPLE)
+    chart.text(4.5, 37.5, "Total\npopulation", colour=PURPLE)
     chart.line(births, BRAND)
     chart.line(deaths, RED)
     figure.tag(*chart.at(1.5, 46), "A", chart.at(1.5, 39.5))
@@ -32,7 +36,10 @@ def wealth_and_health():
     chart = Chart(figure, (0, 60000), (50, 90), (56, 42, 422, 246))
     chart.y_axis("Life expectancy (years)", 10, 5)
     chart.x_axis("GNI per head (US$)", 10000)
-    others = "1200,58 3000,62 4500,66 7000,67 13000,73 17000,74 22000,77 27000,77 34000,79 46000,82 52000,81 57000,83"
+    others = (
+        "1200,58 3000,62 4500,66 7000,67 13000,73 17000,74 22000,77 27000,77 34000,79 46000,82"
+        " 52000,81 57000,83"
+    )
     for point in chart.place(points(others)):
         figure.circle(*point, 4, TEAL)
     named = {"P": (2000, 55), "Q": (10000, 70), "R": (30000, 60), "S": (40000, 80)}

@@ -1,12 +1,33 @@
 """Ecosystems: food webs, rainforests, hot deserts and cold environments."""
 
-import math
-
 from atlas import Map
 from canvas import SMALL, Figure
 from charts import EXAMPLE, MONTHS, Chart, by_category, figure_text, pie
 from geometry import between, polar, spline
-from palette import AMBER, BARK, BLUE, BRAND, GRASS, GREEN, INK, LEAF, MUTED, ORANGE, PALE_AMBER, PALE_GREEN, PALE_RED, PURPLE, RED, ROCK, SAND, SEA, SKY, SOIL, WATER, WHITE
+from palette import (
+    AMBER,
+    BARK,
+    BLUE,
+    BRAND,
+    GRASS,
+    GREEN,
+    INK,
+    LEAF,
+    MUTED,
+    ORANGE,
+    PALE_AMBER,
+    PALE_GREEN,
+    PALE_RED,
+    PURPLE,
+    RED,
+    ROCK,
+    SAND,
+    SEA,
+    SKY,
+    SOIL,
+    WATER,
+    WHITE,
+)
 from scenery import sun, tree
 
 
@@ -35,7 +56,9 @@ def food_web():
     for food, feeders in eaters.items():
         for feeder in feeders:
             (x0, y0), (x1, y1) = places[food], places[feeder]
-            start, tip = between((x0, y0 - 14), (x1, y0 - 14), 0.2), between((x1, y1 + 16), (x0, y1 + 16), 0.15)
+            start, tip = between((x0, y0 - 14), (x1, y0 - 14), 0.2), between(
+                (x1, y1 + 16), (x0, y1 + 16), 0.15
+            )
             figure.arrow([start, tip], MUTED)
     for name, (x, y) in places.items():
         fill = {258: PALE_GREEN, 190: PALE_AMBER}.get(y, PALE_RED)
@@ -96,12 +119,16 @@ def biomes():
         world.parallel(latitude, name)
     figure.tag(*world.at(-28, -12), "X", world.at(-60, -4))
     figure.tag(*world.at(-36, 35), "Y", world.at(5, 26))
-    figure.key(70, 269, [("Biome A", GREEN), ("Biome B", AMBER), ("Biome C", "#A793CC")], across=120)
+    figure.key(
+        70, 269, [("Biome A", GREEN), ("Biome B", AMBER), ("Biome C", "#A793CC")], across=120
+    )
     return figure
 
 
 def nutrient_cycle():
-    figure = Figure("The nutrient cycle in a tropical rainforest", "Larger circles hold more nutrients")
+    figure = Figure(
+        "The nutrient cycle in a tropical rainforest", "Larger circles hold more nutrients"
+    )
     for x, y, radius, fill, name in (
         (225, 96, 58, GRASS, "Biomass"),
         (120, 208, 24, PALE_AMBER, "Litter"),
@@ -138,12 +165,27 @@ def desert_plants():
     limbs = ["150,152 150,66", spline("150,128 128,122 124,92"), spline("150,114 172,108 176,80")]
     figure.lines(limbs, LEAF, 15, stroke_linecap="round")
     figure.lines(limbs, GREEN, 1)
-    spines = [(x, y) for x, ys in ((150, (68, 80, 92, 140, 150)), (124, (94, 106)), (176, (82, 94))) for y in ys]
-    figure.lines([[(x + s * 7, y), (x + s * 12, y - 3)] for x, y in spines for s in (-1, 1)], INK, 0.8)
-    figure.lines([spline([(150, 160), (150 + reach * 0.4, 162 + sag), (150 + reach, 163 + sag)]) for reach, sag in ((-84, 1), (-56, 6), (60, 6), (96, 1))], BARK, 1.5)
+    spines = [
+        (x, y)
+        for x, ys in ((150, (68, 80, 92, 140, 150)), (124, (94, 106)), (176, (82, 94)))
+        for y in ys
+    ]
+    figure.lines(
+        [[(x + s * 7, y), (x + s * 12, y - 3)] for x, y in spines for s in (-1, 1)], INK, 0.8
+    )
+    figure.lines(
+        [
+            spline([(150, 160), (150 + reach * 0.4, 162 + sag), (150 + reach, 163 + sag)])
+            for reach, sag in ((-84, 1), (-56, 6), (60, 6), (96, 1))
+        ],
+        BARK,
+        1.5,
+    )
     tree(figure, 346, 160, 78, 48, "#7FA653")
     figure.line(spline("346,158 343,190 348,222 345,260"), BARK, 3)
-    figure.lines(["344,182 330,196", "346,206 361,220", "346,246 332,262", "346,246 359,264"], BARK, 1.3)
+    figure.lines(
+        ["344,182 330,196", "346,206 361,220", "346,246 332,262", "346,246 359,264"], BARK, 1.3
+    )
     figure.text(150, 46, "Cactus", bold=True)
     figure.text(346, 70, "Mesquite", bold=True)
     figure.tag(86, 80, "A", (113, 92))

@@ -1,9 +1,25 @@
 """Coasts and rivers."""
 
-from canvas import SMALL, Figure
+from canvas import Figure
 from charts import EXAMPLE, Chart
 from geometry import points, spline
-from palette import BARK, BLUE, GRASS, GREEN, INK, LEAF, PALE_GREEN, RED, SAND, SEA, SKY, SLATE, SOIL, WATER, WHITE
+from palette import (
+    BARK,
+    BLUE,
+    GRASS,
+    GREEN,
+    INK,
+    LEAF,
+    PALE_GREEN,
+    RED,
+    SAND,
+    SEA,
+    SKY,
+    SLATE,
+    SOIL,
+    WATER,
+    WHITE,
+)
 from scenery import cloud, house
 
 CHALK = "#F3EEDD"
@@ -14,13 +30,31 @@ def headland():
     figure.rect(10, 34, 430, 176, SKY)
     figure.rect(10, 196, 430, 94, WATER)
     cloud(figure, 396, 66, 20, WHITE)
-    figure.shape(spline("10,262 90,260 190,250 300,240 400,234 424,226 400,216") + [(10, 210)], "#C8C3AE", SLATE)
+    figure.shape(
+        spline("10,262 90,260 190,250 300,240 400,234 424,226 400,216") + [(10, 210)],
+        "#C8C3AE",
+        SLATE,
+    )
     top = spline("10,84 90,82 180,90 262,102")
     arch = spline("244,224 242,180 224,150 202,160 192,196 190,226")
-    figure.shape([*top, *points("270,130 268,170 276,204 269,213 274,224"), *arch, (10, 232)], CHALK, SLATE)
-    figure.shape("312,224 316,213 309,204 314,160 318,116 338,112 344,160 350,204 343,213 348,224", CHALK, SLATE)
+    figure.shape(
+        [*top, *points("270,130 268,170 276,204 269,213 274,224"), *arch, (10, 232)], CHALK, SLATE
+    )
+    figure.shape(
+        "312,224 316,213 309,204 314,160 318,116 338,112 344,160 350,204 343,213 348,224",
+        CHALK,
+        SLATE,
+    )
     figure.shape("378,224 381,208 392,203 404,208 408,224", CHALK, SLATE)
-    beds = ["10,116 264,126", "10,146 208,152", "10,176 112,178", "142,179 195,180", "243,178 269,179", "316,142 341,142", "312,180 346,180"]
+    beds = [
+        "10,116 264,126",
+        "10,146 208,152",
+        "10,176 112,178",
+        "142,179 195,180",
+        "243,178 269,179",
+        "316,142 341,142",
+        "312,180 346,180",
+    ]
     figure.lines(beds, SLATE, 0.7, "14 5 3 5", stroke_opacity=0.6)
     figure.lines([top, "318,116 338,112"], LEAF, 6)
     figure.line("60,230 56,206 63,188 57,166 62,148 59,132", INK, 2)
@@ -28,8 +62,12 @@ def headland():
     for x, y in ((60, 276), (190, 272), (290, 262), (370, 274), (396, 252)):
         figure.line(spline([(x + 7 * i, y + 2 * (-1) ** i) for i in range(6)]), WHITE, 1.4)
     for letter, x, y, target in (
-        ("A", 34, 160, (59, 176)), ("B", 126, 130, (126, 194)), ("C", 218, 62, (220, 140)),
-        ("D", 328, 80, (328, 132)), ("E", 404, 166, (393, 212)), ("F", 140, 274, (130, 245)),
+        ("A", 34, 160, (59, 176)),
+        ("B", 126, 130, (126, 194)),
+        ("C", 220, 62, (220, 140)),
+        ("D", 328, 80, (328, 132)),
+        ("E", 404, 166, (393, 212)),
+        ("F", 140, 274, (130, 245)),
         ("G", 291, 170, (270, 213)),
     ):
         figure.tag(x, y, letter, target)
@@ -41,12 +79,30 @@ def spit():
     figure.rect(10, 34, 430, 244, SEA)
     west = spline("10,160 100,160 190,160 222,154 232,126 250,96 280,70 296,34")
     east = spline("316,34 314,66 350,88 400,96 440,116")
-    figure.shape(spline("226,150 236,112 262,108 296,128 320,142 312,160 250,162", closed=True), "#B9CFA4")
+    figure.shape(
+        spline("226,150 236,112 262,108 296,128 320,142 312,160 250,162", closed=True), "#B9CFA4"
+    )
     tufts = points("248,126 268,126 244,146 288,140 266,148 304,150")
-    figure.lines([[(x - 4, y - 5), (x, y), (x, y - 7), (x, y), (x + 4, y - 5)] for x, y in tufts], GREEN)
+    figure.lines(
+        [[(x - 4, y - 5), (x, y), (x, y - 7), (x, y), (x + 4, y - 5)] for x, y in tufts], GREEN
+    )
     outer = spline("190,172 250,173 320,172 362,162 378,138 372,122")
-    inner = spline("372,122 364,140 350,152") + spline("350,152 346,134 340,130") + spline("340,130 336,150 316,159 220,158")
-    figure.shape([(10, 156), (10, 166), *points("58,182 58,166 108,182 108,166 158,182 158,166"), *outer, *inner], SAND, SOIL)
+    inner = (
+        spline("372,122 364,140 350,152")
+        + spline("350,152 346,134 340,130")
+        + spline("340,130 336,150 316,159 220,158")
+    )
+    figure.shape(
+        [
+            (10, 156),
+            (10, 166),
+            *points("58,182 58,166 108,182 108,166 158,182 158,166"),
+            *outer,
+            *inner,
+        ],
+        SAND,
+        SOIL,
+    )
     figure.shapes([[(10, 34), *west], [*east, (440, 34)]], GRASS, SLATE, stroke_width=0.7)
     figure.lines([[(x, 160), (x, 192)] for x in (58, 108, 158)], BARK, 3.5)
     for x, y in points("44,140 68,132 92,142 116,132 140,142"):
@@ -73,9 +129,15 @@ def spit():
 def meander():
     figure = Figure("A river in its lower course", "Not to scale")
     figure.rect(10, 31, 430, 143, PALE_GREEN)
-    for bar in ("72,92 82,68 104,60 126,70 134,92 104,80", "160,120 172,142 192,150 214,140 222,118 192,132"):
+    for bar in (
+        "72,92 82,68 104,60 126,70 134,92 104,80",
+        "160,120 172,142 192,150 214,140 222,118 192,132",
+    ):
         figure.shape(spline(bar, closed=True), SAND)
-    river = spline("10,140 44,132 64,92 78,62 104,52 130,64 144,96 158,136 192,158 226,136 246,112 290,122 340,126 390,134 440,120")
+    river = spline(
+        "10,140 44,132 64,92 78,62 104,52 130,64 144,96 158,136 192,158 226,136 246,112 290,122"
+        " 340,126 390,134 440,120"
+    )
     figure.line(river, BLUE, 15)
     figure.line(river, WATER, 13)
     for margin in (0, 440):  # squares off the river where it leaves the map

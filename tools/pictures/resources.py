@@ -2,8 +2,30 @@
 
 from canvas import SMALL, Figure
 from charts import EXAMPLE, MONTHS, Chart, by_category, pie
-from geometry import points, polar, spline
-from palette import AMBER, BARK, BLUE, BRAND, GREEN, INK, LAND, LEAF, MUTED, ORANGE, PALE_GREEN, PURPLE, RED, ROCK, SAND, SEA, SKY, SLATE, SOIL, WATER, WHITE
+from geometry import points, spline
+from palette import (
+    AMBER,
+    BARK,
+    BLUE,
+    BRAND,
+    GREEN,
+    INK,
+    LAND,
+    LEAF,
+    MUTED,
+    ORANGE,
+    PALE_GREEN,
+    PURPLE,
+    RED,
+    ROCK,
+    SAND,
+    SEA,
+    SKY,
+    SLATE,
+    SOIL,
+    WATER,
+    WHITE,
+)
 from scenery import cloud, house, tower, tree
 
 
@@ -40,7 +62,10 @@ def shale_gas():
     figure.text(13, 184, "Depth (m)", SMALL, turn=-90)
     figure.line(chart.place([(0, 2000), (0.3, 2000)]), WHITE, 0.8, "3 3")
     for x in range(206, 380, 28):
-        cracks = [[(x + dx, 244 + side * dy) for dx, dy in points("0,0 3,7 -2,12 3,20")] for side in (-1, 1)]
+        cracks = [
+            [(x + dx, 244 + side * dy) for dx, dy in points("0,0 3,7 -2,12 3,20")]
+            for side in (-1, 1)
+        ]
         figure.lines(cracks, AMBER, 1.8)
     figure.line([(140, 84), *spline("140,206 143,226 156,240 180,244"), (388, 244)], INK, 4)
     figure.lines(["128,84 140,40 152,84", "131,73 149,73 134,62 146,62 137,51 143,51"], RED, 1.6)
@@ -63,7 +88,9 @@ def water_transfer():
     figure.line(edge, MUTED, 1, "5 4")
     for x, y, size in ((34, 150, 24), (60, 128, 30), (108, 122, 22), (150, 128, 28), (40, 196, 20)):
         figure.shape([(x - size * 0.8, y), (x, y - size), (x + size * 0.8, y)], "#86AE8C")
-    figure.lines([spline("84,112 88,136 100,160"), spline("112,186 104,214 122,244 110,278")], BLUE, 2)
+    figure.lines(
+        [spline("84,112 88,136 100,160"), spline("112,186 104,214 122,244 110,278")], BLUE, 2
+    )
     figure.shape(spline("92,152 112,154 128,168 122,184 102,184 90,170", closed=True), WATER, BLUE)
     figure.line("96,186 128,186", INK, 5)
     figure.arrow("128,170 368,170", BLUE, 4)
@@ -71,7 +98,10 @@ def water_transfer():
         tower(figure, x, 186, 16, height, SLATE)
     figure.text(398, 198, "City", bold=True)
     figure.text(270, 157, "Pipeline", bold=True, colour=BLUE)
-    for x, name, facts in ((20, "Westmoor", "Rainfall: 2000 mm a year\nPopulation: 200 000"), (250, "Eastvale", "Rainfall: 600 mm a year\nPopulation: 3 000 000")):
+    for x, name, facts in (
+        (20, "Westmoor", "Rainfall: 2000 mm a year\nPopulation: 200 000"),
+        (250, "Eastvale", "Rainfall: 600 mm a year\nPopulation: 3 000 000"),
+    ):
         figure.text(x, 48, name, 13, anchor="start", bold=True)
         figure.text(x, 65, facts, anchor="start")
     figure.tag(62, 226, "A", (104, 168))
@@ -105,8 +135,12 @@ def groundwater():
     figure.rect(10, 34, 430, 244, SKY)
     ground = spline("10,92 90,88 180,104 280,122 350,152 384,176 412,178 440,160")
     figure.shape([*ground, (440, 240), (10, 240)], SAND, BARK)
-    table = spline("10,146 110,148 170,154 206,168 226,190") + spline("226,190 246,172 290,164 364,163")
-    figure.shape([*table, (384, 177), (412, 179), (437, 163), (440, 163), (440, 240), (10, 240)], "#B5D3D6")
+    table = spline("10,146 110,148 170,154 206,168 226,190") + spline(
+        "226,190 246,172 290,164 364,163"
+    )
+    figure.shape(
+        [*table, (384, 177), (412, 179), (437, 163), (440, 163), (440, 240), (10, 240)], "#B5D3D6"
+    )
     figure.shape([(365, 163), *[p for p in ground if p[1] > 163], (436, 163)], WATER, BLUE)
     figure.line(table, BLUE, 2, "6 3")
     figure.rect(10, 240, 430, 38, SLATE)
@@ -135,7 +169,9 @@ def solar_day():
     chart.y_axis("Power (megawatts)", 10)
     chart.x_axis("Time of day", 4, label="{:02}:00".format)
     chart.line(spline("0,18 4,15 8,30 12,30 16,32 19,40 22,28 24,18"), BRAND)
-    figure.key(110, 43, [("Solar farm output", "#F8D385"), ("Demand in the town", BRAND)], across=140)
+    figure.key(
+        110, 43, [("Solar farm output", "#F8D385"), ("Demand in the town", BRAND)], across=140
+    )
     return figure
 
 

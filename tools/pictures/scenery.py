@@ -10,7 +10,9 @@ def tree(figure, x, y, height, spread, colour=LEAF):
     figure.line([(x, y), (x, crown)], BARK, max(1.5, height / 40))
     figure.ellipse(x, crown, spread * 0.66, depth, colour)
     for side in (-1, 1):
-        figure.ellipse(x + side * spread * 0.45, crown + depth * 0.45, spread * 0.55, depth * 0.7, colour)
+        figure.ellipse(
+            x + side * spread * 0.45, crown + depth * 0.45, spread * 0.55, depth * 0.7, colour
+        )
 
 
 def house(figure, x, y, width=16, roof=RED):

@@ -4,7 +4,27 @@ from atlas import Map
 from canvas import SMALL, Figure
 from charts import EXAMPLE, Chart, by_category
 from geometry import arc, points, polar, runs_inside, spline
-from palette import AMBER, BARK, BLUE, INK, LAND, MAGMA, ORANGE, PALE_AMBER, PALE_GREEN, RED, ROCK, SAND, SEA, SKY, SLATE, SOIL, TEAL, WATER, WHITE
+from palette import (
+    AMBER,
+    BARK,
+    BLUE,
+    INK,
+    LAND,
+    MAGMA,
+    ORANGE,
+    PALE_AMBER,
+    PALE_GREEN,
+    RED,
+    ROCK,
+    SAND,
+    SEA,
+    SKY,
+    SLATE,
+    SOIL,
+    TEAL,
+    WATER,
+    WHITE,
+)
 from scenery import cloud
 
 INVENTED = "An invented place"
@@ -17,7 +37,7 @@ def star(figure, x, y, radius=7, colour=RED):
 
 def town(figure, x, y, name):
     figure.rect(x - 3.5, y - 3.5, 7, 7, INK, WHITE)
-    figure.text(x, y + 12, name, bold=True)
+    figure.text(x, y + 13, name, bold=True, plate=WHITE)
 
 
 def earth_layers():
@@ -42,7 +62,10 @@ def subduction():
     figure.shape("10,112 226,112 200,160 10,160", WATER)
     slab_top = spline("10,138 120,138 180,150 250,196 346,278")
     slab_base = spline("300,278 232,220 170,178 116,166 10,166")
-    land = points("180,150 214,112 244,104 262,88 278,100 300,96 322,62 332,62 356,98 380,84 402,102 440,104 440,190 330,198 250,196 214,170")
+    land = points(
+        "180,150 214,112 244,104 262,88 278,100 300,96 322,62 332,62 356,98 380,84 402,102"
+        " 440,104 440,190 330,198 250,196 214,170"
+    )
     figure.shape(land, SOIL, BARK)
     figure.shape(slab_top + slab_base, SLATE, INK, stroke_width=0.7)
     cloud(figure, 338, 58, 18, ROCK)
@@ -86,11 +109,19 @@ def volcano_types():
     figure.rect(10, 34, 430, 186, SKY)
     for i in range(4):
         top, half = 184 + i * 9, 108 - i * 24
-        dome = [(122 - half, 220), (122 - half * 0.4, top + 9 - i * 2), (122, top), (122 + half * 0.4, top + 9 - i * 2), (122 + half, 220)]
+        dome = [
+            (122 - half, 220),
+            (122 - half * 0.4, top + 9 - i * 2),
+            (122, top),
+            (122 + half * 0.4, top + 9 - i * 2),
+            (122 + half, 220),
+        ]
         figure.shape(spline(dome), SLATE, WHITE, stroke_width=0.7)
     for i in range(6):
         top, half = 96 + i * 20, 98 - i * 14
-        flank = spline([(336 - half, 220), (336 - half * 0.5, top + (220 - top) * 0.62), (326, top)])
+        flank = spline(
+            [(336 - half, 220), (336 - half * 0.5, top + (220 - top) * 0.62), (326, top)]
+        )
         mirrored = [(672 - x, y) for x, y in reversed(flank)]
         figure.shape([*flank, (336, top + 9), *mirrored], SAND if i % 2 else SLATE)
     figure.rect(10, 220, 430, 58, SOIL)
@@ -114,9 +145,12 @@ def plates():
     world = Map(figure, "world", (8, 36, 442, 262))
     world.base()
     margins = (
-        "5,80 -17,68 -20,64 -33,56 -29,45 -30,39 -44,26 -45,15 -30,2 -14,-1 -13,-20 -16,-40 -2,-55 28,-53 48,-38 70,-25 66,-10 67,2 57,13 44,12 34,28 36,37",
-        "-30,39 -8,36 10,38 26,34 36,37 46,35 57,26 66,25 72,35 84,28 96,28 93,12 96,1 106,-9 124,-11 135,-2 152,-5 168,-14 186,-16 182,-35 166,-47 160,-58",
-        "-170,52 -147,60 -130,50 -124,40 -115,31 -106,20 -93,13 -80,6 -81,-6 -72,-19 -73,-35 -76,-46 -73,-56",
+        "5,80 -17,68 -20,64 -33,56 -29,45 -30,39 -44,26 -45,15 -30,2 -14,-1 -13,-20 -16,-40"
+        " -2,-55 28,-53 48,-38 70,-25 66,-10 67,2 57,13 44,12 34,28 36,37",
+        "-30,39 -8,36 10,38 26,34 36,37 46,35 57,26 66,25 72,35 84,28 96,28 93,12 96,1 106,-9"
+        " 124,-11 135,-2 152,-5 168,-14 186,-16 182,-35 166,-47 160,-58",
+        "-170,52 -147,60 -130,50 -124,40 -115,31 -106,20 -93,13 -80,6 -81,-6 -72,-19 -73,-35"
+        " -76,-46 -73,-56",
         "-106,20 -102,2 -112,-20 -112,-35 -120,-55",
         "-102,2 -80,3",
         "-112,-35 -95,-38 -76,-46",
@@ -128,15 +162,32 @@ def plates():
     )
     figure.lines([world.place(margin) for margin in margins], RED, 1.5)
     for lon, lat, name in (
-        (-92, 50, "North\nAmerican"), (75, 55, "Eurasian"), (18, 8, "African"), (-43, -24, "South\nAmerican"),
-        (-141, 2, "Pacific"), (-93, -12, "Nazca"), (118, -35, "Indo-Australian"), (168, 24, "Pacific"),
+        (-90, 58, "North\nAmerican"),
+        (75, 55, "Eurasian"),
+        (18, 8, "African"),
+        (-43, -24, "South\nAmerican"),
+        (-141, 2, "Pacific"),
+        (-93, -12, "Nazca"),
+        (118, -35, "Indo-Australian"),
+        (168, 24, "Pacific"),
     ):
         world.text(lon, lat, name, size=SMALL, bold=True, plate=WHITE)
-    for move in ("-36,48 -52,48", "-26,48 -10,48", "-97,-24 -78,-24", "-50,-14 -68,-14", "79,8 82,24", "-121,27 -133,39", "-116,42 -106,32"):
+    for move in (
+        "-36,48 -52,48",
+        "-26,48 -10,48",
+        "-97,-24 -78,-24",
+        "-50,-14 -68,-14",
+        "79,8 82,24",
+        "-121,27 -133,39",
+        "-116,42 -106,32",
+    ):
         figure.arrow(world.place(move), INK, 1.6)
     for letter, spot, target in (
-        ("A", (-4, 72), (-20, 64)), ("B", (-92, -48), (-73, -32)), ("C", (-148, 44), (-121, 37)),
-        ("D", (100, 41), (84, 28)), ("E", (-140, 17), (-155, 20)),
+        ("A", (-4, 72), (-20, 64)),
+        ("B", (-92, -48), (-73, -32)),
+        ("C", (-148, 44), (-121, 37)),
+        ("D", (100, 41), (84, 28)),
+        ("E", (-140, 17), (-155, 20)),
     ):
         figure.tag(*world.at(*spot), letter, world.at(*target))
     figure.line("12,280 34,280", RED, 1.5)
@@ -152,14 +203,28 @@ def shaking():
     zones = (
         ("5  Moderate", PALE_AMBER, "22,160 60,70 170,42 290,62 316,150 270,250 150,272 56,244"),
         ("6  Strong", "#F8D385", "62,160 90,92 176,72 256,92 272,156 236,222 150,238 88,216"),
-        ("7  Very strong", "#F2A466", "98,160 120,114 176,102 226,118 230,164 200,198 150,206 114,192"),
+        (
+            "7  Very strong",
+            "#F2A466",
+            "98,160 120,114 176,102 226,118 230,164 200,198 150,206 114,192",
+        ),
         ("8  Severe", "#E0705A", "132,158 146,134 178,130 196,150 182,176 148,180"),
     )
     for _, colour, outline in zones:
         figure.shape(spline(outline, closed=True), colour, BARK, stroke_width=0.7)
-    figure.shape(spline("232,214 252,204 274,214 262,238 236,240", closed=True), zones[2][1], BARK, stroke_width=0.7)
+    figure.shape(
+        spline("232,214 252,204 274,214 262,238 236,240", closed=True),
+        zones[2][1],
+        BARK,
+        stroke_width=0.7,
+    )
     star(figure, 164, 156, 9, INK)
-    for x, y, name in ((164, 108, "Arlo"), (254, 156, "Brenta"), (252, 216, "Corva"), (44, 156, "Duna")):
+    for x, y, name in (
+        (164, 108, "Arlo"),
+        (254, 156, "Brenta"),
+        (252, 216, "Corva"),
+        (44, 156, "Duna"),
+    ):
         town(figure, x, y, name)
     figure.text(336, 44, "Intensity", anchor="start", bold=True)
     figure.key(336, 64, [(name, colour) for name, colour, _ in reversed(zones)], down=19)
@@ -197,9 +262,21 @@ def tsunami():
     sweeps = ((165, 345), (160, 345), (200, 272), (226, 295), (243, 298), (251, 296), (256, 281))
     for hours, sweep in enumerate(sweeps, 1):
         figure.lines(runs_inside(arc(source, hour * hours, *sweep), ocean.contains), BLUE, 1.3)
-        figure.text(*polar(source, hour * hours, 259 if hours > 4 else 245), hours, 13, BLUE, bold=True, plate=SEA)
+        figure.text(
+            *polar(source, hour * hours, 259 if hours > 4 else 245),
+            hours,
+            13,
+            BLUE,
+            bold=True,
+            plate=SEA
+        )
     star(figure, *source, 9)
-    for lon, lat, name in ((78.5, 21, "India"), (44, 7.5, "Somalia"), (103, 16, "Thailand"), (106, -3, "Indonesia")):
+    for lon, lat, name in (
+        (78.5, 21, "India"),
+        (44, 7.5, "Somalia"),
+        (103, 16, "Thailand"),
+        (106, -3, "Indonesia"),
+    ):
         ocean.text(lon, lat, name, bold=True, plate=WHITE)
     figure.callout(*ocean.at(88, 18), "Sri Lanka", [ocean.at(87, 16.8), ocean.at(81.4, 7.2)])
     for letter, hours, bearing in (("P", 3, 222), ("Q", 6, 280)):
@@ -217,15 +294,35 @@ def hazard_map():
     coast = "30,150 56,78 130,48 220,50 292,84 304,160 272,232 190,266 100,258 46,216"
     figure.shape(spline(coast, closed=True), PALE_GREEN, SLATE)
     summit = (130, 146)
-    figure.shape(spline("104,150 130,112 200,96 280,108 292,156 266,196 196,200 130,186", closed=True), "#CDD1D2")
-    figure.shape(spline("92,150 104,116 138,108 166,128 170,166 140,192 106,182", closed=True), "#E8826F")
+    figure.shape(
+        spline("104,150 130,112 200,96 280,108 292,156 266,196 196,200 130,186", closed=True),
+        "#CDD1D2",
+    )
+    figure.shape(
+        spline("92,150 104,116 138,108 166,128 170,166 140,192 106,182", closed=True), "#E8826F"
+    )
     for valley in ("124,186 112,220 118,261", "122,112 108,84 112,52"):
         figure.line(spline(valley), "#B08BD0", 14)
         figure.line(spline(valley), BLUE, 1.4)
     figure.shape([polar(summit, 9, bearing) for bearing in (0, 120, 240)], INK)
-    for x, y, name in ((250, 146, "Eastley"), (112, 226, "Riverside"), (206, 232, "Palm Bay"), (134, 166, "Highfarm")):
+    for x, y, name in (
+        (250, 146, "Eastley"),
+        (112, 226, "Riverside"),
+        (206, 232, "Palm Bay"),
+        (134, 166, "Highfarm"),
+    ):
         town(figure, x, y, name)
-    figure.key(326, 46, [("Pyroclastic flows", "#E8826F"), ("Mudflows", "#B08BD0"), ("Heavy ash fall", "#CDD1D2"), ("Low risk", PALE_GREEN)], down=19)
+    figure.key(
+        326,
+        46,
+        [
+            ("Pyroclastic flows", "#E8826F"),
+            ("Mudflows", "#B08BD0"),
+            ("Heavy ash fall", "#CDD1D2"),
+            ("Low risk", PALE_GREEN),
+        ],
+        down=19,
+    )
     figure.shape([polar((332, 124), 7, bearing) for bearing in (0, 120, 240)], INK)
     figure.text(343, 122, "Crater", SMALL, anchor="start")
     figure.line("326,141 338,141", BLUE, 1.4)

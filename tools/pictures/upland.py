@@ -56,10 +56,16 @@ def height(east, north):
 def relief(sheet):
     figure = sheet.figure
     grid = HeightGrid(height, (0, 0, ACROSS, UP), 0.025)
-    levels = {level: [sheet.place(ring) for ring in grid.rings(level)] for level in range(0, 1000, INTERVAL)}
+    levels = {
+        level: [sheet.place(ring) for ring in grid.rings(level)]
+        for level in range(0, 1000, INTERVAL)
+    }
     for level, tint in TINTS.items():
         figure.shapes(levels[level], tint, fill_rule="evenodd")
-    figure.shape(sheet.place(spline("4.08,3.2 4.3,3.1 4.62,3.3 4.7,3.74 4.44,3.9 4.18,3.7", closed=True)), WOOD)
+    figure.shape(
+        sheet.place(spline("4.08,3.2 4.3,3.1 4.62,3.3 4.7,3.74 4.44,3.9 4.18,3.7", closed=True)),
+        WOOD,
+    )
 
     def off_edge(point):
         return BOX[0] + 0.2 < point[0] < BOX[2] - 0.2 and BOX[1] + 0.2 < point[1] < BOX[3] - 0.2
@@ -67,7 +73,14 @@ def relief(sheet):
     for level, rings in levels.items():
         runs = [run for ring in rings for run in runs_inside(ring, off_edge)]
         figure.lines(runs, CONTOUR, 0.45 if level % 100 else 0.9, stroke_opacity=0.8)
-    for level, near in ((500, (1.4, 3.75)), (600, (1.4, 3.3)), (700, (1.4, 0.7)), (600, (1.3, 0.25)), (500, (4.72, 1.5)), (400, (4.75, 0.9))):
+    for level, near in (
+        (500, (1.4, 3.75)),
+        (600, (1.4, 3.3)),
+        (700, (1.4, 0.7)),
+        (600, (1.3, 0.25)),
+        (500, (4.72, 1.5)),
+        (400, (4.75, 0.9)),
+    ):
         contour_number(sheet, level, levels[level], sheet.at(*near))
 
 
@@ -97,11 +110,24 @@ def waters(sheet):
     figure = sheet.figure
     river = [(trough_centre(n) + 0.05 * math.sin(n * 12), n) for n in steps(0, UP, 160)]
     figure.line(sheet.place(river), BLUE, 1.6)
-    becks = ("1.62,2.44 1.87,2.7 2.3,3.1 2.8,3.31 3.25,3.5 3.66,3.4", "1.9,1.42 2.4,1.38 2.9,1.41 3.5,1.4", "0.7,0.93 0.5,0.7 0,0.27", "0.45,2.55 0.45,3.2 0.27,4")
+    becks = (
+        "1.62,2.44 1.87,2.7 2.3,3.1 2.8,3.31 3.25,3.5 3.66,3.4",
+        "1.9,1.42 2.4,1.38 2.9,1.41 3.5,1.4",
+        "0.7,0.93 0.5,0.7 0,0.27",
+        "0.45,2.55 0.45,3.2 0.27,4",
+    )
     figure.lines([sheet.place(spline(beck)) for beck in becks], BLUE, 1.1)
-    shore = [(trough_centre(2 + y) + 0.16 * math.copysign(abs(x) ** 0.7, x), 2 + y) for x, y in arc((0, 0), 1)]
+    shore = [
+        (trough_centre(2 + y) + 0.16 * math.copysign(abs(x) ** 0.7, x), 2 + y)
+        for x, y in arc((0, 0), 1)
+    ]
     figure.shape(sheet.place(shore), WATER, BLUE, stroke_width=0.8)
-    figure.shape(sheet.place((TARN[0] + x + 0.25 * y, TARN[1] + y) for x, y in arc((0, 0), 0.13)), WATER, BLUE, stroke_width=0.8)
+    figure.shape(
+        sheet.place((TARN[0] + x + 0.25 * y, TARN[1] + y) for x, y in arc((0, 0), 0.13)),
+        WATER,
+        BLUE,
+        stroke_width=0.8,
+    )
 
 
 def road(figure, line):
@@ -146,21 +172,42 @@ def wood(figure, x, y):
 def features(sheet):
     figure = sheet.figure
     road(figure, sheet.place((trough_centre(n) + 0.27, n) for n in steps(0, UP, 40)))
-    footpath(figure, sheet.place(spline("3.52,3.72 3.1,3.6 2.6,3.4 2.3,2.9 2.4,2.4 2.2,2.08 1.72,1.93 1.22,1.82")))
+    footpath(
+        figure,
+        sheet.place(
+            spline("3.52,3.72 3.1,3.6 2.6,3.4 2.3,2.9 2.4,2.4 2.2,2.08 1.72,1.93 1.22,1.82")
+        ),
+    )
     for place in points("4.18,0.62 4.19,0.5 4.2,0.38 4.22,0.26 4.29,0.56 4.3,0.44 4.32,0.32"):
         building(figure, *sheet.at(*place))
-    for symbol, place in ((car_park, (3.52, 3.72)), (campsite, (3.52, 0.52)), (quarry, (4.72, 1.22)), (waterfall, (2.86, 1.41))):
+    for symbol, place in (
+        (car_park, (3.52, 3.72)),
+        (campsite, (3.52, 0.52)),
+        (quarry, (4.72, 1.22)),
+        (waterfall, (2.86, 1.41)),
+    ):
         symbol(figure, *sheet.at(*place))
 
 
 def lettering(sheet):
     name = dict(size=SMALL, plate=WHITE, bold=True)
-    for place, (dx, dy) in ((PIKE, (-0.24, -0.02)), (FELL, (0, -0.15)), (KNOTT, (0, -0.15)), ((3.4, 3.14), (-0.22, 0)), ((3.62, 0.16), (-0.22, 0))):
+    for place, (dx, dy) in (
+        (PIKE, (-0.24, -0.02)),
+        (FELL, (0, -0.15)),
+        (KNOTT, (0, -0.15)),
+        ((3.4, 3.14), (-0.22, 0)),
+        ((3.62, 0.16), (-0.22, 0)),
+    ):
         summit(sheet.figure, *sheet.at(*place))
         sheet.text(place[0] + dx, place[1] + dy, round(height(*place)), **name)
-    for east, north, text in ((0.72, 1.6, "Grey Pike"), (4.72, 2.86, "Ling\nFell"), (2.52, 0.6, "Black Knott"), (4.62, 0.14, "Kelby")):
+    for east, north, text in (
+        (0.72, 1.6, "Grey Pike"),
+        (4.72, 2.86, "Ling\nFell"),
+        (2.52, 0.6, "Black Knott"),
+        (4.62, 0.14, "Kelby"),
+    ):
         sheet.text(east, north, text, **name)
-    sheet.text(1.5, 2.86, "Raven\nTarn", colour=BLUE, **name)
+    sheet.text(1.42, 2.9, "Raven\nTarn", colour=BLUE, **name)
     sheet.text(3.55, 2, "Long Water", size=SMALL, colour="#0E4677", bold=True, turn=-90)
     for letter, place in dict(A=(0.52, 2.2), B=(1.76, 1.94), C=(2.36, 1.4), D=(2.9, 2.3)).items():
         sheet.figure.circle(*sheet.at(*place), 7, PURPLE, WHITE)

@@ -5,8 +5,22 @@ import math
 from atlas import Map
 from canvas import SMALL, Figure
 from charts import EXAMPLE, Chart
-from geometry import arc, polar, spline
-from palette import AMBER, BRAND, GRASS, INK, MUTED, ORANGE, PAPER, PURPLE, ROCK, SKY, SLATE, TEAL, WHITE
+from geometry import arc, polar
+from palette import (
+    AMBER,
+    BRAND,
+    GRASS,
+    INK,
+    MUTED,
+    ORANGE,
+    PAPER,
+    PURPLE,
+    ROCK,
+    SKY,
+    SLATE,
+    TEAL,
+    WHITE,
+)
 from scenery import house, tower, tree
 
 
@@ -15,9 +29,16 @@ def transect():
     for zone, letter in enumerate("ABCD"):
         figure.rect(10 + zone * 107.5, 34, 107.5, 186, PAPER if zone % 2 else SKY)
         figure.tag(64 + zone * 107.5, 50, letter)
-    for x, width, height, colour in ((24, 22, 110, SLATE), (48, 24, 150, BRAND), (74, 24, 124, TEAL), (101, 26, 80, SLATE)):
+    for x, width, height, colour in (
+        (24, 22, 110, SLATE),
+        (48, 24, 150, BRAND),
+        (74, 24, 124, TEAL),
+        (101, 26, 80, SLATE),
+    ):
         tower(figure, x, 220, width, height, colour)
-    figure.shape("122,220 122,190 134,180 134,190 146,180 146,190 152,190 153,154 159,154 160,220", "#A5654E")
+    figure.shape(
+        "122,220 122,190 134,180 134,190 146,180 146,190 152,190 153,154 159,154 160,220", "#A5654E"
+    )
     figure.line("126,202 150,202", WHITE, 6, "5 3")
     figure.tag(150, 122, "X", (141, 192))
     for x in range(171, 220, 12):
@@ -30,8 +51,15 @@ def transect():
     figure.rect(362, 200, 52, 6, ORANGE)
     figure.rect(10, 220, 322, 6, MUTED)
     figure.rect(332, 220, 108, 6, GRASS)
-    uses = ("Shops, offices,\nmain station", "Terraces and\nclosed factories", "Semi-detached\nhomes, gardens", "Retail park\nand farmland")
-    for zone, (use, price) in enumerate(zip(uses, ("Costliest land", "Built 1850–1900", "Built 1930–1970", "Built since 1990"))):
+    uses = (
+        "Shops, offices,\nmain station",
+        "Terraces and\nclosed factories",
+        "Semi-detached\nhomes, gardens",
+        "Retail park\nand farmland",
+    )
+    for zone, (use, price) in enumerate(
+        zip(uses, ("Costliest land", "Built 1850–1900", "Built 1930–1970", "Built since 1990"))
+    ):
         figure.text(64 + zone * 107.5, 238, use, SMALL)
         figure.text(64 + zone * 107.5, 268, price, SMALL, MUTED)
     return figure
@@ -72,7 +100,9 @@ def urbanisation():
         ("C", PURPLE, (10, 12, 15, 18, 21, 25, 30)),
     ):
         chart.line(zip(range(1960, 2021, 10), shares), colour, dots=True)
-        chart.text(2021.5, shares[-1], f"Country {letter}", colour=colour, anchor="start", bold=True)
+        chart.text(
+            2021.5, shares[-1], f"Country {letter}", colour=colour, anchor="start", bold=True
+        )
     return figure
 
 
@@ -96,23 +126,47 @@ def pyramid():
 
 def unemployment():
     figure = Figure("Unemployment in the wards of a UK city", EXAMPLE)
-    shades = {"12 or more": "#5B2A6E", "8 to 11": "#9A6BB0", "4 to 7": "#D3BCE0", "0 to 3": "#F4EEF8"}
+    shades = {
+        "12 or more": "#5B2A6E",
+        "8 to 11": "#9A6BB0",
+        "4 to 7": "#D3BCE0",
+        "0 to 3": "#F4EEF8",
+    }
     darkest, dark, light, lightest = shades.values()
     centre = (164, 156)
 
     def boundary(radius, start, stop):
         ring = arc((0, 0), radius, start, stop)
-        swell = [1 + 0.04 * math.sin(5 * math.atan2(y, x) + 1) + 0.02 * math.sin(11 * math.atan2(y, x) + radius) for x, y in ring]
+        swell = [
+            1
+            + 0.04 * math.sin(5 * math.atan2(y, x) + 1)
+            + 0.02 * math.sin(11 * math.atan2(y, x) + radius)
+            for x, y in ring
+        ]
         return [(centre[0] + x * s * 1.26, centre[1] + y * s) for (x, y), s in zip(ring, swell)]
 
     rings = (
-        (116, 68, (("Northwood", -45, light), ("Eastfield", 45, dark), ("Southlea", 135, light), ("Westpark", 225, lightest))),
+        (
+            116,
+            68,
+            (
+                ("Northwood", -45, light),
+                ("Eastfield", 45, dark),
+                ("Southlea", 135, light),
+                ("Westby", 225, lightest),
+            ),
+        ),
         (68, 22, (("Millgate", -60, dark), ("Docks", 60, darkest), ("College", 180, light))),
     )
     for outer, inner, wards in rings:
         sweep = 360 / len(wards)
         for name, start, shade in wards:
-            figure.shape(boundary(outer, start, start + sweep) + boundary(inner, start + sweep, start), shade, INK, stroke_width=0.8)
+            figure.shape(
+                boundary(outer, start, start + sweep) + boundary(inner, start + sweep, start),
+                shade,
+                INK,
+                stroke_width=0.8,
+            )
             x, y = polar((0, 0), (outer + inner) / 2, start + sweep / 2)
             ink = WHITE if shade in (darkest, dark) else INK
             figure.text(centre[0] + x * 1.26, centre[1] + y, name, SMALL, ink, bold=True)
@@ -126,14 +180,22 @@ def unemployment():
 
 def commuting():
     figure = Figure("Journeys to work in a city centre", EXAMPLE)
-    journeys = {"Car": (50, 30), "Bus": (20, 25), "Train": (15, 15), "Bicycle": (5, 15), "On foot": (10, 15)}
+    journeys = {
+        "Car": (50, 30),
+        "Bus": (20, 25),
+        "Train": (15, 15),
+        "Bicycle": (5, 15),
+        "On foot": (10, 15),
+    }
     chart = Chart(figure, (0, len(journeys)), (0, 60), (56, 58, 430, 258))
     chart.y_axis("Thousands of journeys a day", 10, 5)
     for i, counts in enumerate(journeys.values()):
         for left, count, colour in zip((0.14, 0.51), counts, (ROCK, BRAND)):
             chart.block((i + left, 0), (i + left + 0.35, count), colour)
     chart.categories(journeys)
-    figure.key(84, 43, [("Before the transport plan", ROCK), ("Five years after", BRAND)], across=180)
+    figure.key(
+        84, 43, [("Before the transport plan", ROCK), ("Five years after", BRAND)], across=180
+    )
     return figure
 
 

@@ -2,8 +2,8 @@
 
 from atlas import Map
 from canvas import SMALL, Figure
-from charts import EXAMPLE, Chart, by_category
-from geometry import arc, polar, spline
+from charts import EXAMPLE, Chart
+from geometry import arc, spline
 from palette import AMBER, BLUE, BRAND, GREEN, INK, ORANGE, PURPLE, RED, SKY, SLATE, WHITE
 
 
@@ -21,9 +21,14 @@ def storm_section():
             figure.ellipse(225 + side * reach, 208, 23, 9, SLATE)
             for y in range(top, 208, 12):
                 for puff in (-1, 1):
-                    figure.circle(225 + side * reach + puff * (4 + (y - top) / 9), y + puff * 2, 12, WHITE)
+                    figure.circle(
+                        225 + side * reach + puff * (4 + (y - top) / 9), y + puff * 2, 12, WHITE
+                    )
         figure.ellipse(225 + side * 51, 214, 31, 9, SLATE)
-        wall = spline("22,206 22,160 28,104 44,66 110,56 196,68 150,84 96,96 80,130 84,170 80,206 50,213", closed=True)
+        wall = spline(
+            "22,206 22,160 28,104 44,66 110,56 196,68 150,84 96,96 80,130 84,170 80,206 50,213",
+            closed=True,
+        )
         figure.shape(mirrored(wall), WHITE)
         rain = [*range(28, 80, 6), 106, 114, 122, 162, 170]
         figure.lines([mirrored([(x, 220), (x - 3, 242)]) for x in rain], BLUE, 1.2)
@@ -32,7 +37,9 @@ def storm_section():
     figure.arrow("225,84 225,170", BLUE, 2.4)
     figure.tag(225, 208, "A")
     figure.tag(336, 102, "B", (292, 144))
-    figure.key(12, 290, [("Rising air", RED), ("Sinking air", BLUE), ("Surface wind", INK)], across=88)
+    figure.key(
+        12, 290, [("Rising air", RED), ("Sinking air", BLUE), ("Surface wind", INK)], across=88
+    )
     return figure
 
 
@@ -41,13 +48,22 @@ def circulation():
     chart = Chart(figure, (0, 90), (0, 10), (40, 44, 410, 226))
     figure.rect(10, 34, 430, 192, SKY)
     figure.rect(10, 226, 430, 6, GREEN)
-    for name, start, top, colour, sense in (("Hadley", 0, 9.5, RED, 1), ("Ferrel", 30, 7.5, PURPLE, -1), ("Polar", 60, 5.5, BLUE, 1)):
+    for name, start, top, colour, sense in (
+        ("Hadley", 0, 9.5, RED, 1),
+        ("Ferrel", 30, 7.5, PURPLE, -1),
+        ("Polar", 60, 5.5, BLUE, 1),
+    ):
         x, y = chart.at(start + 15, top / 2 + 0.2)
         for bearing in range(0, 360, 90):
             turn = arc((0, 0), 1, bearing - 38 * sense, bearing + 38 * sense)
             figure.arrow([(x + dx * 55, y + dy * top * 8.4) for dx, dy in turn], colour, 2.2)
         figure.text(x, y - 7, f"{name}\ncell", 13, colour, bold=True)
-    for latitude, name, pressure in ((0, "Equator", "Low"), (30, "30°N", "High"), (60, "60°N", "Low"), (90, "90°N", "High")):
+    for latitude, name, pressure in (
+        (0, "Equator", "Low"),
+        (30, "30°N", "High"),
+        (60, "60°N", "Low"),
+        (90, "90°N", "High"),
+    ):
         x = chart.at(latitude, 0)[0]
         figure.text(x, 243, name, bold=True)
         figure.text(x, 258, f"{pressure}\npressure", SMALL)
@@ -79,8 +95,14 @@ def storm_track():
     for latitude in (20, 30):
         sea.parallel(latitude, f"{latitude}°N")
     days = (
-        ((-59, 14.5), 80), ((-66, 15.4), 120), ((-73, 16), 160), ((-80, 18), 200), ((-85.6, 22.4), 220),
-        ((-89, 26), 260), ((-90, 29.6), 210), ((-88.4, 33.2), 70),
+        ((-59, 14.5), 80),
+        ((-66, 15.4), 120),
+        ((-73, 16), 160),
+        ((-80, 18), 200),
+        ((-85.6, 22.4), 220),
+        ((-89, 26), 260),
+        ((-90, 29.6), 210),
+        ((-88.4, 33.2), 70),
     )
     figure.line(sea.place(spline([place for place, _ in days])), RED, 2)
     for day, (place, wind) in enumerate(days, 1):
@@ -107,8 +129,15 @@ def storm_passing():
     air = Chart(figure, (0, 24), (920, 1020), box)
     air.y_axis("Air pressure (mb)", 20, right=True, colour=ORANGE)
     hours = range(0, 25, 2)
-    wind.line(zip(hours, (40, 50, 70, 100, 150, 200, 20, 180, 140, 100, 70, 50, 40)), BRAND, dots=True)
-    air.line(zip(hours, (1000, 998, 995, 990, 980, 960, 940, 960, 980, 990, 995, 998, 1000)), ORANGE, "6 3", dots=True)
+    wind.line(
+        zip(hours, (40, 50, 70, 100, 150, 200, 20, 180, 140, 100, 70, 50, 40)), BRAND, dots=True
+    )
+    air.line(
+        zip(hours, (1000, 998, 995, 990, 980, 960, 940, 960, 980, 990, 995, 998, 1000)),
+        ORANGE,
+        "6 3",
+        dots=True,
+    )
     figure.key(110, 43, [("Wind speed", BRAND), ("Air pressure (dashed)", ORANGE)], across=110)
     return figure
 
