@@ -109,5 +109,5 @@ def pie(figure, centre, radius, shares, colours):
         stop = start + share * 3.6
         ring = arc(centre, radius, start, stop) + arc(centre, radius * 0.45, stop, start)
         figure.shape(ring, colour, WHITE, stroke_width=1.5)
-        figure.text(*polar(centre, radius + 16, (start + stop) / 2), f"{share}%", bold=True)
+        figure.text(*polar(centre, radius + 19, (start + stop) / 2), f"{share}%", bold=True)
         start = stop

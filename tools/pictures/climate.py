@@ -39,7 +39,7 @@ def greenhouse():
 def ice_ages():
     figure = Figure("Antarctic temperature over 400 000 years", "Simplified from ice-core records")
     chart = Chart(figure, (400, 0), (-10, 4))
-    chart.y_axis("Difference from today (°C)", 2)
+    chart.y_axis("Difference from today (°C)", 2, 1)
     chart.x_axis("Thousands of years ago", 50)
     record = (
         "400,1.5 390,-2 375,-5 365,-4.5 350,-8 340,-8 330,2.6 318,-1.5 300,-5 288,-3.5 270,-8"

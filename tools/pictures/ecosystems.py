@@ -68,7 +68,7 @@ def food_web():
 
 
 def rainforest_layers():
-    figure = Figure("The layers of a tropical rainforest")
+    figure = Figure("The layers of a tropical rainforest", "Typical heights")
     chart = Chart(figure, (0, 1), (0, 50), (56, 40, 396, 274))
     chart.block((0, 0), (1, 50), SKY)
     chart.y_axis("Height (m)", 10)
@@ -83,7 +83,7 @@ def rainforest_layers():
     for x in (70, 98, 182, 212, 248, 346, 378):
         fronds = [[(x, 274), polar((x, 274), 15, bearing)] for bearing in range(-60, 61, 30)]
         figure.lines(fronds, GREEN, 2.5, stroke_linecap="round")
-    figure.rect(56, 274, 340, 14, SOIL)
+    figure.rect(56, 274, 340, 7, SOIL)
     for letter, x, y in (("A", 326, 92), ("B", 380, 150), ("C", 384, 210), ("D", 384, 264)):
         figure.tag(424, y, letter, (x, y))
     figure.tag(264, 242, "E", (294, 266))
@@ -152,7 +152,7 @@ def nutrient_cycle():
 
 
 def desert_plants():
-    figure = Figure("Plants of a hot desert", "Plants not to scale")
+    figure = Figure("Plants of a hot desert", f"{EXAMPLE}; plants not to scale")
     chart = Chart(figure, (0, 1), (20, 0), (56, 160, 438, 276))
     figure.rect(56, 34, 382, 126, SKY)
     chart.block((0, 0), (1, 15), SAND)

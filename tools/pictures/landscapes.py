@@ -86,7 +86,7 @@ def spit():
     figure.lines(
         [[(x - 4, y - 5), (x, y), (x, y - 7), (x, y), (x + 4, y - 5)] for x, y in tufts], GREEN
     )
-    outer = spline("190,172 250,173 320,172 362,162 378,138 372,122")
+    outer = spline("150,200 200,202 250,194 290,180 330,172 362,162 378,138 372,122")
     inner = (
         spline("372,122 364,140 350,152")
         + spline("350,152 346,134 340,130")
@@ -95,8 +95,8 @@ def spit():
     figure.shape(
         [
             (10, 156),
-            (10, 166),
-            *points("58,182 58,166 108,182 108,166 158,182 158,166"),
+            (10, 180),
+            *points("44,198 44,180 80,198 80,180 116,198 116,186"),
             *outer,
             *inner,
         ],
@@ -104,24 +104,23 @@ def spit():
         SOIL,
     )
     figure.shapes([[(10, 34), *west], [*east, (440, 34)]], GRASS, SLATE, stroke_width=0.7)
-    figure.lines([[(x, 160), (x, 192)] for x in (58, 108, 158)], BARK, 3.5)
-    for x, y in points("44,140 68,132 92,142 116,132 140,142"):
+    figure.lines([[(x, 160), (x, 208)] for x in (44, 80, 116)], BARK, 3.5)
+    for x, y in points("30,142 52,132 74,142 96,132 118,142"):
         house(figure, x, y, 14)
-    figure.line("30,157 150,157", INK, 4)
-    figure.text(92, 106, "Sandby", bold=True)
+    figure.line("18,157 130,157", INK, 4)
+    figure.text(74, 106, "Sandby", bold=True)
     figure.callout(368, 52, "River", "350,52 305,52")
-    figure.arrow("30,266 76,220", INK, 3)
-    figure.text(56, 266, "Prevailing wind", anchor="start")
-    for x in (200, 232, 264):
-        figure.arrow([(x, 212), (x + 30, 180)], BLUE, 1.8)
-        figure.arrow([(x + 32, 182), (x + 32, 212)], RED, 1.8)
-    figure.tag(290, 94, "C", (276, 134))
+    figure.arrow("24,268 62,230", INK, 3)
+    figure.text(46, 266, "Prevailing wind", anchor="start")
+    for x in (140, 174, 208):
+        figure.arrow([(x, 198), (x + 31, 165)], BLUE, 1.8)
+        figure.arrow([(x + 33, 166), (x + 33, 197)], RED, 1.8)
+    figure.tag(290, 94, "B", (276, 134))
     figure.tag(346, 196, "A", (324, 166))
-    figure.tag(412, 144, "B", (372, 138))
-    figure.tag(132, 214, "D", (108, 188))
-    figure.tag(180, 122, "E", (148, 157))
-    figure.tag(182, 226, "X", (207, 205))
-    figure.tag(316, 224, "Y", (296, 196))
+    figure.tag(100, 232, "C", (80, 204))
+    figure.tag(158, 124, "D", (128, 157))
+    figure.tag(150, 230, "X", (148, 190))
+    figure.tag(274, 218, "Y", (241, 179))
     figure.north_arrow(418, 234)
     return figure
 

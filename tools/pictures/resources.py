@@ -42,8 +42,8 @@ def electricity_mix():
 
 
 def shale_gas():
-    figure = Figure("Getting gas out of deep rock")
-    chart = Chart(figure, (0, 1), (2500, 0), (60, 84, 438, 284))
+    figure = Figure("Getting gas out of deep rock", EXAMPLE)
+    chart = Chart(figure, (0, 1), (2400, 0), (60, 84, 438, 276))
     figure.rect(60, 34, 378, 50, SKY)
     for top, base, colour, name in (
         (0, 200, SOIL, "Soil and clay"),
@@ -51,15 +51,15 @@ def shale_gas():
         (500, 1100, SAND, "Sandstone"),
         (1100, 1700, "#D9DCD6", "Limestone"),
         (1700, 2300, SLATE, ""),
-        (2300, 2500, ROCK, ""),
+        (2300, 2400, ROCK, ""),
     ):
         chart.block((0, top), (1, base), colour)
         if name:
             chart.text(0.98, (top + base) / 2, name, size=SMALL, anchor="end")
-    for depth in range(0, 2501, 500):
+    for depth in range(0, 2001, 500):
         chart.text(-0.025, depth, depth, size=SMALL, anchor="end")
-        figure.line(chart.place([(-0.015, depth), (0.015, depth)]))
-    figure.text(13, 184, "Depth (m)", SMALL, turn=-90)
+        figure.line(chart.place([(-0.015, depth), (0, depth)]))
+    figure.text(11, 184, "Depth (m)", SMALL, turn=-90)
     figure.line(chart.place([(0, 2000), (0.3, 2000)]), WHITE, 0.8, "3 3")
     for x in range(206, 380, 28):
         cracks = [
@@ -76,7 +76,6 @@ def shale_gas():
     house(figure, 330, 84, 20)
     tree(figure, 372, 84, 32, 14)
     figure.tag(414, 244, "A")
-    figure.tag(214, 112, "B")
     return figure
 
 

@@ -94,11 +94,11 @@ def two_earthquakes():
         ("", "Earthquake A", "Earthquake B"),
         ("Magnitude", "7.0", "7.8"),
         ("Depth of focus (km)", "12", "35"),
-        ("GNI per head (US$)", "1100", "39 000"),
+        ("GNI per head (US$)", "800", "39 000"),
         ("Deaths", "9000", "300"),
         ("People made homeless", "600 000", "40 000"),
         ("Damage (US$ billion)", "6", "30"),
-        ("Buildings made to resist\nearthquakes (%)", "5", "85"),
+        ("Reinforced buildings (%)", "5", "85"),
     ]
     figure.table(34, (186, 120, 120), rows, 30.5)
     return figure
@@ -259,7 +259,7 @@ def tsunami():
     ocean.base()
     source = ocean.at(95, 3)
     hour = ocean.at(101.6, 3)[0] - source[0]
-    sweeps = ((165, 345), (160, 345), (200, 272), (226, 295), (243, 298), (251, 296), (256, 281))
+    sweeps = ((165, 345), (160, 345), (200, 272), (226, 295), (243, 298), (251, 296), (259, 281))
     for hours, sweep in enumerate(sweeps, 1):
         figure.lines(runs_inside(arc(source, hour * hours, *sweep), ocean.contains), BLUE, 1.3)
         figure.text(

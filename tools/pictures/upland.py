@@ -72,7 +72,7 @@ def relief(sheet):
 
     for level, rings in levels.items():
         runs = [run for ring in rings for run in runs_inside(ring, off_edge)]
-        figure.lines(runs, CONTOUR, 0.45 if level % 100 else 0.9, stroke_opacity=0.8)
+        figure.lines(runs, CONTOUR, 0.6 if level % 100 else 1.1, stroke_opacity=0.8)
     for level, near in (
         (500, (1.4, 3.75)),
         (600, (1.4, 3.3)),

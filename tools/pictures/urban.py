@@ -66,7 +66,7 @@ def transect():
 
 
 def megacities():
-    figure = Figure("Ten very large cities (millions of people)", "Approximate figures for 2018")
+    figure = Figure("Ten very large cities (millions of people)", "UN estimates for 2018, rounded")
     world = Map(figure, "world", (8, 36, 442, 276))
     world.base()
     for name, lon, lat, millions, (dx, dy) in (
@@ -78,7 +78,7 @@ def megacities():
         ("Mumbai", 72.9, 19.1, 20, (0, 22)),
         ("Cairo", 31.2, 30, 20, (-34, 2)),
         ("New York", -74, 40.7, 19, (0, -17)),
-        ("Lagos", 3.4, 6.5, 13, (0, 16)),
+        ("Lagos", 3.4, 6.5, 13, (-35, -2)),
         ("Paris", 2.4, 48.9, 11, (0, -15)),
     ):
         x, y = world.at(lon, lat)
