@@ -1,0 +1,17 @@
+#pragma once
+
+#include "server/cli/options.h"
+
+/// What the program can be asked to do. Each throws a `Failure` when it cannot.
+namespace orv::server::commands {
+
+/// Answers the app until SIGTERM or SIGINT.
+void serve(const Options& options);
+
+void demo(const Options& options);
+void addSchool(const Options& options);
+void addStaff(const Options& options);
+void importTemplate(const Options& options);
+void setNotice(const Options& options);
+
+} // namespace orv::server::commands

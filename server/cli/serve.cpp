@@ -1,0 +1,108 @@
+#include "server/cli/commands.h"
+
+#include "server/failure.h"
+#include "server/http/httpsserver.h"
+#include "server/render/pdf.h"
+#include "server/routing/router.h"
+#include "server/services.h"
+
+#include <QGuiApplication>
+#include <QSettings>
+#include <QUrl>
+
+#include <csignal>
+
+namespace orv::server::commands {
+namespace {
+
+constexpr int highestPort = 65535;
+
+/// Must come before any thread is started, so that the signals reach `sigwait` alone.
+sigset_t holdStopSignals()
+{
+    sigset_t stops{};
+    sigemptyset(&stops);
+    for (const int stop : {SIGTERM, SIGINT}) {
+        // A shell starts a background job with SIGINT ignored, which would hide it from sigwait.
+        std::signal(stop, SIG_DFL);
+        sigaddset(&stops, stop);
+    }
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    return stops;
+}
+
+/// The address at which the app finds the server, as yet without the port.
+QUrl publicAddress(const Options& options)
+{
+    QString host = options.text(options.has("host") ? "host" : "address");
+    if (host == "0.0.0.0" || host == "::")
+        host = "localhost";
+    QUrl url("https:");
+    url.setHost(host);
+    if (!url.isValid() || url.host().isEmpty())
+        throw Failure(QString("'%1' is no host name or address.").arg(host));
+    return url;
+}
+
+CertificateFiles certificateFor(const Options& options, const DataFolder& folder, const QUrl& url)
+{
+    if (options.has("certificate")) {
+        return {QFileInfo(options.text("certificate")).absoluteFilePath(),
+                QFileInfo(options.text("private-key")).absoluteFilePath()};
+    }
+    CertificateFiles own{folder.file("certificate.pem"), folder.file("certificate.key")};
+    ensureOwnCertificate(own, url.host(QUrl::FullyEncoded));
+    return own;
+}
+
+/// QSettings replaces the file in one step, and keeps any other keys that it has been given.
+void writeAppSettings(const DataFolder& folder, const QUrl& url, const QString& certificate)
+{
+    QSettings settings(folder.file("app.ini"), QSettings::IniFormat);
+    settings.setValue("server", url.toString());
+    settings.setValue("scrambler_key", folder.scramblerKey());
+    settings.setValue("ca_certificate", certificate);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw Failure(QString("Cannot write %1.").arg(settings.fileName()));
+}
+
+} // namespace
+
+void serve(const Options& options)
+{
+    const int port = options.number("port", 0, highestPort);
+    QUrl url = publicAddress(options);
+    if (options.has("certificate") != options.has("private-key"))
+        throw Failure("--certificate and --private-key go together.");
+    const sigset_t stops = holdStopSignals();
+
+    // PDFs need fonts, and so a GUI application, but nothing here needs a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    QGuiApplication::setDesktopSettingsAware(false);
+    int argc = 1;
+    std::string program = "brindleorv-server";
+    std::array<char*, 2> argv{program.data(), nullptr};
+    const QGuiApplication application(argc, argv.data());
+    loadPdfFonts();
+
+    Services services(options.text("data"),
+                      {.smtpUrl = options.text("smtp"),
+                       .from = options.text("mail-from"),
+                       .user = options.text("smtp-user"),
+                       .password = qEnvironmentVariable("BRINDLEORV_SMTP_PASSWORD")});
+    const CertificateFiles certificate = certificateFor(options, services.folder, url);
+    const HttpsServer server(options.text("address"), port, certificate,
+                             [&](const HttpRequest& request) {
+                                 return respond(services, request, QDateTime::currentDateTime());
+                             });
+    url.setPort(server.port());
+    writeAppSettings(services.folder, url, certificate.certificate);
+    say("Listening at " + url.toString());
+
+    int received = 0;
+    sigwait(&stops, &received);
+}
+
+} // namespace orv::server::commands

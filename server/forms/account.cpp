@@ -1,0 +1,85 @@
+#include "server/forms/forms.h"
+
+#include "server/access/passwords.h"
+#include "server/names.h"
+
+namespace orv::server::forms {
+namespace {
+
+/// Keeps the request from being used to flood someone's inbox.
+constexpr qint64 secondsBetweenMails = 60;
+
+Message passwordMail(const School& school, const Account& account, const QString& password)
+{
+    return {.to = account.email,
+            .subject = "Your new BrindleOrv password",
+            .text = QString("Someone asked for a new password for your BrindleOrv account.\n\n"
+                            "School id: %1\nUser id: %2\nNew password: %3\n\n"
+                            "Sign in with it within %4 minutes and it becomes your password.\n"
+                            "If you did not ask for it, do nothing: your old password still works.")
+                        .arg(school.code, account.username, password,
+                             QString::number(temporaryPasswordMinutes))};
+}
+
+std::vector<Account> accountsToMail(Sql& sql, Id school, const QString& address,
+                                    const QDateTime& now)
+{
+    std::vector<Account> owners = accounts::withEmail(sql, school, address);
+    std::erase_if(owners, [&](const Account& account) {
+        const std::optional<TemporaryPassword> last = accounts::temporaryPassword(sql, account.id);
+        return last && last->issued.secsTo(now) < secondsBetweenMails;
+    });
+    return owners;
+}
+
+} // namespace
+
+QString notice(Call& call)
+{
+    const QString text = call.read(&schools::notice);
+    return text.isEmpty() ? "No message" : text;
+}
+
+QString forgottenPassword(Call& call)
+{
+    const QString address = call.fields.text("emailaddress").trimmed();
+    const QString code = call.fields.text("schoolname").trimmed().toUpper();
+    if (!isMailAddress(address))
+        return "Please enter a valid email address.";
+
+    const std::optional<School> school =
+        call.read([&](Sql& sql) { return schools::withCode(sql, code); });
+    const std::vector<Account> owners = call.read(
+        [&](Sql& sql) { return accountsToMail(sql, school ? school->id : 0, address, call.now); });
+    // An unknown address gets the answer that a known one would, even while mail is down.
+    if (owners.empty())
+        call.services.mailer.rehearse();
+
+    for (const Account& account : owners) {
+        const QString password = newPassword(staffPasswordLength);
+        call.services.mailer.send(passwordMail(*school, account, password), call.now);
+        const TemporaryPassword issued{call.services.vault.keyedDigest(password), call.now};
+        call.write([&](Sql& sql) { accounts::setTemporaryPassword(sql, account.id, issued); });
+    }
+    return done;
+}
+
+QString saveProfile(Call& call)
+{
+    const QString email = call.fields.text("emailaddress");
+    const QByteArray password =
+        storedPassword(call.services.vault, false, call.password("newpassword"));
+    call.write([&](Sql& sql) {
+        Account account =
+            accounts::student(sql, call.caller.school, signins::reloaded(sql, call.caller).account);
+        account.password = password;
+        // After an empty box the app goes on showing the old address.
+        if (!email.isEmpty())
+            account.email = email;
+        accounts::update(sql, account);
+        accounts::dropTemporaryPassword(sql, account.id);
+    });
+    return done;
+}
+
+} // namespace orv::server::forms

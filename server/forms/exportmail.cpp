@@ -1,0 +1,25 @@
+#include "server/forms/forms.h"
+
+#include "server/reports/catalogue.h"
+
+namespace orv::server::forms {
+
+QString emailExport(Call& call)
+{
+    // The request names no export, so the one that this sign-in opened last is made again.
+    const QString address = call.fields.text("emailaddress").trimmed();
+    const QString& opened = call.caller.lastExport;
+    const ReportRoute route = found(routeAt(reportRoutes(), opened.section(u'?', 0, 0).toLatin1()),
+                                    "No export has been opened.");
+    const Fields query(opened.section(u'?', 1).toLatin1());
+    const Report report = route.report({call.services, query, call.caller, call.now});
+
+    call.services.mailer.send({.to = address,
+                               .subject = "BrindleOrv: " + report.title + " - " + report.subject,
+                               .text = "The export that you asked for in BrindleOrv is attached.",
+                               .attachment = route.file(report)},
+                              call.now);
+    return done;
+}
+
+} // namespace orv::server::forms

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "common/loosevalue.h"
+#include "server/call.h"
+#include "server/storage/schools.h"
+
+/// The handlers of the app's form posts, each named as its path is. A handler returns the value of
+/// the reply's one field, or throws a `Refusal`.
+namespace orv::server::forms {
+
+// signin.cpp
+[[nodiscard]] QString signIn(Call& call);
+[[nodiscard]] QString centralAccountSignIn(Call& call);
+[[nodiscard]] QString noAccountSignIn(Call& call);
+/// The sign-in reply that says no.
+[[nodiscard]] QString signInRefusal(const QString& status);
+
+// account.cpp
+[[nodiscard]] QString notice(Call& call);
+[[nodiscard]] QString forgottenPassword(Call& call);
+[[nodiscard]] QString saveProfile(Call& call);
+
+// activitysave.cpp
+[[nodiscard]] QString saveActivity(Call& call);
+
+// classes.cpp
+[[nodiscard]] QString classList(Call& call);
+[[nodiscard]] QString studentRegister(Call& call);
+[[nodiscard]] QString studentScoreboard(Call& call);
+[[nodiscard]] QString staffScoreboard(Call& call);
+
+// students.cpp
+[[nodiscard]] QString createStudent(Call& call);
+[[nodiscard]] QString searchStudents(Call& call);
+[[nodiscard]] QString saveStudent(Call& call);
+[[nodiscard]] QString resetPassword(Call& call);
+
+// school.cpp
+[[nodiscard]] QString saveTextOptions(Call& call);
+[[nodiscard]] QString adminJob(Call& call);
+/// The seven members that carry a school's available lists in a reply.
+[[nodiscard]] std::vector<LooseValue::Member> availableLists(const RecordSets& switchedOn);
+
+// homework.cpp
+[[nodiscard]] QString setHomework(Call& call);
+[[nodiscard]] QString clearHomework(Call& call);
+
+// gapsheets.cpp
+[[nodiscard]] QString gapSheetList(Call& call);
+[[nodiscard]] QString ownGapSheet(Call& call);
+[[nodiscard]] QString studentGapSheet(Call& call);
+[[nodiscard]] QString saveOwnGapSheet(Call& call);
+[[nodiscard]] QString saveStudentGapSheet(Call& call);
+[[nodiscard]] QString gapTemplateList(Call& call);
+[[nodiscard]] QString deleteGapTemplate(Call& call);
+[[nodiscard]] QString replaceGapTemplate(Call& call);
+
+// exportmail.cpp
+[[nodiscard]] QString emailExport(Call& call);
+
+inline constexpr char done[] = "true";
+inline constexpr char notRecognised[] = "Login details not recognised.";
+inline constexpr char tooManyAttempts[] =
+    "Too many wrong passwords. Please wait a few minutes and try again.";
+
+/// The JSON text of an array with one object for each of `items`.
+template <typename Items, typename Describe>
+[[nodiscard]] QString jsonList(const Items& items, Describe members)
+{
+    std::vector<LooseValue> objects;
+    objects.reserve(std::size(items));
+    for (const auto& item : items)
+        objects.push_back(LooseValue::object(members(item)));
+    return LooseValue::array(objects).toJson();
+}
+
+using Members = std::vector<LooseValue::Member>;
+
+/// The elements of a field that holds a JSON array.
+[[nodiscard]] inline std::vector<LooseValue> jsonElements(const Call& call, const QByteArray& key)
+{
+    const LooseValue list = LooseValue::parse(QString::fromUtf8(call.fields.bytes(key)));
+    require(list.isArray(), "A field that should hold a JSON array does not.");
+    return list.elements();
+}
+
+} // namespace orv::server::forms

@@ -1,0 +1,163 @@
+#include "server/forms/forms.h"
+
+#include "common/version.h"
+#include "server/access/passwords.h"
+#include "server/calendar.h"
+#include "server/storage/progress.h"
+#include "server/storage/tasks.h"
+
+namespace orv::server::forms {
+namespace {
+
+/// Stands for an empty list or text, since the app skips a member that is really empty.
+constexpr char none[] = "2000";
+
+QString homeworkOf(const std::vector<TaskItem>& items)
+{
+    if (items.empty())
+        return none;
+    return jsonList(items, [](const TaskItem& item) -> Members {
+        return {{"activity", traits(item.kind).homeworkLabel},
+                {"id", QString::number(item.record)}};
+    });
+}
+
+Members courseworkOf(Sql& sql, const Account& account)
+{
+    Members members = availableLists(schools::switchedOn(sql, account.school));
+    for (const ActivityKind kind : activityKinds) {
+        const MarkBook book = MarkBook::fromStored(kind, progress::document(sql, account.id, kind));
+        members.emplace_back(QString("datajson%1").arg(number(kind)),
+                             book.isEmpty() ? QString(none) : book.toJson());
+    }
+
+    std::vector<TaskItem> latest;
+    std::vector<TaskItem> all;
+    for (const Id task : tasks::of(sql, account.id)) {
+        latest = tasks::withId(sql, task).items;
+        all.insert(all.end(), latest.begin(), latest.end());
+    }
+    members.emplace_back("homework", homeworkOf(latest));
+    members.emplace_back("homeworkall", homeworkOf(all));
+    return members;
+}
+
+/// Starts a sign-in for an account whose credentials have been checked against this copy of it.
+QString welcome(Call& call, const School& school, const Account& account)
+{
+    const SignInSecrets secrets = call.write([&](Sql& sql) {
+        Account latest = found(accounts::withId(sql, account.id), "The account has gone.");
+        require(latest.password == account.password, "The password has just changed.");
+        ++latest.signInCount;
+        latest.lastSignIn = call.now;
+        accounts::update(sql, latest);
+        return signins::start(sql, account.id, call.now);
+    });
+    call.cookie = secrets.cookie;
+
+    Members reply{
+        {"status", "success"},
+        {"version", version},
+        {"lastaccess",
+         account.lastSignIn.isValid() ? account.lastSignIn.toString(Qt::ISODate) : "0"},
+        {"score", QString::number(account.totalPoints)},
+        {"schoolname", school.code},
+        {"year",
+         account.staff ? "STAFF" : QString::number(yearGroupOf(account.leavingYear, call.today()))},
+        {"email", account.email.isEmpty() ? none : account.email},
+        {"classname", account.staff ? "STAFF" : account.classname},
+        {"mt", school.membership},
+        {"sessionid", QString::number(school.id)},
+        {"idvalue", secrets.token},
+        {"token", secrets.seed},
+        {"staffmember", account.staff ? 1 : 0},
+        {"QMXlink", 1},
+    };
+    // Read after the sign-in exists, so that any later save by another device puts it behind.
+    const Members coursework = call.read([&](Sql& sql) { return courseworkOf(sql, account); });
+    reply.insert(reply.end(), coursework.begin(), coursework.end());
+    return LooseValue::object(reply).toJson();
+}
+
+/// If `typed` is the password that was mailed to the account, makes it the account's own.
+bool redeemTemporaryPassword(const Call& call, Account& account, const QString& typed)
+{
+    const auto isLive = [&](Sql& sql) {
+        const std::optional<TemporaryPassword> issued =
+            accounts::temporaryPassword(sql, account.id);
+        return issued && isTemporaryPassword(call.services.vault, *issued, typed, call.now);
+    };
+    if (!call.read(isLive))
+        return false;
+
+    const QByteArray password = storedPassword(call.services.vault, account.staff, typed.toUpper());
+    call.write([&](Sql& sql) {
+        require(isLive(sql), "The mailed password has just been withdrawn.");
+        account = accounts::withId(sql, account.id).value();
+        account.password = password;
+        updateAndSignOut(sql, account);
+    });
+    return true;
+}
+
+QString checkAndWelcome(Call& call, const std::optional<School>& school, const QString& username)
+{
+    const QString typed = call.password("passwordid");
+    if (!school)
+        return signInRefusal(notRecognised);
+
+    // Unknown user ids are slowed too, or the message would tell which ones exist.
+    const QString attempts = Throttle::key(school->id, username);
+    if (!call.services.throttle.admit(attempts, call.now))
+        return signInRefusal(tooManyAttempts);
+
+    std::optional<Account> account =
+        call.read([&](Sql& sql) { return accounts::named(sql, school->id, username); });
+    if (!account
+        || !(isPasswordOf(call.services.vault, *account, typed)
+             || redeemTemporaryPassword(call, *account, typed)))
+        return signInRefusal(notRecognised);
+
+    call.services.throttle.forgive(attempts);
+    return welcome(call, *school, *account);
+}
+
+std::optional<School> schoolTyped(const Call& call, const QByteArray& key)
+{
+    return call.read([&](Sql& sql) { return schools::withCode(sql, call.fields.text(key)); });
+}
+
+} // namespace
+
+QString signInRefusal(const QString& status)
+{
+    // Every account counts as linked: a QMXlink of -1 would have the app ask for a new account.
+    return LooseValue::object({{"status", status}, {"staffmember", 0}, {"QMXlink", 1}}).toJson();
+}
+
+QString signIn(Call& call)
+{
+    return checkAndWelcome(call, schoolTyped(call, "schoolname"), call.fields.text("userid"));
+}
+
+QString centralAccountSignIn(Call& call)
+{
+    const std::optional<School> school =
+        call.read([&](Sql& sql) { return schools::withId(sql, call.fields.id("schoolid")); });
+    return checkAndWelcome(call, school, call.fields.text("username"));
+}
+
+QString noAccountSignIn(Call& call)
+{
+    // This request carries no credentials, so it can only renew a sign-in that the cookie proves.
+    const School school = found(schoolTyped(call, "schoolid"), "There is no such school.");
+    const Account account = call.read([&](Sql& sql) {
+        const SignIn live =
+            found(signins::withCookie(sql, call.cookie, call.now), "Nobody is signed in.");
+        require(live.school == school.id, "The sign-in is another school's.");
+        return accounts::withId(sql, live.account).value();
+    });
+    return welcome(call, school, account);
+}
+
+} // namespace orv::server::forms

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+namespace orv::server {
+
+/// What the server reads of an HTTP request.
+struct HttpRequest
+{
+    enum class Method { Get, Post };
+
+    Method method = Method::Get;
+    QByteArray path;
+    /// Still encoded: the query of a GET, or the body of a POST. Empty for a body that is too
+    /// large.
+    QByteArray fields;
+    QByteArray accept;
+    QByteArray cookies;
+};
+
+enum class HttpStatus {
+    Ok = 200,
+    BadRequest = 400,
+    Forbidden = 403,
+    NotFound = 404,
+    ServerError = 500
+};
+
+struct HttpResponse
+{
+    HttpStatus status = HttpStatus::Ok;
+    QByteArray contentType;
+    QByteArray body;
+    QList<std::pair<QByteArray, QByteArray>> headers;
+};
+
+} // namespace orv::server

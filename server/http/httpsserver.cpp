@@ -1,0 +1,148 @@
+#include "server/http/httpsserver.h"
+
+#include "server/failure.h"
+
+#include <QThreadPool>
+
+#include <httplib.h>
+
+namespace orv::server {
+namespace {
+
+// httplib gives each open connection a thread, so there must be enough for a year group working at
+// once, and an idle connection must soon give its thread back.
+constexpr int mostConnections = 512;
+constexpr time_t keepAliveSeconds = 2;
+constexpr size_t requestsPerConnection = 1000;
+
+/// Unlike httplib's own pool, this starts a thread only when one is needed.
+class Workers final : public httplib::TaskQueue
+{
+public:
+    Workers() { m_pool.setMaxThreadCount(mostConnections); }
+    void enqueue(std::function<void()> job) override { m_pool.start(std::move(job)); }
+    void shutdown() override { m_pool.waitForDone(); }
+
+private:
+    QThreadPool m_pool;
+};
+
+HttpRequest translate(const httplib::Request& request, HttpRequest::Method method,
+                      QByteArray fields)
+{
+    return {.method = method,
+            .path = QByteArray::fromStdString(request.path),
+            .fields = std::move(fields),
+            .accept = QByteArray::fromStdString(request.get_header_value("Accept")),
+            .cookies = QByteArray::fromStdString(request.get_header_value("Cookie"))};
+}
+
+QByteArray queryOf(const httplib::Request& request)
+{
+    const size_t mark = request.target.find('?');
+    return mark == std::string::npos ? QByteArray()
+                                     : QByteArray::fromStdString(request.target.substr(mark + 1));
+}
+
+/// Empty when the body is too large or broke off: half a form must not pass for a whole one.
+QByteArray bodyOf(const httplib::Request& request, const httplib::ContentReader& read)
+{
+    QByteArray body;
+    const bool whole =
+        !request.is_multipart_form_data() && read([&](const char* data, size_t size) {
+            body.append(data, static_cast<qsizetype>(size));
+            return body.size() <= HttpsServer::largestBody;
+        });
+    return whole ? body : QByteArray();
+}
+
+void send(const HttpResponse& answer, const httplib::Request& request, httplib::Response& response)
+{
+    // httplib cuts and compresses a reply by the request's headers, and offers no switch. Replies
+    // are made afresh each time, so a range of one means nothing, and compressing secrets beside
+    // text that the caller chose would leak them.
+    auto& wishes = const_cast<httplib::Request&>(request);
+    wishes.ranges.clear();
+    wishes.headers.erase("Accept-Encoding");
+
+    response.status = static_cast<int>(answer.status);
+    response.set_content(answer.body.toStdString(), answer.contentType.toStdString());
+    for (const auto& [name, value] : answer.headers)
+        response.set_header(name.toStdString(), value.toStdString());
+}
+
+} // namespace
+
+HttpsServer::HttpsServer(const QString& address, int port, const CertificateFiles& files,
+                         Handler handler)
+    : m_handler(std::move(handler))
+    , m_server(std::make_unique<httplib::SSLServer>(files.certificate.toUtf8().constData(),
+                                                    files.privateKey.toUtf8().constData()))
+    , m_port(port)
+{
+    if (!m_server->is_valid() || SSL_CTX_check_private_key(m_server->ssl_context()) != 1) {
+        throw Failure(QString("%1 and %2 are not a PEM certificate and its key.")
+                          .arg(files.certificate, files.privateKey));
+    }
+    SSL_CTX_set_min_proto_version(m_server->ssl_context(), TLS1_2_VERSION);
+    m_server->new_task_queue = [] { return std::make_unique<Workers>().release(); };
+    m_server->set_keep_alive_timeout(keepAliveSeconds)
+        .set_keep_alive_max_count(requestsPerConnection)
+        .set_payload_max_length(largestBody)
+        .set_tcp_nodelay(true);
+    addHandlers();
+    bind(address);
+    m_listening = std::async(std::launch::async, [this] { return m_server->listen_after_bind(); });
+}
+
+HttpsServer::~HttpsServer()
+{
+    // httplib ignores a stop that comes before its loop has begun.
+    while (!m_server->is_running()
+           && m_listening.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+    }
+    m_server->stop();
+    m_listening.wait();
+}
+
+void HttpsServer::addHandlers()
+{
+    // httplib matches paths with std::regex, whose stack grows with the text that it matches.
+    const std::string anyPath = "/.{0,200}";
+    m_server->Get(anyPath, [this](const httplib::Request& request, httplib::Response& response) {
+        send(m_handler(translate(request, HttpRequest::Method::Get, queryOf(request))), request,
+             response);
+    });
+    // Only a handler that reads the body itself may take a form of more than 8 KB.
+    m_server->Post(anyPath, [this](const httplib::Request& request, httplib::Response& response,
+                                   const httplib::ContentReader& read) {
+        send(m_handler(translate(request, HttpRequest::Method::Post, bodyOf(request, read))),
+             request, response);
+    });
+}
+
+void HttpsServer::bind(const QString& address)
+{
+    // httplib's default, SO_REUSEPORT, would let two servers share a port without a word.
+    m_server->set_socket_options([this](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        m_socket = socket;
+    });
+
+    const int wanted = m_port;
+    if (wanted == 0)
+        m_port = m_server->bind_to_any_port(address.toStdString());
+    else if (!m_server->bind_to_port(address.toStdString(), wanted))
+        m_port = -1;
+    // Listening again widens httplib's backlog of five, which one class signing in would overflow.
+    if (m_port < 0 || listen(m_socket, SOMAXCONN) != 0) {
+        throw Failure(
+            QString("Cannot listen on %1 port %2: the port is in use, or the address is not "
+                    "this machine's.")
+                .arg(address)
+                .arg(wanted));
+    }
+}
+
+} // namespace orv::server

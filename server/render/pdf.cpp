@@ -1,0 +1,99 @@
+#include "server/render/pdf.h"
+
+#include "common/version.h"
+#include "server/render/look.h"
+#include "server/render/pdftable.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFontDatabase>
+#include <QSvgRenderer>
+
+namespace orv::server {
+namespace {
+
+constexpr double gap = 16;
+
+void printBanner(PdfSheet& sheet, const Report& report)
+{
+    const TextStyle titleStyle{46, look::white, true};
+    sheet.take(PdfSheet::margin);
+    const QRectF title = sheet.take(sheet.measure(report.title, titleStyle).height());
+    const QRectF subject = sheet.take(44);
+    const QRectF banner(0, 0, PdfSheet::pageWidth + 1, sheet.take(36).bottom());
+    sheet.take(2 * gap);
+
+    sheet.fill(banner, look::brand);
+    QSvgRenderer contours(QString(":/assets/contours.svg"));
+    QPainter& painter = sheet.painter();
+    painter.save();
+    painter.setClipRect(banner);
+    contours.render(&painter, QRectF({}, contours.viewBoxF().size().scaled(
+                                             banner.size(), Qt::KeepAspectRatioByExpanding)));
+    painter.restore();
+
+    sheet.write(title, report.title, titleStyle);
+    sheet.write(subject, report.subject, {25, "#D5E8EA"});
+}
+
+void printFigures(PdfSheet& sheet, const QList<Figure>& figures)
+{
+    if (figures.isEmpty())
+        return;
+    QRectF card = sheet.take(116);
+    card.setWidth((card.width() + gap) / static_cast<double>(figures.size()) - gap);
+    for (const Figure& figure : figures) {
+        sheet.fill(card, look::paper, gap);
+        sheet.write(card.adjusted(24, 12, 0, -46), figure.value, {38, look::brand, true});
+        sheet.write(card.adjusted(24, 66, 0, -14), figure.label, {20, look::muted});
+        card.translate(card.width() + gap, 0);
+    }
+    sheet.take(gap);
+}
+
+void printLegend(PdfSheet& sheet, const QList<Tone>& tones)
+{
+    if (tones.isEmpty())
+        return;
+    QRectF chip = sheet.take(36);
+    for (const Tone tone : tones) {
+        const char* meaning = look::of(tone).meaning;
+        chip.setWidth(sheet.measure(meaning, {17, look::ink, true}).width() + 3 * gap);
+        printChip(sheet, chip, meaning, tone);
+        chip.translate(chip.width() + gap / 2, 0);
+    }
+    sheet.take(gap);
+}
+
+} // namespace
+
+void loadPdfFonts()
+{
+    for (const QFileInfo& font : QDir(":/fonts").entryInfoList())
+        QFontDatabase::addApplicationFont(font.filePath());
+}
+
+QByteArray toPdf(const Report& report)
+{
+    QBuffer output;
+    output.open(QIODevice::WriteOnly);
+    {
+        PdfSheet sheet(&output, report.title + " – " + report.subject,
+                       QStringList{appName, report.school, longDate(report.date)}.join(" · "));
+        printBanner(sheet, report);
+        printFigures(sheet, report.figures);
+        printLegend(sheet, report.legend());
+        for (const Table& table : report.tables)
+            printTable(sheet, table);
+
+        if (!report.note.isEmpty()) {
+            const TextStyle style{18, look::muted};
+            const double height = sheet.measure(report.note, style).height();
+            sheet.makeRoom(height);
+            sheet.write(sheet.take(height), report.note, style);
+        }
+    }
+    return output.data();
+}
+
+} // namespace orv::server

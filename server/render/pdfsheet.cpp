@@ -1,0 +1,87 @@
+#include "server/render/pdfsheet.h"
+
+#include "common/version.h"
+#include "server/failure.h"
+#include "server/render/look.h"
+
+namespace orv::server {
+namespace {
+
+constexpr int unitsPerInch = 144;
+constexpr double footerHeight = 100;
+
+QFont fontOf(const TextStyle& style)
+{
+    QFont font("Inter");
+    font.setPixelSize(style.size);
+    font.setWeight(style.bold ? QFont::DemiBold : QFont::Normal);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QTextOption optionsOf(const TextStyle& style)
+{
+    QTextOption options(style.alignment | Qt::AlignVCenter);
+    options.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return options;
+}
+
+} // namespace
+
+PdfSheet::PdfSheet(QIODevice* output, const QString& title, QString footer)
+    : m_writer(output)
+    , m_footer(std::move(footer))
+{
+    m_writer.setTitle(title);
+    m_writer.setCreator(appName);
+    m_writer.setResolution(unitsPerInch);
+    m_writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
+    if (!m_painter.begin(&m_writer))
+        throw Failure("A PDF could not be started.");
+    writeFooter();
+}
+
+bool PdfSheet::makeRoom(double height)
+{
+    if (m_y + height <= pageHeight - footerHeight)
+        return false;
+    m_writer.newPage();
+    ++m_page;
+    m_y = margin;
+    writeFooter();
+    return true;
+}
+
+QRectF PdfSheet::take(double height)
+{
+    return {margin, std::exchange(m_y, m_y + height), width, height};
+}
+
+QSizeF PdfSheet::measure(const QString& text, const TextStyle& style, double within)
+{
+    m_painter.setFont(fontOf(style));
+    return m_painter.boundingRect(QRectF(0, 0, within, pageHeight), text, optionsOf(style)).size();
+}
+
+void PdfSheet::write(const QRectF& box, const QString& text, const TextStyle& style)
+{
+    m_painter.setFont(fontOf(style));
+    m_painter.setPen(QColor(style.colour));
+    m_painter.drawText(box, text, optionsOf(style));
+}
+
+void PdfSheet::fill(const QRectF& box, const QColor& colour, double radius)
+{
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(colour);
+    m_painter.drawRoundedRect(box, radius, radius);
+}
+
+void PdfSheet::writeFooter()
+{
+    const QRectF box(margin, pageHeight - footerHeight, width, footerHeight);
+    write(box, m_footer, {17, look::muted});
+    write(box, QString("Page %1").arg(m_page), {17, look::muted, false, Qt::AlignRight});
+}
+
+} // namespace orv::server

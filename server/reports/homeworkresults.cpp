@@ -1,0 +1,202 @@
+#include "server/reports/reports.h"
+
+#include "bank/bankrecord.h"
+#include "server/storage/markbook.h"
+#include "server/storage/tasks.h"
+
+#include <map>
+
+namespace orv::server::reports {
+namespace {
+
+constexpr char countingNote[] =
+    "A task counts the latest answer to each of its questions given after it was set.";
+
+/// What one student has done of one task.
+struct Attempt
+{
+    Attempt(Sql& sql, Id student, const Task& task)
+        : marks(tasks::marks(sql, student, task))
+    {
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            if (marks[i])
+                tally.add(*marks[i], traits(task.items[i].kind).weight);
+        }
+    }
+
+    [[nodiscard]] bool isDone() const { return tally.answers == std::ssize(marks); }
+    [[nodiscard]] QString progress() const { return outOf(tally.answers, std::ssize(marks)); }
+
+    std::vector<std::optional<int>> marks;
+    Tally tally;
+};
+
+QString topicOf(const Task& task)
+{
+    const BankRecord* record = bankRecord(task.items.front().kind, task.items.front().record);
+    return record ? record->topic : "Homework";
+}
+
+QString headingOf(const Task& task)
+{
+    return topicOf(task) + " · set " + dateCell(task.setAt, "").text;
+}
+
+QString questionOf(const TaskItem& item)
+{
+    const BankRecord* record = bankRecord(item.kind, item.record);
+    return traits(item.kind).textOptionsLabel + ": "
+           + (record ? record->key.trimmed() : QString::number(item.record));
+}
+
+Cell markCell(std::optional<int> mark, const TaskItem& item)
+{
+    return mark ? Cell(*mark, toneOf(double(*mark) / traits(item.kind).weight, Scale::Activities))
+                : blankCell();
+}
+
+/// The totals of a page, over every attempt that it shows.
+struct Totals
+{
+    void add(const Attempt& attempt)
+    {
+        ++set;
+        done += attempt.isDone() ? 1 : 0;
+        tally += attempt.tally;
+    }
+
+    [[nodiscard]] QString finished() const { return outOf(done, set); }
+    [[nodiscard]] QList<Figure> figures() const
+    {
+        return {{finished(), "finished"}, {tally.percent(), "average score"}};
+    }
+
+    int set = 0;
+    int done = 0;
+    Tally tally;
+};
+
+/// The task's students with every mark, and then its questions.
+QList<Table> taskTables(Sql& sql, const Task& task, const std::vector<Account>& students,
+                        Totals& totals)
+{
+    Table marks{headingOf(task),
+                {{"Student", Column::Label}, {"Answered", Column::Number}, {"Score", Column::Bar}}};
+    std::vector<Tally> byItem(task.items.size());
+    for (const Account& student : students) {
+        const Attempt attempt(sql, student.id, task);
+        totals.add(attempt);
+        QList<Cell> row{student.username, attempt.progress(),
+                        scoreCell(attempt.tally, Scale::Activities, "Not done")};
+        for (std::size_t i = 0; i < byItem.size(); ++i) {
+            row << markCell(attempt.marks[i], task.items[i]);
+            if (attempt.marks[i])
+                byItem[i].add(*attempt.marks[i], traits(task.items[i].kind).weight);
+        }
+        marks.rows << row;
+    }
+
+    Table questions{"The questions",
+                    {{"No.", Column::Label}, {"Question", Column::Prose}, {"Score", Column::Bar}}};
+    for (std::size_t i = 0; i < byItem.size(); ++i) {
+        const QString label = QString("Q%1").arg(i + 1);
+        marks.columns.push_back({label, Column::Mark});
+        questions.rows.push_back({label, questionOf(task.items[i]),
+                                  scoreCell(byItem[i], Scale::Activities, "Not tried")});
+    }
+    return {marks, questions};
+}
+
+} // namespace
+
+Report lastTaskResults(Sql& sql, const Call& call)
+{
+    const Group group = call.group("chosenyeargroup");
+    std::map<Id, std::vector<Account>, std::greater<>> byTask;
+    Table without{"No task set", {{"Student", Column::Label}, {"Class", Column::Label}}};
+    for (const Account& student : accounts::students(sql, group)) {
+        if (const std::vector<Id> own = tasks::of(sql, student.id); !own.empty())
+            byTask[own.back()].push_back(student);
+        else
+            without.rows.push_back({student.username, student.classname});
+    }
+
+    Report report{.title = "Last homework task",
+                  .subject = nameOf(group, call.today()),
+                  .note = countingNote};
+    Totals totals;
+    for (const auto& [task, students] : byTask)
+        report.tables << taskTables(sql, tasks::withId(sql, task), students, totals);
+    if (!without.rows.isEmpty() || byTask.empty())
+        report.tables << without;
+    report.figures = totals.figures();
+    return report;
+}
+
+Report allTaskResults(Sql& sql, const Call& call)
+{
+    const Group group = call.group("chosenyeargroup");
+    Table students{"Students",
+                   {{"Student", Column::Label},
+                    {"Class", Column::Label},
+                    {"Finished", Column::Number},
+                    {"Score", Column::Bar}}};
+    std::map<Id, std::pair<Task, Totals>, std::greater<>> byTask;
+    Totals everyone;
+    for (const Account& student : accounts::students(sql, group)) {
+        Totals own;
+        for (const Id id : tasks::of(sql, student.id)) {
+            auto& [task, totals] = byTask[id];
+            if (task.id == 0)
+                task = tasks::withId(sql, id);
+            const Attempt attempt(sql, student.id, task);
+            for (Totals* each : {&own, &totals, &everyone})
+                each->add(attempt);
+        }
+        students.rows.push_back(
+            {student.username, student.classname, own.finished(),
+             scoreCell(own.tally, Scale::Activities, own.set > 0 ? "Not done" : "No task set")});
+    }
+
+    Table list{"Tasks, newest first",
+               {{"Task", Column::Prose}, {"Finished", Column::Number}, {"Score", Column::Bar}},
+               "No homework has been set for these students."};
+    for (const auto& [id, entry] : byTask) {
+        const auto& [task, totals] = entry;
+        list.rows.push_back({headingOf(task) + " by " + task.setBy, totals.finished(),
+                             scoreCell(totals.tally, Scale::Activities, "Not done")});
+    }
+    return {"All homework tasks",
+            nameOf(group, call.today()),
+            everyone.figures(),
+            {list, students},
+            countingNote};
+}
+
+Report ownTaskResults(Sql& sql, const Call& call)
+{
+    const Account student = accounts::student(sql, call.caller.school, call.caller.account);
+    Report report{
+        .title = "Your homework results", .subject = student.username, .note = countingNote};
+    const QList<Column> columns{
+        {"Question", Column::Prose}, {"Mark", Column::Mark}, {"Out of", Column::Number}};
+    Totals totals;
+    for (const Id id : tasks::of(sql, student.id)) {
+        const Task task = tasks::withId(sql, id);
+        const Attempt attempt(sql, student.id, task);
+        totals.add(attempt);
+        Table table{headingOf(task), columns};
+        for (std::size_t i = 0; i < task.items.size(); ++i) {
+            const TaskItem& item = task.items[i];
+            table.rows.push_back(
+                {questionOf(item), markCell(attempt.marks[i], item), traits(item.kind).weight});
+        }
+        report.tables.prepend(table);
+    }
+    if (report.tables.isEmpty())
+        report.tables.push_back({{}, columns, "You have not been set any homework."});
+    report.figures = totals.figures();
+    return report;
+}
+
+} // namespace orv::server::reports

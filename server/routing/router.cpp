@@ -1,0 +1,163 @@
+#include "server/routing/router.h"
+
+#include "common/form.h"
+#include "server/log.h"
+#include "server/render/html.h"
+#include "server/render/pages.h"
+#include "server/routing/routes.h"
+#include "server/storage/privatefile.h"
+
+namespace orv::server {
+namespace {
+
+constexpr char cookiePrefix[] = "__Host-signin=";
+
+QString signInCookie(const HttpRequest& request)
+{
+    for (const QByteArray& part : request.cookies.split(';')) {
+        if (const QByteArray cookie = part.trimmed(); cookie.startsWith(cookiePrefix))
+            return QString::fromLatin1(cookie.mid(qstrlen(cookiePrefix)));
+    }
+    return {};
+}
+
+/// Addresses hold the user's token and pages hold marks and passwords, so none may be kept or
+/// passed on.
+HttpResponse privateResponse(QByteArray contentType, QByteArray body,
+                             HttpStatus status = HttpStatus::Ok)
+{
+    return {status,
+            std::move(contentType),
+            std::move(body),
+            {{"Cache-Control", "no-store"},
+             {"Referrer-Policy", "no-referrer"},
+             {"X-Content-Type-Options", "nosniff"}}};
+}
+
+HttpResponse pageResponse(QByteArray html, HttpStatus status = HttpStatus::Ok)
+{
+    HttpResponse response = privateResponse("text/html; charset=utf-8", std::move(html), status);
+    response.headers.push_back(
+        {"Content-Security-Policy",
+         "default-src 'none'; style-src 'unsafe-inline'; font-src 'self'; img-src 'self' data:"});
+    return response;
+}
+
+HttpResponse problemResponse(HttpStatus status)
+{
+    return pageResponse(pages::problem(status), status);
+}
+
+HttpResponse formResponse(const FormRoute& route, const QString& value)
+{
+    return privateResponse("application/x-www-form-urlencoded",
+                           encodeForm({{route.replyField, value}}));
+}
+
+HttpResponse answerForm(const FormRoute& route, Call& call)
+{
+    const QString cookie = call.cookie;
+    HttpResponse response = formResponse(route, route.handle(call));
+    if (call.cookie != cookie)
+        response.headers.push_back(
+            {"Set-Cookie", cookiePrefix + call.cookie.toLatin1()
+                               + "; Path=/; Secure; HttpOnly; SameSite=Strict"});
+    return response;
+}
+
+HttpResponse answerReport(const ReportRoute& route, const Call& call, const QByteArray& accept)
+{
+    if (route.form == ReportRoute::Page)
+        return pageResponse(toHtml(route.report(call)));
+
+    // Noted first: if this export is refused, a mail must fail too rather than carry an earlier
+    // one.
+    const QString address = QString::fromLatin1(
+        route.path + ('?' + call.fields.encodedWithout(route.access.tokenField)));
+    call.write([&](Sql& sql) { signins::setLastExport(sql, call.caller.id, address); });
+    const Report report = route.report(call);
+
+    // The app's web view cannot show a CSV file, so it gets the same tables as a page.
+    if (route.form == ReportRoute::Csv && !accept.contains("text/csv"))
+        return pageResponse(
+            toHtml(report, "To get this as a CSV file, e-mail it to yourself below."));
+    const Attachment file = route.file(report);
+    HttpResponse response = privateResponse(file.contentType, file.content);
+    response.headers.push_back(
+        {"Content-Disposition", "inline; filename=\"" + file.fileName + '"'});
+    return response;
+}
+
+HttpResponse answerAsset(const QByteArray& path)
+{
+    struct Asset
+    {
+        const char* path;
+        const char* resource;
+        const char* contentType;
+    };
+    static constexpr Asset assets[]{
+        {"/assets/Inter-Regular.otf", ":/fonts/Inter-Regular.otf", "font/otf"},
+        {"/assets/Inter-SemiBold.otf", ":/fonts/Inter-SemiBold.otf", "font/otf"},
+        {"/assets/contours.svg", ":/assets/contours.svg", "image/svg+xml"},
+    };
+    const auto* asset = routeAt<Asset>(assets, path);
+    if (!asset)
+        return problemResponse(HttpStatus::NotFound);
+    return {HttpStatus::Ok,
+            asset->contentType,
+            readFile(asset->resource),
+            {{"Cache-Control", "max-age=86400"}}};
+}
+
+/// Runs `answer` if the gate admits the request, and `refuse` if it does not or `answer` throws.
+template <typename Route, typename Answer, typename Refuse>
+HttpResponse guarded(Services& services, const HttpRequest& request, const QDateTime& now,
+                     const Route& route, Answer answer, Refuse refuse)
+{
+    try {
+        const Fields fields(request.fields);
+        if (const std::optional<SignIn> caller =
+                admit(services.database, route.access, fields, now)) {
+            Call call{services, fields, *caller, now, signInCookie(request)};
+            return answer(call);
+        }
+        qCInfo(serverLog, "%s refused: The sign-in, role or school is wrong.", route.path);
+        return refuse(HttpStatus::Forbidden);
+    } catch (const Refusal& refusal) {
+        qCInfo(serverLog, "%s refused: %s", route.path, refusal.what());
+        return refuse(HttpStatus::BadRequest);
+    } catch (const std::exception& error) {
+        qCWarning(serverLog, "%s failed: %s", route.path, error.what());
+        return refuse(HttpStatus::ServerError);
+    }
+}
+
+} // namespace
+
+HttpResponse respond(Services& services, const HttpRequest& request, const QDateTime& now)
+{
+    if (request.method == HttpRequest::Method::Post) {
+        const FormRoute* route = routeAt(formRoutes(), request.path);
+        if (!route)
+            return problemResponse(HttpStatus::NotFound);
+        // The app reads no status codes: a refusal is a reply like any other.
+        return guarded(
+            services, request, now, *route, [&](Call& call) { return answerForm(*route, call); },
+            [&](HttpStatus) { return formResponse(*route, route->refusal); });
+    }
+    if (const ReportRoute* route = routeAt(reportRoutes(), request.path)) {
+        return guarded(
+            services, request, now, *route,
+            [&](const Call& call) { return answerReport(*route, call, request.accept); },
+            problemResponse);
+    }
+    if (const PageRoute* route = routeAt(pageRoutes(), request.path)) {
+        return guarded(
+            services, request, now, *route,
+            [&](const Call& call) { return pageResponse(route->render(call)); }, problemResponse);
+    }
+    return answerAsset(request.path);
+}
+
+} // namespace orv::server

@@ -1,0 +1,158 @@
+#include "server/storage/accounts.h"
+
+#include "server/calendar.h"
+#include "server/failure.h"
+#include "server/names.h"
+
+namespace orv::server {
+
+int Account::currentPoints(QDate today) const
+{
+    return week == weekOf(today) ? weekPoints : 0;
+}
+
+namespace accounts {
+namespace {
+
+std::string selectWhere(std::string_view condition)
+{
+    return "SELECT id, school, username, staff, password, email, leaving_year, classname, admin_number,"
+           " week, week_points, total_points, signin_count, last_signin FROM accounts WHERE "
+           + std::string(condition);
+}
+
+Account readAccount(Row& row)
+{
+    return {row.id(),     row.id(),     row.text(),   row.number() != 0, row.bytes(),
+            row.text(),   row.number(), row.text(),   row.text(),        row.id(),
+            row.number(), row.number(), row.number(), row.time()};
+}
+
+void validate(Sql& sql, const Account& account)
+{
+    require(isIdentifier(account.username), "A user id consists of capital letters and digits.");
+    require(account.email.isEmpty() || isMailAddress(account.email),
+            "That is not an e-mail address.");
+    if (!account.staff) {
+        require(isIdentifier(account.classname) && account.classname != allClasses,
+                "That is not a class name.");
+        require(isIdentifier(account.adminNumber.toUpper()), "That is not an admission number.");
+    }
+    const std::optional<Account> namesake = named(sql, account.school, account.username);
+    require(!namesake || namesake->id == account.id, "The school has this user id already.");
+}
+
+} // namespace
+
+Id add(Sql& sql, const Account& account)
+{
+    validate(sql, account);
+    return sql.insert(
+        "INSERT INTO accounts (school, username, staff, password, email, leaving_year, classname,"
+        " admin_number) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {account.school, account.username, account.staff, account.password, account.email,
+         account.leavingYear, account.classname, account.adminNumber});
+}
+
+void update(Sql& sql, const Account& account)
+{
+    validate(sql, account);
+    sql.run(
+        "UPDATE accounts SET username = ?, password = ?, email = ?, leaving_year = ?, classname = ?,"
+        " admin_number = ?, week = ?, week_points = ?, total_points = ?, signin_count = ?,"
+        " last_signin = ? WHERE id = ?",
+        {account.username, account.password, account.email, account.leavingYear, account.classname,
+         account.adminNumber, account.week, account.weekPoints, account.totalPoints,
+         account.signInCount, account.lastSignIn, account.id});
+}
+
+std::optional<Account> withId(Sql& sql, Id id)
+{
+    return sql.one(selectWhere("id = ?"), {id}, readAccount);
+}
+
+std::optional<Account> named(Sql& sql, Id school, const QString& username)
+{
+    return sql.one(selectWhere("school = ? AND username = ?"), {school, username}, readAccount);
+}
+
+std::vector<Account> withEmail(Sql& sql, Id school, const QString& email)
+{
+    return sql.all(selectWhere("school = ? AND email = ? COLLATE NOCASE"), {school, email},
+                   readAccount);
+}
+
+Account student(Sql& sql, Id school, Id id)
+{
+    return found(
+        sql.one(selectWhere("id = ? AND school = ? AND NOT staff"), {id, school}, readAccount),
+        "The school has no such student.");
+}
+
+std::vector<Account> students(Sql& sql, Id school)
+{
+    return sql.all(selectWhere("school = ? AND NOT staff ORDER BY username"), {school},
+                   readAccount);
+}
+
+std::vector<Account> students(Sql& sql, const Group& group)
+{
+    const bool wholeYear = group.classname == allClasses;
+    return sql.all(
+        selectWhere(std::string("school = ? AND leaving_year = ? AND NOT staff AND classname ")
+                    + (wholeYear ? "<>" : "=") + " ? ORDER BY classname, username"),
+        {group.school, group.leavingYear, wholeYear ? deletedClass.toString() : group.classname},
+        readAccount);
+}
+
+std::vector<QString> classes(Sql& sql, Id school, int leavingYear)
+{
+    return sql.all("SELECT DISTINCT classname FROM accounts WHERE school = ? AND leaving_year = ?"
+                   " AND NOT staff AND classname <> ? ORDER BY classname",
+                   {school, leavingYear, deletedClass.toString()}, &Row::text);
+}
+
+void addPoint(Sql& sql, Id account, QDate today)
+{
+    sql.run("UPDATE accounts SET week_points = iif(week = ?1, week_points, 0) + 1, week = ?1,"
+            " total_points = total_points + 1 WHERE id = ?2",
+            {weekOf(today), account});
+}
+
+void clearPoints(Sql& sql, Id school)
+{
+    sql.run("UPDATE accounts SET week_points = 0, total_points = 0 WHERE school = ?", {school});
+}
+
+void removeDeletedStudents(Sql& sql, Id school)
+{
+    sql.run("DELETE FROM accounts WHERE school = ? AND NOT staff AND classname = ?",
+            {school, deletedClass.toString()});
+}
+
+void removeAllStudents(Sql& sql, Id school)
+{
+    sql.run("DELETE FROM accounts WHERE school = ? AND NOT staff", {school});
+}
+
+std::optional<TemporaryPassword> temporaryPassword(Sql& sql, Id account)
+{
+    return sql.one("SELECT digest, issued FROM temporary_passwords WHERE account = ?", {account},
+                   [](Row& row) {
+                       return TemporaryPassword{row.bytes(), row.time()};
+                   });
+}
+
+void setTemporaryPassword(Sql& sql, Id account, const TemporaryPassword& password)
+{
+    sql.run("REPLACE INTO temporary_passwords VALUES (?, ?, ?)",
+            {account, password.digest, password.issued});
+}
+
+void dropTemporaryPassword(Sql& sql, Id account)
+{
+    sql.run("DELETE FROM temporary_passwords WHERE account = ?", {account});
+}
+
+} // namespace accounts
+} // namespace orv::server

@@ -1,0 +1,69 @@
+#include "server/storage/tasks.h"
+
+namespace orv::server::tasks {
+
+Id set(Sql& sql, const Task& task, const std::vector<Id>& students)
+{
+    const Id id =
+        sql.insert("INSERT INTO tasks (set_by, set_at) VALUES (?, ?)", {task.setBy, task.setAt});
+    int position = 0;
+    for (const TaskItem& item : task.items)
+        sql.run("INSERT INTO task_items VALUES (?, ?, ?, ?)",
+                {id, position++, number(item.kind), item.record});
+    for (const Id student : students)
+        sql.run("INSERT INTO assignments VALUES (?, ?)", {student, id});
+    return id;
+}
+
+void clearLatest(Sql& sql, Id student)
+{
+    sql.run("DELETE FROM assignments WHERE account = ?1"
+            " AND task = (SELECT max(task) FROM assignments WHERE account = ?1)",
+            {student});
+}
+
+Task withId(Sql& sql, Id id)
+{
+    Task task = sql.one("SELECT id, set_by, set_at FROM tasks WHERE id = ?", {id},
+                        [](Row& row) {
+                            return Task{row.id(), row.text(), row.time(), {}};
+                        })
+                    .value();
+    task.items = sql.all("SELECT kind, record FROM task_items WHERE task = ? ORDER BY position",
+                         {id}, [](Row& row) {
+                             return TaskItem{kindNumbered(row.number()).value(), row.number()};
+                         });
+    return task;
+}
+
+std::vector<Id> of(Sql& sql, Id student)
+{
+    return sql.all("SELECT task FROM assignments WHERE account = ? ORDER BY task", {student},
+                   &Row::id);
+}
+
+void recordMark(Sql& sql, Id student, const TaskItem& item, int mark)
+{
+    sql.run("REPLACE INTO task_marks SELECT account, task, position, ? FROM assignments"
+            " JOIN task_items USING (task) WHERE account = ? AND kind = ? AND record = ?",
+            {mark, student, number(item.kind), item.record});
+}
+
+std::vector<std::optional<int>> marks(Sql& sql, Id student, const Task& task)
+{
+    std::vector<std::optional<int>> marks(task.items.size());
+    sql.each("SELECT position, mark FROM task_marks WHERE account = ? AND task = ?",
+             {student, task.id}, [&](Row& row) {
+                 const auto position = static_cast<std::size_t>(row.number());
+                 marks.at(position) = row.number();
+             });
+    return marks;
+}
+
+void clearMarks(Sql& sql, Id school)
+{
+    sql.run("DELETE FROM task_marks WHERE account IN (SELECT id FROM accounts WHERE school = ?)",
+            {school});
+}
+
+} // namespace orv::server::tasks

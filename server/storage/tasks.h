@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/activitykind.h"
+#include "server/storage/sql.h"
+
+namespace orv::server {
+
+struct TaskItem
+{
+    ActivityKind kind;
+    int record;
+};
+
+/// A homework task. It lasts for as long as some student has it.
+struct Task
+{
+    Id id = 0;
+    QString setBy;
+    QDateTime setAt;
+    std::vector<TaskItem> items;
+};
+
+namespace tasks {
+
+Id set(Sql& sql, const Task& task, const std::vector<Id>& students);
+/// Takes the student's latest task away, with the marks that it has earned.
+void clearLatest(Sql& sql, Id student);
+
+[[nodiscard]] Task withId(Sql& sql, Id id);
+/// Oldest first.
+[[nodiscard]] std::vector<Id> of(Sql& sql, Id student);
+
+/// Gives the mark to each of the student's tasks that holds the item. So a task counts only what
+/// was answered after it was set.
+void recordMark(Sql& sql, Id student, const TaskItem& item, int mark);
+/// One for each item of the task; nothing where the student has not answered.
+[[nodiscard]] std::vector<std::optional<int>> marks(Sql& sql, Id student, const Task& task);
+void clearMarks(Sql& sql, Id school);
+
+} // namespace tasks
+} // namespace orv::server
