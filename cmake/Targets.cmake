@@ -2,7 +2,7 @@
 
 # Qt's headers are most of every source file's compile time, so they are compiled once.
 add_library(orv_precompiled OBJECT "${CMAKE_CURRENT_BINARY_DIR}/precompiled.cpp")
-file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/precompiled.cpp" CONTENT "")
+file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/precompiled.cpp" CONTENT "// Only its header matters.")
 target_link_libraries(orv_precompiled PRIVATE Qt6::Core)
 target_precompile_headers(orv_precompiled PRIVATE
     <QAbstractListModel> <QDateTime> <QFile> <QHash> <QLoggingCategory> <QObject> <QPointer>

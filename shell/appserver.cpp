@@ -1,0 +1,41 @@
+#include "shell/appserver.h"
+
+#include "platform/formposter.h"
+#include "shell/overlays.h"
+
+namespace orv {
+
+AppServer::AppServer(FormPoster& poster, Overlays& overlays)
+    : m_poster(poster)
+    , m_overlays(overlays)
+{}
+
+void AppServer::post(const FormRequest& request, ReplyHandler onReply)
+{
+    post(request, std::move(onReply), [this] { m_overlays.onFinishloadererror(); });
+}
+
+void AppServer::post(const FormRequest& request, ReplyHandler onReply, Action onFailure)
+{
+    auto completion = [onReply = std::move(onReply),
+                       onFailure = std::move(onFailure)](const std::optional<FormReply>& reply) {
+        if (reply)
+            onReply(*reply);
+        else
+            onFailure();
+    };
+    m_poster.post(request, m_signIn.guard(std::move(completion)));
+}
+
+void AppServer::beginSignIn()
+{
+    m_signIn.advance();
+}
+
+void AppServer::endSignIn()
+{
+    m_signIn.advance();
+    m_poster.forgetCookies();
+}
+
+} // namespace orv

@@ -1,0 +1,48 @@
+#include "shell/centralaccount.h"
+
+#include "platform/stage.h"
+#include "shell/charactersets.h"
+#include "shell/places.h"
+#include "shell/prompts.h"
+#include "shell/signin.h"
+
+namespace orv {
+
+CentralAccount::CentralAccount(Stage& stage, SignIn& signIn)
+    : m_signIn(signIn)
+    , m_screen(stage["loginscreenQMX"].place({.y = place::below}))
+{
+    m_screen["schoolname"].setTakesTaps(false);
+    Prompts::attach(m_screen["username"].restrictTo(characters::capitalsAndDigits),
+                    m_screen["usernameprompt"], Prompts::userId());
+    Prompts::attach(m_screen["passwordid"].restrictTo(characters::password),
+                    m_screen["passwordprompt"], Prompts::password());
+    connect(&signIn, &SignIn::rearmed, this, &CentralAccount::arm);
+}
+
+void CentralAccount::open()
+{
+    arm();
+    for (const char* text : {"username", "passwordid", "message"})
+        m_screen[text].setText({});
+    m_screen["usernameprompt"].setText(Prompts::userId());
+    m_screen["passwordprompt"].setText(Prompts::password());
+    m_screen.slideToY(place::signInCard, {1s, Ease::ElasticInOut});
+}
+
+void CentralAccount::loginbuttonpressQMX()
+{
+    if (m_signIn.signInCentrally({m_screen["schoolname"].text(), m_screen["username"].text(),
+                                  m_screen["passwordid"].text()})) {
+        m_screen["loginbutton"].unwire();
+        m_screen["donthaveonebutton"].unwire();
+    }
+}
+
+void CentralAccount::arm()
+{
+    m_screen["loginbutton"].wire([this] { loginbuttonpressQMX(); });
+    m_screen["donthaveonebutton"].wire([this] { m_signIn.triggeredloginbuttonpressdonthaveone(); });
+}
+
+} // namespace orv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+
+namespace orv {
+
+class Overlays;
+class ScreenReset;
+class Stage;
+struct SessionState;
+
+/// The four tabs, the role's buttons and Log out, and the ways back to them.
+class MainMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Tab { None, TakeATest, Tasks, GapAnalysis, Scoreboard };
+    enum class From { SignIn, Activity, Homework };
+
+    MainMenu(Stage& stage, const SessionState& session, ScreenReset& screens, Overlays& overlays);
+
+    /// Fades in and wires the controls of the user's role.
+    void show();
+    /// Fades them out and unwires them, for a screen that takes the whole stage.
+    void hide();
+    void select(Tab tab);
+
+    /// Shows the menu, over the screen that the user left for the one that has now ended.
+    void backtomainmenu(From backfromactivity);
+
+signals:
+    void takeatestTapped();
+    void skillsoverviewTapped();
+    void gapanalysisTapped();
+    void scoreboardTapped();
+    void editprofileTapped();
+    void classlistsTapped();
+    void classanalysisTapped();
+    void logoutTapped();
+
+    /// The activity chooser is sliding back in, and needs its picture and fresh scores.
+    void chooserReturned();
+
+private:
+    void returnToChooser();
+    void returnToTasks();
+
+    Stage& m_stage;
+    const SessionState& m_session;
+    ScreenReset& m_screens;
+    Overlays& m_overlays;
+};
+
+} // namespace orv

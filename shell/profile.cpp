@@ -1,0 +1,127 @@
+#include "shell/profile.h"
+
+#include "common/accountrequests.h"
+#include "common/passwordscrambler.h"
+#include "common/sessionstate.h"
+#include "platform/clock.h"
+#include "platform/shaker.h"
+#include "platform/stage.h"
+#include "shell/appserver.h"
+#include "shell/charactersets.h"
+#include "shell/mainmenu.h"
+#include "shell/overlays.h"
+#include "shell/places.h"
+#include "shell/screenreset.h"
+#include "shell/shell.h"
+
+namespace orv {
+
+Profile::Profile(const Shell& shell)
+    : m_shell(shell)
+    , m_panel(shell.stage["editingprofile"])
+    , m_savebutton(shell.stage["savebutton"])
+    , m_cancelbutton(shell.stage["cancelbutton"])
+{
+    m_panel["emailaddress"].restrictTo(characters::emailAddress);
+    m_panel["oldpassword"].restrictTo(characters::capitalsAndDigits);
+    m_panel["newpassword"].restrictTo(characters::capitalsAndDigits);
+    m_panel["shownewpassword"].wire([this] { shownewpasswordbuttonpress(); });
+}
+
+void Profile::editprofilebuttonpress()
+{
+    m_shell.screens.resetpositions();
+    m_shell.menu.hide();
+    m_savebutton.setVisible(true).fadeTo(1, {.ease = Ease::Out});
+    m_savebutton.wire([this] { saveeditprofilebuttonpress(); });
+    m_cancelbutton.setVisible(true).fadeTo(1).wire([this] { canceleditprofilebuttonpress(); });
+    m_panel["qmxlink"].wire([this] { bringinqmxlinkagainbuttonpress(); });
+    m_panel.slideToY(place::underMenu);
+
+    // The ids are shown as the user knows them, not as the server names them.
+    Clip& loginscreen = m_shell.stage["loginscreen"];
+    m_panel["schoolid"].setText(loginscreen["schoolname"].text());
+    m_panel["username"].setText(loginscreen["username"].text());
+    m_panel["classname"].setText(m_shell.session.classname);
+    m_panel["yeargroup"].setText(m_shell.session.yeargroup);
+    m_panel["emailaddress"].setText(m_shell.session.emailaddress);
+    m_panel["oldpassword"].setText({});
+    m_panel["newpassword"].setText({});
+}
+
+void Profile::saveeditprofilebuttonpress()
+{
+    m_shell.stage.clearFocus();
+    // Both password boxes take capitals only.
+    const QString oldpassword = m_panel["oldpassword"].text();
+    if (oldpassword != m_shell.session.passwordid.toUpper()) {
+        m_shell.shaker.shake(m_panel["oldpasswordshake"]);
+        return;
+    }
+
+    const QString emailaddress = m_panel["emailaddress"].text();
+    const QString newpassword = m_panel["newpassword"].text();
+    m_shell.overlays.saving.fadeTo(1, {.ease = Ease::Out});
+    m_shell.overlays.blockInput();
+    m_shell.server.post(
+        request::saveProfile(
+            m_shell.session, emailaddress,
+            m_shell.scrambler.scramble(newpassword.isEmpty() ? oldpassword : newpassword)),
+        [=, this](const FormReply& reply) {
+            onLoginCompleteeditprofile(reply.success() == u"true", emailaddress, newpassword);
+        });
+}
+
+void Profile::onLoginCompleteeditprofile(bool saved, const QString& emailaddress,
+                                         const QString& newpassword)
+{
+    m_shell.overlays.releaseInput();
+    m_shell.overlays.saving.fadeTo(0, {.ease = Ease::Out});
+    if (!saved) {
+        m_shell.overlays.flashConnectionError(2s);
+        return;
+    }
+
+    if (!newpassword.isEmpty())
+        m_shell.session.passwordid = newpassword;
+    if (!emailaddress.isEmpty())
+        m_shell.session.emailaddress = emailaddress;
+    canceleditprofilebuttonpress();
+}
+
+void Profile::canceleditprofilebuttonpress()
+{
+    close();
+    m_shell.menu.show();
+}
+
+void Profile::bringinqmxlinkagainbuttonpress()
+{
+    close();
+    emit centralAccountWanted();
+}
+
+void Profile::shownewpasswordbuttonpress()
+{
+    m_shell.stage.clearFocus();
+    revealNewPassword(true);
+    m_shell.clock.after(1000ms, [this] { revealNewPassword(false); });
+}
+
+void Profile::revealNewPassword(bool revealed)
+{
+    Clip& box = m_panel["newpassword"].setVisible(!revealed);
+    m_panel["shownewpassword"].setVisible(!revealed);
+    m_panel["newpasswordshow"].setVisible(revealed).setText(revealed ? box.text() : QString());
+}
+
+void Profile::close()
+{
+    m_shell.stage.clearFocus();
+    m_panel["qmxlink"].unwire();
+    m_savebutton.unwire().fadeTo(0, {.ease = Ease::Out});
+    m_cancelbutton.unwire().fadeTo(0, {}, m_shell.screens.delayedReset());
+    m_panel.slideToY(place::parked);
+}
+
+} // namespace orv

@@ -1,0 +1,198 @@
+#include "shell/signin.h"
+
+#include "common/accountrequests.h"
+#include "common/passwordscrambler.h"
+#include "common/sessionstate.h"
+#include "platform/stage.h"
+#include "shell/appserver.h"
+#include "shell/charactersets.h"
+#include "shell/mainmenu.h"
+#include "shell/overlays.h"
+#include "shell/places.h"
+#include "shell/prompts.h"
+#include "shell/screenreset.h"
+#include "shell/selection.h"
+#include "shell/shell.h"
+#include "shell/signinreply.h"
+
+namespace orv {
+namespace {
+
+/// Below this score a user still counts as new.
+constexpr double newcomerScore = 50;
+
+QString invitation()
+{
+    return SignIn::tr("Please sign in using your central register/ QMX login details.");
+}
+
+} // namespace
+
+SignIn::SignIn(const Shell& shell, Coursework& coursework, QuestionBank& bank)
+    : m_shell(shell)
+    , m_coursework(coursework)
+    , m_bank(bank)
+    , m_screen(shell.stage["loginscreen"])
+    , m_centralScreen(shell.stage["loginscreenQMX"])
+{
+    Prompts::attach(m_screen["schoolname"].restrictTo(characters::capitalsAndDigits),
+                    m_screen["schoolnameprompt"], Prompts::schoolId());
+    Prompts::attach(m_screen["username"].restrictTo(characters::capitalsAndDigits),
+                    m_screen["usernameprompt"], Prompts::userId());
+    Prompts::attach(m_screen["passwordid"].restrictTo(characters::password),
+                    m_screen["passwordprompt"], Prompts::password());
+    m_screen["message"].setText(invitation());
+
+    m_screen["loginbutton"].wire([this] { goforlogin(); });
+    connect(&shell.stage, &Stage::enterPressed, this, [this] {
+        if (m_enterArmed)
+            goforlogin();
+    });
+    arm();
+}
+
+void SignIn::showAfterLogout()
+{
+    m_screen.slideToY(place::signInCard, {.ease = Ease::ElasticOut});
+    m_screen["passwordprompt"].setText(Prompts::password());
+    m_screen["passwordid"].setText({});
+    m_screen["message"].setText(invitation());
+    m_enterArmed = true;
+    arm();
+}
+
+void SignIn::goforlogin()
+{
+    const Credentials typed{m_screen["schoolname"].text(), m_screen["username"].text(),
+                            m_screen["passwordid"].text()};
+    if (!beginCheck(m_screen, typed))
+        return;
+
+    m_screen["forgotpassword"].unwire();
+    m_enterArmed = false;
+    m_centralScreen["schoolname"].setText(typed.schoolname);
+    send(request::signIn(typed.schoolname, typed.username,
+                         m_shell.scrambler.scramble(typed.passwordid)),
+         Request::SignIn, typed);
+    m_shell.session.schoolname = typed.schoolname;
+    m_shell.screens.beginSignIn();
+}
+
+bool SignIn::signInCentrally(const Credentials& credentials)
+{
+    if (!beginCheck(m_centralScreen, credentials))
+        return false;
+    send(request::centralAccountSignIn(m_shell.session, credentials.username,
+                                       m_shell.scrambler.scramble(credentials.passwordid)),
+         Request::CentralAccount, credentials);
+    return true;
+}
+
+void SignIn::triggeredloginbuttonpressdonthaveone()
+{
+    send(request::noAccountSignIn(m_screen["schoolname"].text()), Request::NoAccount,
+         {m_heldSchool, m_heldUser, m_shell.session.passwordid});
+}
+
+bool SignIn::beginCheck(Clip& screen, const Credentials& credentials)
+{
+    m_shell.stage.clearFocus();
+    const bool complete = !credentials.schoolname.isEmpty() && !credentials.username.isEmpty()
+                          && !credentials.passwordid.isEmpty();
+    screen["message"].setText(complete ? tr("Checking details...")
+                                       : tr("PLEASE COMPLETE ALL OF THE FIELDS ABOVE TO LOGIN"));
+    return complete;
+}
+
+void SignIn::send(const FormRequest& form, Request request, const Credentials& credentials)
+{
+    m_shell.server.post(
+        form,
+        [=, this](const FormReply& reply) { onLoginCompletelogin(reply, request, credentials); },
+        [=, this] { onFinishloadererror2(request); });
+}
+
+void SignIn::onLoginCompletelogin(const FormReply& form, Request request,
+                                  const Credentials& credentials)
+{
+    const std::optional<SignInReply> reply = SignInReply::read(form);
+    if (!reply)
+        refuse(tr("The server's answer could not be read. Please try again."));
+    else if (reply->isSuccess())
+        accept(*reply, credentials);
+    else if (reply->wantsNoAccountSignIn() && request != Request::NoAccount)
+        send(request::noAccountSignIn(m_screen["schoolname"].text()), Request::NoAccount,
+             credentials);
+    else
+        refuse(reply->status());
+}
+
+void SignIn::onFinishloadererror2(Request request)
+{
+    if (request == Request::NoAccount) {
+        refuse(tr("Failed to create a new BrindleOrv account. Please try again"));
+        return;
+    }
+    m_screen["message"].setText({});
+    arm();
+    if (request == Request::SignIn)
+        m_enterArmed = true;
+    m_shell.overlays.flashConnectionError(2s);
+}
+
+void SignIn::accept(const SignInReply& reply, const Credentials& credentials)
+{
+    m_shell.server.beginSignIn();
+    m_enterArmed = false;
+    forgetOtherUser(credentials);
+    reply.applyTo(m_shell.session, m_coursework, m_bank);
+    m_shell.session.username = m_screen["username"].text();
+    m_shell.session.passwordid = credentials.passwordid;
+
+    m_shell.stage["greybanner"].fadeTo(1, {200ms});
+    m_screen["message"].setText(tr("Details confirmed. Logging in."));
+    emit signedIn(reply);
+    goforit();
+}
+
+void SignIn::forgetOtherUser(const Credentials& credentials)
+{
+    // A reply need not carry every member, and what it lacks must not be someone else's.
+    const bool otherSchool =
+        std::exchange(m_heldSchool, credentials.schoolname) != credentials.schoolname;
+    const bool otherUser = std::exchange(m_heldUser, credentials.username) != credentials.username;
+    if (otherSchool)
+        m_bank.clear();
+    if (otherSchool || otherUser) {
+        m_coursework = {};
+        m_shell.selection = {};
+        m_shell.session = {.schoolname = m_shell.session.schoolname};
+    }
+}
+
+void SignIn::goforit()
+{
+    m_screen.slideToY(place::parked, {.ease = Ease::ElasticIn});
+    m_centralScreen["message"].setText(tr("Created account/linked account. Logging in..."));
+    m_centralScreen.slideToY(place::parked, {.ease = Ease::ElasticIn});
+
+    if (m_shell.session.lastaccess == 0 || m_shell.session.userscore < newcomerScore)
+        m_shell.screens.showFirstTimeOverlay();
+    m_shell.menu.backtomainmenu(MainMenu::From::SignIn);
+}
+
+void SignIn::refuse(const QString& message)
+{
+    m_enterArmed = true;
+    m_screen["message"].setText(message);
+    m_centralScreen["message"].setText(message);
+    arm();
+}
+
+void SignIn::arm()
+{
+    m_screen["forgotpassword"].wire([this] { emit forgotpasswordTapped(); });
+    emit rearmed();
+}
+
+} // namespace orv

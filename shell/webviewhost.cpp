@@ -1,0 +1,197 @@
+#include "shell/webviewhost.h"
+
+#include "common/accountrequests.h"
+#include "common/paths.h"
+#include "platform/stage.h"
+#include "platform/webview.h"
+#include "shell/appserver.h"
+#include "shell/places.h"
+#include "shell/screenreset.h"
+#include "shell/selection.h"
+#include "shell/shell.h"
+
+namespace orv {
+
+WebViewHost::WebViewHost(const Shell& shell, WebView& view, QUrl server)
+    : m_shell(shell)
+    , m_view(view)
+    , m_server(std::move(server))
+    , m_pages(shell.session, shell.selection)
+    , m_closeBar(shell.stage["closewebviewview"])
+    , m_exportBar(shell.stage["closewebview2"])
+{
+    shell.stage["privacypolicybutton"].wire([this] { privacypolicybuttonpress(); });
+    m_closeBar.wire([this] { closewebviewbuttonpress(); });
+    m_exportBar["closewebview"].wire([this] { closewebviewbuttonpress(); });
+    m_exportBar["emailme"].wire([this] { emailmewebviewbuttonpress(); });
+
+    // A reset parks the bars but leaves the view, which must not be left without a way out.
+    connect(&shell.screens, &ScreenReset::wasReset, this, [this] {
+        if (m_viewOpen)
+            m_barInUse->place({0, place::webBar});
+    });
+}
+
+void WebViewHost::transitiontoonscreen()
+{
+    switch (m_shell.selection.menuscreen) {
+    case MenuScreen::Scoreboard:
+        emit staffScoreboardWanted();
+        break;
+    case MenuScreen::GapAnalysis:
+        emit examBoardsWanted();
+        break;
+    case MenuScreen::FeedForward:
+        placeCloseBar();
+        openLink(m_shell.selection.chosenff1c);
+        break;
+    default:
+        placeCloseBar();
+        replaceView(m_pages.onScreen());
+    }
+}
+
+void WebViewHost::transitiontoleaguetableanalysis()
+{
+    placeCloseBar();
+    replaceView(m_pages.leagueTable());
+}
+
+void WebViewHost::transitiontoexporttopdf()
+{
+    placeExportBar();
+    replaceView(m_pages.pdfExport());
+}
+
+void WebViewHost::transitiontoexporttocsv()
+{
+    placeExportBar();
+    replaceView(m_pages.csvExport());
+}
+
+void WebViewHost::transitiontoclassanalysisusagedata()
+{
+    placeExportBar();
+    replaceView(m_pages.usageData(page::classUsage));
+}
+
+void WebViewHost::transitiontoclassanalysisusagedatab()
+{
+    placeExportBar();
+    replaceView(m_pages.usageData(page::gapUsage));
+}
+
+void WebViewHost::loadclassgapanalysisinputsheet()
+{
+    placeCloseBar();
+    openUnlessOpen(m_pages.classGapSheet());
+}
+
+void WebViewHost::grabgapcsvedit()
+{
+    placeExportBar();
+    openUnlessOpen(m_pages.gapTemplateCsv());
+}
+
+void WebViewHost::privacypolicybuttonpress()
+{
+    placeCloseBar();
+    openUnlessOpen(Page{page::privacy});
+}
+
+void WebViewHost::slideCloseBarIn()
+{
+    placeCloseBar();
+    m_closeBar.place({.y = place::below}).slideToY(place::webBar);
+}
+
+void WebViewHost::closewebviewbuttonpress()
+{
+    dropView();
+    m_closeBar.place({.x = place::farRight});
+    m_exportBar.place({.x = place::farRight});
+    putScoreboardsAway();
+}
+
+void WebViewHost::emailmewebviewbuttonpress()
+{
+    m_shell.stage.clearFocus();
+    const QString address = m_exportBar["emailittome"].text();
+    if (address.isEmpty())
+        return;
+
+    Clip& button = m_exportBar["emailme"].setVisible(false);
+    m_shell.server.post(
+        request::emailExport(m_shell.session, address),
+        [&button](const FormReply& reply) {
+            if (reply.success() != u"true")
+                button.setVisible(true);
+        },
+        [&button] { button.setVisible(true); });
+}
+
+void WebViewHost::placeCloseBar()
+{
+    m_barInUse = &m_closeBar.stopTween().place({0, place::webBar}).raise();
+}
+
+void WebViewHost::placeExportBar()
+{
+    m_closeBar.stopTween().place({.y = place::parked});
+    m_barInUse = &m_exportBar.place({0, place::webBar}).raise();
+    m_exportBar["emailme"].setVisible(true);
+    putScoreboardsAway();
+}
+
+void WebViewHost::putScoreboardsAway()
+{
+    if (m_shell.selection.menuscreen != MenuScreen::Scoreboard)
+        return;
+    for (const char* board : {"textselection3", "textselection3b"})
+        m_shell.stage[board].stopTween().place({.y = place::below});
+}
+
+void WebViewHost::replaceView(const std::optional<Page>& page)
+{
+    dropView();
+    openUnlessOpen(page);
+}
+
+void WebViewHost::openUnlessOpen(const std::optional<Page>& page)
+{
+    if (m_viewOpen)
+        return;
+    QUrl address;
+    if (page) {
+        address = m_server;
+        address.setPath(page->path);
+        if (!page->query.isEmpty())
+            address.setQuery(QString::fromLatin1(encodeForm(page->query)), QUrl::StrictMode);
+    }
+    openView(address);
+}
+
+void WebViewHost::openLink(const QString& link)
+{
+    dropView();
+    // Links come from uploaded files. Any other scheme could show a file of this device, and ends
+    // as a load error does: with the bar, but no view.
+    const QUrl address(link);
+    if (address.isValid() && (address.scheme() == u"https" || address.scheme() == u"http"))
+        openView(address);
+}
+
+void WebViewHost::openView(const QUrl& address)
+{
+    m_viewOpen = true;
+    m_view.open(address, [this] { dropView(); });
+}
+
+void WebViewHost::dropView()
+{
+    m_shell.stage.clearFocus();
+    if (std::exchange(m_viewOpen, false))
+        m_view.close();
+}
+
+} // namespace orv

@@ -1,0 +1,167 @@
+#include "platform/clock.h"
+#include "platform/inputrestriction.h"
+#include "platform/scrolllist.h"
+#include "platform/shaker.h"
+#include "platform/stage.h"
+#include "platform/tapguard.h"
+#include "tests/support/stagedriver.h"
+
+#include <QClipboard>
+#include <QQuickWindow>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace orv;
+
+namespace {
+
+struct Scene : test::StageDriver
+{
+    Scene()
+    {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        clips.window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&clips.window()));
+    }
+    Stage& stage() override { return clips; }
+    void wait(Duration time) override { clock.advance(time); }
+
+    Clock clock{QDate()};
+    Stage clips{clock, QUrl("qrc:/tests/Scene.qml")};
+};
+
+} // namespace
+
+class DisplayTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aTweenReplacesTheRunningOneWithItsCompletion()
+    {
+        Scene scene;
+        Clip& button = scene.clips["button"];
+        QStringList ended;
+        button.slideToX(400, {}, [&] { ended << "slide"; });
+        scene.wait(250ms);
+        QCOMPARE(button.x(), 200);
+
+        scene.clips["field"].fadeTo(0, {}, [&] { ended << "first"; });
+        button.fadeTo(0, {}, [&] { ended << "second"; });
+        scene.wait(499ms);
+        QVERIFY(ended.isEmpty());
+        scene.wait(1ms);
+        QCOMPARE(ended, QStringList({"first", "second"}));
+        QCOMPARE(button.x(), 200);
+        QVERIFY(scene.clock.isIdle());
+    }
+
+    void aDelayedTweenStartsFromWhereTheClipThenIs()
+    {
+        Scene scene;
+        Clip& button = scene.clips["button"].slideToX(300, {.delay = 1s});
+        scene.clock.after(1s, [&] { button.place({.x = 100}); });
+        scene.wait(1250ms);
+        QCOMPARE(button.x(), 200);
+    }
+
+    void aControlHoldsOneHandlerAndNeedsToBeSeen()
+    {
+        Scene scene;
+        QString taps;
+        Clip& button = scene.clips["button"].wire([&] { taps += "a"; });
+        button.wire([&] {
+            button.unwire();
+            taps += "b";
+        });
+        scene.tap("button");
+        scene.tap("button");
+        button.wire([&] { taps += "c"; }).setAlpha(0);
+        scene.tap("button");
+        QCOMPARE(taps, "b");
+    }
+
+    void aDragIsNoTapAndBlocksTapsForAMoment()
+    {
+        Scene scene;
+        TapGuard guard(scene.clock);
+        ScrollList list(scene.clips["list"]["scrollPaneworm"], &guard);
+        int taps = 0;
+        list.wire([&](int, const QString&) { ++taps; });
+        list.setRows(QList<ListRow>(2000, {"Row"}));
+        scene.clips["list"].place({.y = 100});
+        QCOMPARE(scene.row("list", 1).y() - scene.row("list", 0).y(), 70);
+        QVERIFY(scene.row("list", 0).parentItem()->childItems().size() < 12);
+
+        scene.drag({200, 270}, {200, 268}, 0ms);
+        QCOMPARE(taps, 1);
+        scene.drag({200, 270}, {200, 267});
+        QCOMPARE(taps, 1);
+        scene.drag({200, 400}, {200, 200}, 49ms);
+        scene.tap(scene.row("list", 4), 1ms);
+        QCOMPARE(taps, 1);
+        scene.tap(scene.row("list", 4));
+        QCOMPARE(taps, 2);
+    }
+
+    void restriction_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("edited"); // the bar is the cursor
+        QTest::addColumn<QString>("after");
+        QTest::newRow("refused") << "AB"
+                                 << "A-|B"
+                                 << "A|B";
+        QTest::newRow("small letter") << "A"
+                                      << "Ab|"
+                                      << "AB|";
+        QTest::newRow("text put in by code stays") << "x-y"
+                                                   << "x-A|y"
+                                                   << "x-A|y";
+        QTest::newRow("refused though already there") << "-"
+                                                      << "--|"
+                                                      << "-|";
+        QTest::newRow("deleted") << "x-y"
+                                 << "x|y"
+                                 << "x|y";
+        QTest::newRow("pasted over a selection") << "AAAA"
+                                                 << "Ab b|A"
+                                                 << "ABB|A";
+    }
+    void restriction()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, edited);
+        const qsizetype cursor = edited.indexOf(u'|');
+        Edit edit = restrictEdit(before, {edited.remove(u'|'), cursor}, u"AB");
+        QTEST(edit.text.insert(edit.cursor, u'|'), "after");
+    }
+
+    void pastedTextIsRestrictedLikeTypedText()
+    {
+        Scene scene;
+        scene.clips["field"].restrictTo(u"AB1");
+        scene.fill("field", "a-1");
+        QGuiApplication::clipboard()->setText("b 2 1");
+        QTest::keySequence(&scene.clips.window(), QKeySequence::Paste);
+        QCOMPARE(scene.text("field"), "A1B1");
+    }
+
+    void aShakenMarkerEndsWhereItStarted()
+    {
+        Scene scene;
+        QRandomGenerator random;
+        Shaker shaker(scene.clock, random);
+        Clip& marker = scene.clips["marker"].place({50, 50});
+        shaker.shake(marker);
+        scene.wait(100ms);
+        QVERIFY(marker.x() != 50 && qAbs(marker.x() - 50) <= 2.5);
+        shaker.shake(marker);
+        scene.wait(250ms);
+        QCOMPARE(QPointF(marker.x(), marker.y()), QPointF(50, 50));
+        QVERIFY(scene.clock.isIdle());
+    }
+};
+
+QTEST_MAIN(DisplayTest)
+#include "display_test.moc"

@@ -1,0 +1,293 @@
+#include "common/paths.h"
+#include "tests/support/testapp.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+QString refusal(const char* status, int link = 0, int staff = 0)
+{
+    return LooseValue::object({{"status", status}, {"QMXlink", link}, {"staffmember", staff}})
+        .toJson();
+}
+
+const QString notLinked = refusal("Login details not recognised.", -1);
+
+} // namespace
+
+class SignInTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUp()
+    {
+        TestApp app({.skipStartUp = false});
+        app.screenshot("splash");
+        const Posted notice = app.network.take(path::notice);
+        QCOMPARE(notice.fields(), QStringList{"versionnumber=3.28"});
+        QVERIFY(app.text("copyrightmessage").contains("–2026 · Version 3.28"));
+
+        app.wait(1s);
+        QVERIFY(!app.shows("splashscreen"));
+        QCOMPARE(app.item("loginscreen").y(), 2000);
+        app.wait(500ms);
+        QCOMPARE(app.item("loginscreen").y(), 150);
+        QCOMPARE(app.text("loginscreen/schoolnameprompt"), "Please enter your Brindle id");
+        QCOMPARE(app.text("loginscreen/usernameprompt"), "Please enter the userid");
+        app.screenshot("signin");
+
+        app.tap("loginscreen/username");
+        QCOMPARE(app.text("loginscreen/usernameprompt"), "");
+        app.tap("loginscreen/passwordid");
+        QCOMPARE(app.text("loginscreen/usernameprompt"), "Please enter your userid");
+
+        notice.reply("var1", "The server will be off on <b>Friday</b> from four until six.");
+        app.wait(1500ms);
+        QVERIFY(app.shows("loginscreen/noticemessage/message"));
+        app.screenshot("notice");
+
+        app.tap("loginscreen/button1");
+        QCOMPARE(app.browsed, {QUrl("https://social.example/brindleorv")});
+        app.tap("disclaimerbutton", 3s);
+        QCOMPARE(app.item("disclaimer").opacity(), 1);
+        app.screenshot("disclaimer");
+        app.wait(1s);
+        QVERIFY(!app.shows("disclaimer"));
+    }
+
+    void aNoticeReplyWithoutANoticeShowsNothing()
+    {
+        TestApp app({.skipStartUp = false});
+        app.network.take(path::notice).replyRaw("<html>");
+        app.wait(3s);
+        QVERIFY(!app.shows("loginscreen/noticemessage/message"));
+    }
+
+    void enterSignsInOnceTheBoxesAreFull()
+    {
+        TestApp app;
+        app.press(Qt::Key_Return);
+        QCOMPARE(app.text("loginscreen/message"),
+                 "PLEASE COMPLETE ALL OF THE FIELDS ABOVE TO LOGIN");
+
+        app.fill("loginscreen/schoolname", "hill-01");
+        app.press(Qt::Key_Tab);
+        app.type("AJONES");
+        app.fill("loginscreen/passwordid", "Se cret/1");
+        app.press(Qt::Key_Return);
+        app.press(Qt::Key_Return);
+        QCOMPARE(app.text("loginscreen/message"), "Checking details...");
+        const Posted request = app.network.take(path::signIn);
+        QCOMPARE(request.fields(), QStringList({"schoolname=HILL01", "userid=AJONES",
+                                                "passwordid=" + TestApp::scrambled("Secret/1"),
+                                                "versionnumber=3.28"}));
+
+        request.reply("var1", TestApp::signInReply());
+        app.wait();
+        QVERIFY(app.shows("takeatest") && app.shows("editprofile") && !app.shows("classlists"));
+        QVERIFY(!app.shows("loginscreen") && !app.shows("firsttimeuser"));
+        app.screenshot("menu");
+    }
+
+    void anythingButASuccessLeavesTheScreenUsable_data()
+    {
+        QTest::addColumn<QString>("var1");
+        QTest::addColumn<QString>("message");
+        const QString unreadable = "The server's answer could not be read. Please try again.";
+        QTest::newRow("refusal") << refusal("Wrong password.") << "Wrong password.";
+        QTest::newRow("unlinked staff")
+            << refusal("Login details not recognised.", -1, 1) << "Login details not recognised.";
+        QTest::newRow("no JSON") << "<html>" << unreadable;
+        QTest::newRow("no status") << "{}" << unreadable;
+        QTest::newRow("broken document")
+            << TestApp::signInReply({{"datajson4", "[{"}}) << unreadable;
+        QTest::newRow("no connection") << ""
+                                       << "";
+    }
+    void anythingButASuccessLeavesTheScreenUsable()
+    {
+        QFETCH(QString, var1);
+        TestApp app;
+        app.submitSignIn();
+        const Posted request = app.network.take(path::signIn);
+        var1.isEmpty() ? request.fail() : request.reply("var1", var1);
+        app.wait(2s);
+        QTEST(app.text("loginscreen/message"), "message");
+        QCOMPARE(app.shows("connectionerror"), var1.isEmpty());
+        QVERIFY(!app.shows("takeatest"));
+        app.screenshot("signin-failed");
+
+        app.press(Qt::Key_Return);
+        app.network.take(path::signIn);
+    }
+
+    void anUnlinkedStudentIsTriedWithoutAnAccountOnce()
+    {
+        TestApp app;
+        app.submitSignIn();
+        app.network.take(path::signIn).reply("var1", notLinked);
+        const Posted second = app.network.take(path::noAccountSignIn);
+        QCOMPARE(second.fields(), QStringList{"schoolid=HILL01"});
+        second.reply("var1", notLinked);
+        QCOMPARE(app.text("loginscreen/message"), "Login details not recognised.");
+
+        app.tap("loginscreen/loginbutton");
+        app.network.take(path::signIn).reply("var1", notLinked);
+        app.network.take(path::noAccountSignIn).fail();
+        QCOMPARE(app.text("loginscreen/message"),
+                 "Failed to create a new BrindleOrv account. Please try again");
+    }
+
+    void newVersion_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("same") << "3.280"
+                              << "";
+        QTest::newRow("no number") << "new"
+                                   << "";
+        QTest::newRow("newer") << "3.30"
+                               << "Version 3.3 can now  downloaded";
+    }
+    void newVersion()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, named);
+        TestApp app;
+        app.signInAsStaff({{"version", version}});
+        app.wait(2s);
+        QCOMPARE(app.shows("newversion"), !named.isEmpty());
+        if (!named.isEmpty()) {
+            QVERIFY(app.text("newversion/message").contains(named));
+            app.screenshot("newversion");
+            app.tap("newversion/closebutton", 1s);
+            QCOMPARE(app.item("newversion").y(), 2000);
+        }
+    }
+
+    void aNewcomersOverlayGoesWithTheFirstScreen_data()
+    {
+        QTest::addColumn<int>("pause");
+        QTest::newRow("after the menu's reset") << 600;
+        QTest::newRow("before it") << 400;
+    }
+    void aNewcomersOverlayGoesWithTheFirstScreen()
+    {
+        QFETCH(int, pause);
+        TestApp app;
+        app.submitSignIn();
+        app.network.take(path::signIn).reply("var1", TestApp::signInReply({{"lastaccess", "0"}}));
+        app.wait(Duration(pause));
+        QCOMPARE(app.item("firsttimeuser").y(), 96);
+        app.screenshot("firsttime" + QString::number(pause));
+
+        app.tap("editprofile", 2s);
+        QVERIFY(!app.shows("firsttimeuser"));
+        QVERIFY(app.shows("editingprofile") && app.shows("savebutton"));
+    }
+
+    void nothingOfOneUserIsLeftForTheNext()
+    {
+        TestApp app;
+        app.submitSignIn();
+        app.tap("loginscreen/loginbutton");
+        app.network.take(path::signIn).reply("var1", TestApp::signInReply());
+        const Posted late = app.network.take(path::signIn);
+        app.wait();
+
+        app.tap("logout");
+        app.screenshot("logout");
+        app.tap("logoutoptions/nobutton");
+        QVERIFY(!app.shows("logoutoptions") && app.shows("takeatest"));
+        app.logOut();
+        late.reply("var1", TestApp::signInReply());
+        app.wait();
+        QVERIFY(!app.shows("takeatest") && !app.shows("greybanner"));
+        QCOMPARE(app.network.cookiesForgotten, 1);
+        QCOMPARE(app.text("loginscreen/username"), "AJONES");
+        QCOMPARE(app.text("loginscreen/passwordid"), "");
+
+        // Without a score of their own, the next user is a newcomer.
+        app.signInAsStaff({{"score", {}}});
+        QVERIFY(app.shows("firsttimeuser"));
+        QVERIFY(app.shows("classlists") && app.shows("classanalysis") && !app.shows("editprofile"));
+    }
+
+    void theIdsOfTheLastSuccessAreRemembered()
+    {
+        const QTemporaryDir storage;
+        {
+            TestApp app({.storage = storage.path()});
+            app.signInAsStudent();
+            app.logOut();
+            app.submitSignIn({"OTHER", "NOBODY", "x"});
+            app.network.take(path::signIn).reply("var1", refusal("No."));
+        }
+        TestApp app({.storage = storage.path()});
+        QCOMPARE(app.text("loginscreen/schoolname"), "HILL01");
+        QCOMPARE(app.text("loginscreen/username"), "AJONES");
+        QCOMPARE(app.text("loginscreen/usernameprompt"), "");
+        QCOMPARE(app.text("loginscreen/passwordprompt"), "Please enter your password");
+    }
+
+    void aCorruptStoreDoesNotStopSignIn()
+    {
+        const QTemporaryDir storage;
+        QFile store(storage.filePath("databasebrindleorvuser.db"));
+        QVERIFY(store.open(QIODevice::WriteOnly) && store.write(QByteArray(4096, 'x')) > 0);
+        store.close();
+
+        TestApp app({.storage = storage.path()});
+        QCOMPARE(app.text("loginscreen/schoolnameprompt"), "Please enter your school id");
+        app.signInAsStudent();
+        QVERIFY(app.shows("takeatest"));
+    }
+
+    void forgottenPassword()
+    {
+        const QString panel = "forgottenpasswordscreen/";
+        TestApp app;
+        app.tap("loginscreen/forgotpassword");
+        app.screenshot("forgotten");
+        app.tap(panel + "submitbutton");
+        QCOMPARE(app.text(panel + "message"), "Please complete all fields.");
+
+        app.fill(panel + "schoolname", "HILL01");
+        app.fill(panel + "username", "a+b@hill.example");
+        app.tap(panel + "submitbutton");
+        app.network.take(path::forgottenPassword).fail();
+        QVERIFY(app.text(panel + "message").contains("try again"));
+
+        app.tap(panel + "submitbutton");
+        const Posted request = app.network.take(path::forgottenPassword);
+        QCOMPARE(request.fields(),
+                 QStringList({"schoolname=HILL01", "emailaddress=a+b@hill.example"}));
+        request.reply("var1", "true");
+        app.wait(1s);
+        QVERIFY(app.shows(panel + "message"));
+        QCOMPARE(app.text(panel + "message"), "Please check your email inbox.");
+        app.wait();
+        QVERIFY(!app.shows(panel));
+    }
+
+    void aPageThatIsOpenKeepsItsCloseBarThroughASignIn()
+    {
+        TestApp app;
+        app.submitSignIn();
+        app.tap("privacypolicybutton");
+        QCOMPARE(*app.webView.address, QUrl("https://school.example/Privacypolicy.php"));
+        app.network.take(path::signIn).reply("var1", TestApp::signInReply());
+        app.wait();
+        app.tap("closewebviewview");
+        QVERIFY(!app.webView.address && !app.shows("closewebviewview"));
+
+        app.tap("privacypolicybutton");
+        Action(app.webView.failToLoad)();
+        QVERIFY(!app.webView.address && app.shows("closewebviewview"));
+    }
+};
+
+QTEST_MAIN(SignInTest)
+#include "signin_test.moc"

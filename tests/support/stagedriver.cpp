@@ -1,0 +1,195 @@
+#include "tests/support/stagedriver.h"
+
+#include "platform/scrolllist.h"
+#include "platform/stage.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+namespace orv::test {
+namespace {
+
+/// Runs before main(), so that tests need no display and never open a window on one.
+[[maybe_unused]] const bool offscreen =
+    qputenv("QT_QPA_PLATFORM", "offscreen") && qputenv("QT_QUICK_BACKEND", "software");
+
+QQuickItem* namedChild(const QQuickItem& parent, const QString& name)
+{
+    for (QQuickItem* child : parent.childItems()) {
+        QQuickItem* found = child->objectName() == name     ? child
+                            : child->objectName().isEmpty() ? namedChild(*child, name)
+                                                            : nullptr;
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* descend(QQuickItem* item, const QString& path)
+{
+    for (const QString& name : path.split(u'/', Qt::SkipEmptyParts))
+        item = item ? namedChild(*item, name) : nullptr;
+    return item;
+}
+
+QQuickItem& required(QQuickItem* item, const QString& path)
+{
+    if (!item)
+        qFatal("There is no item \"%s\", or it has not been shown yet", qPrintable(path));
+    return *item;
+}
+
+} // namespace
+
+QQuickItem& StageDriver::item(const QString& path)
+{
+    return required(find(path), path);
+}
+
+QString StageDriver::text(const QString& path)
+{
+    return item(path).property("text").toString();
+}
+
+int StageDriver::frame(const QString& path)
+{
+    return item(path).property("frame").toInt();
+}
+
+bool StageDriver::shows(const QString& path)
+{
+    const QQuickItem* shown = find(path);
+    if (!shown || !shown->isVisible())
+        return false;
+    for (const QQuickItem* item = shown; item; item = item->parentItem()) {
+        if (item->opacity() == 0)
+            return false;
+    }
+    return shown->mapRectToItem(&stageItem(), shown->boundingRect())
+        .intersects(stageItem().boundingRect());
+}
+
+QPointF StageDriver::centre(const QQuickItem& item)
+{
+    return item.mapToItem(&stageItem(), item.boundingRect().center());
+}
+
+QList<ListRow> StageDriver::rows(const QString& list)
+{
+    return item(list + "/scrollPaneworm").property("list").value<ScrollList*>()->rows();
+}
+
+QStringList StageDriver::rowTexts(const QString& list)
+{
+    QStringList texts;
+    for (const ListRow& row : rows(list))
+        texts.append(row.text);
+    return texts;
+}
+
+QList<int> StageDriver::rowFrames(const QString& list)
+{
+    QList<int> frames;
+    for (const ListRow& row : rows(list))
+        frames.append(row.frame);
+    return frames;
+}
+
+QQuickItem& StageDriver::row(const QString& list, int index, const QString& part)
+{
+    constexpr int contain = 4; // ListView.Contain
+    QQuickItem* view = &listView(list);
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(view, "forceLayout");
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain));
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                              Q_ARG(int, index));
+    return required(descend(row, part), QString("%1, row %2 %3").arg(list).arg(index).arg(part));
+}
+
+void StageDriver::tap(const QString& path, Duration then)
+{
+    tap(item(path), then);
+}
+
+void StageDriver::tap(const QQuickItem& item, Duration then)
+{
+    QTest::mouseClick(&stage().window(), Qt::LeftButton, {}, toWindow(centre(item)));
+    wait(then);
+}
+
+void StageDriver::tapRow(const QString& list, int index, const QString& part)
+{
+    tap(row(list, index, part));
+}
+
+void StageDriver::tapRow(const QString& list, const QString& text, const QString& part)
+{
+    const qsizetype index = rowTexts(list).indexOf(text);
+    if (index < 0)
+        qFatal("\"%s\" has no row \"%s\"", qPrintable(list), qPrintable(text));
+    tapRow(list, static_cast<int>(index), part);
+}
+
+void StageDriver::drag(QPointF from, QPointF to, Duration then)
+{
+    constexpr int steps = 8;
+    // A pause in the events' time stamps before the release, so that a list is not flung.
+    constexpr int pause = 200;
+    QQuickWindow* window = &stage().window();
+    QTest::mousePress(window, Qt::LeftButton, {}, toWindow(from));
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(window, toWindow(from + (to - from) * step / steps));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, toWindow(to), pause);
+    wait(then);
+}
+
+void StageDriver::fill(const QString& path, const QString& text)
+{
+    tap(path, 0ms);
+    QTest::keySequence(&stage().window(), QKeySequence::SelectAll);
+    press(Qt::Key_Delete);
+    type(text);
+}
+
+void StageDriver::type(const QString& text)
+{
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, &stage().window(), Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+}
+
+void StageDriver::press(Qt::Key key)
+{
+    QTest::keyClick(&stage().window(), key);
+}
+
+void StageDriver::screenshot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ORV_SCREENSHOTS");
+    if (!folder.isEmpty())
+        stage().window().grabWindow().save(folder + u'/' + name + ".png");
+}
+
+QQuickItem* StageDriver::find(const QString& path)
+{
+    return descend(&stageItem(), path);
+}
+
+QQuickItem& StageDriver::stageItem()
+{
+    return required(namedChild(*stage().window().contentItem(), "stage"), "stage");
+}
+
+QQuickItem& StageDriver::listView(const QString& list)
+{
+    return *item(list + "/scrollPaneworm").childItems().constFirst();
+}
+
+QPoint StageDriver::toWindow(QPointF point)
+{
+    return stageItem().mapToScene(point).toPoint();
+}
+
+} // namespace orv::test

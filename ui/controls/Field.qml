@@ -1,0 +1,74 @@
+import QtQuick
+import BrindleOrv
+
+// A box for one line of typing.
+Rectangle {
+    id: field
+
+    property alias text: input.text
+    property alias cursorPosition: input.cursorPosition
+    property alias readOnly: input.readOnly
+    property alias horizontalAlignment: input.horizontalAlignment
+    property alias font: input.font
+    // Its accessible name.
+    property string name
+    property string icon
+    property bool secret: false
+    // Further hints for an on-screen keyboard. Prediction is always off.
+    property int hints: Qt.ImhNone
+    property real leftPadding: icon ? 50 : 14
+    property real rightPadding: 14
+    readonly property bool editable: enabled && !readOnly
+
+    signal edited
+    signal focusedIn
+    signal focusedOut
+
+    implicitHeight: Theme.controlHeight
+    radius: 12
+    color: editable ? Theme.card : Theme.band
+    border.width: input.activeFocus ? 2 : 1
+    border.color: input.activeFocus ? Theme.brand : editable ? Theme.outline : Theme.line
+
+    Icon {
+        x: 15
+        anchors.verticalCenter: parent.verticalCenter
+        name: field.icon
+        color: Theme.muted
+    }
+
+    // The whole box takes the focus, not only the part that holds text.
+    MouseArea {
+        anchors.fill: parent
+        visible: field.editable
+        cursorShape: Qt.IBeamCursor
+        onPressed: input.forceActiveFocus(Qt.MouseFocusReason)
+    }
+
+    TextInput {
+        id: input
+        anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
+        enabled: field.editable
+        clip: contentWidth > width
+        autoScroll: activeFocus
+        color: Theme.ink
+        selectionColor: Theme.brand
+        selectedTextColor: Theme.textOnBrand
+        font.family: Theme.typeface
+        font.pixelSize: Theme.bodySize
+        verticalAlignment: TextInput.AlignVCenter
+        echoMode: field.secret ? TextInput.Password : TextInput.Normal
+        inputMethodHints: Qt.ImhNoPredictiveText | field.hints
+        activeFocusOnTab: true
+        selectByMouse: true
+
+        onTextEdited: field.edited()
+        // Unlike the active focus, this stays while another window is in front.
+        onFocusChanged: focus ? field.focusedIn() : field.focusedOut()
+        onActiveFocusChanged: if (!activeFocus && Window.activeFocusItem) focus = false
+
+        Accessible.role: Accessible.EditableText
+        Accessible.name: field.name
+        Accessible.passwordEdit: field.secret
+    }
+}

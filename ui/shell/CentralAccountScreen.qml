@@ -1,0 +1,19 @@
+import QtQuick
+import BrindleOrv
+
+Item {
+    CredentialsCard {
+        title: qsTr("Link your central account")
+        action: qsTr("Link and sign in")
+
+        Button {
+            objectName: "donthaveonebutton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 351
+            height: 44
+            style: Button.Plain
+            textSize: 15
+            text: qsTr("I don't have one: carry on without")
+        }
+    }
+}

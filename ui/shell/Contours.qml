@@ -1,0 +1,15 @@
+import QtQuick
+import BrindleOrv
+
+// The brand colour with its contour lines, from the top of the stage down to any height.
+Rectangle {
+    width: Theme.stageWidth
+    color: Theme.brand
+    clip: true
+
+    Picture {
+        width: Theme.stageWidth
+        height: Theme.stageHeight
+        file: "contours.svg"
+    }
+}
