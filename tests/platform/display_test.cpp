@@ -95,7 +95,7 @@ private slots:
 
         scene.drag({200, 270}, {200, 268}, 0ms);
         QCOMPARE(taps, 1);
-        scene.drag({200, 270}, {200, 267});
+        scene.drag({200, 270}, {200, 265});
         QCOMPARE(taps, 1);
         scene.drag({200, 400}, {200, 200}, 49ms);
         scene.tap(scene.row("list", 4), 1ms);

@@ -193,3 +193,9 @@ QPoint StageDriver::toWindow(QPointF point)
 }
 
 } // namespace orv::test
+
+/// Qt Quick keeps its last pictures and glyphs in caches that it does not empty at exit.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6Gui\nleak:libQt6Quick\nleak:libfontconfig\nleak:QtSharedPointer::ExternalRefCountData\n";
+}
