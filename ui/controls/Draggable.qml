@@ -1,5 +1,4 @@
 import QtQuick
-import BrindleOrv
 
 // An item that is picked up and put down. It reports the pointer in its parent's coordinates, also
 // outside the window, and leaves the moving to whoever has wired it.

@@ -8,7 +8,7 @@ Text {
     font.pixelSize: Theme.bodySize
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
-    fontSizeMode: Text.Fit
+    fontSizeMode: wrapMode === Text.NoWrap ? Text.Fit : Text.VerticalFit
     minimumPixelSize: 8
     verticalAlignment: Text.AlignVCenter
 

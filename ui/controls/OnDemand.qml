@@ -1,5 +1,4 @@
 import QtQuick
-import BrindleOrv
 
 // Makes its content afresh for each request, with the request's members as its properties, and
 // disposes of it when the request is emptied.

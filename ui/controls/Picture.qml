@@ -6,5 +6,6 @@ Image {
     property string file
 
     source: file ? Qt.resolvedUrl("../pictures/" + file) : ""
-    sourceSize: Qt.size(Math.ceil(width * Theme.pixelsPerUnit), Math.ceil(height * Theme.pixelsPerUnit))
+    sourceSize.width: Math.ceil(width * Theme.pixelsPerUnit)
+    sourceSize.height: Math.ceil(height * Theme.pixelsPerUnit)
 }

@@ -33,7 +33,7 @@ Item {
         model: pane.list
         currentIndex: -1
         cacheBuffer: 0
-        header: Item { height: pane.firstRowY }
+        header: Item { height: pane.firstRowY } // qmllint disable unqualified
         footer: Item { height: 6 }
         interactive: pane.overflows
         boundsBehavior: Flickable.StopAtBounds

@@ -1,5 +1,5 @@
 import QtQuick
-import QtWebEngine
+import QtWebEngine // qmllint disable import
 import BrindleOrv
 
 // The only file that knows which browser shows the pages. A mobile build puts its own view here.

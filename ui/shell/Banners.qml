@@ -13,7 +13,7 @@ Item {
 
     Fading {
         objectName: "connectionerror"
-        Banner { icon: "cloud_off"; text: qsTr("That did not get through. Check your connection and try again.") }
+        Banner { icon: "cloud_off"; text: qsTr("That did not get through. Please try again.") }
     }
     Fading {
         objectName: "erroruploading"
