@@ -6,7 +6,6 @@
 #include "server/routing/router.h"
 #include "server/services.h"
 
-#include <QGuiApplication>
 #include <QSettings>
 #include <QUrl>
 
@@ -76,16 +75,7 @@ void serve(const Options& options)
     if (options.has("certificate") != options.has("private-key"))
         throw Failure("--certificate and --private-key go together.");
     const sigset_t stops = holdStopSignals();
-
-    // PDFs need fonts, and so a GUI application, but nothing here needs a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qunsetenv("QT_QPA_PLATFORMTHEME");
-    QGuiApplication::setDesktopSettingsAware(false);
-    int argc = 1;
-    std::string program = "brindleorv-server";
-    std::array<char*, 2> argv{program.data(), nullptr};
-    const QGuiApplication application(argc, argv.data());
-    loadPdfFonts();
+    const PdfFonts fonts;
 
     Services services(options.text("data"),
                       {.smtpUrl = options.text("smtp"),

@@ -44,7 +44,7 @@ void InventedHistory::revise(const QStringList& topics)
     }
 
     const int daysAway =
-        chance(0.8) ? m_random.bounded(m_now.date().dayOfWeek()) : m_random.bounded(7, 30);
+        chance(0.93) ? m_random.bounded(m_now.date().dayOfWeek()) : m_random.bounded(7, 30);
     m_student.lastSignIn = m_now.addDays(-daysAway);
     m_student.signInCount = 2 + answers / 12;
     m_student.totalPoints = answers + m_random.bounded(answers + 1) + 50;

@@ -19,8 +19,8 @@ constexpr long timeoutSeconds = 30;
 
 size_t readFromBuffer(char* to, size_t size, size_t count, void* buffer)
 {
-    return static_cast<size_t>(
-        static_cast<QBuffer*>(buffer)->read(to, static_cast<qint64>(size * count)));
+    return static_cast<size_t>(static_cast<QBuffer*>(buffer)->read(
+        to, static_cast<qint64>(size) * static_cast<qint64>(count)));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 namespace orv::server {
 
 [[nodiscard]] Attachment csvFile(const Report& report);
-/// Needs a QGuiApplication, and `loadPdfFonts` called.
+/// Needs a `PdfFonts`.
 [[nodiscard]] Attachment pdfFile(const Report& report);
 
 } // namespace orv::server

@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QSvgRenderer>
 
 namespace orv::server {
@@ -67,11 +69,21 @@ void printLegend(PdfSheet& sheet, const QList<Tone>& tones)
 
 } // namespace
 
-void loadPdfFonts()
+PdfFonts::PdfFonts()
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    QGuiApplication::setDesktopSettingsAware(false);
+    // Qt would warn that there is no desktop's runtime folder, which a service never has.
+    QLoggingCategory::defaultCategory()->setEnabled(QtWarningMsg, false);
+    m_application = std::make_unique<QGuiApplication>(m_argc, &m_argv);
+    QLoggingCategory::defaultCategory()->setEnabled(QtWarningMsg, true);
+
     for (const QFileInfo& font : QDir(":/fonts").entryInfoList())
         QFontDatabase::addApplicationFont(font.filePath());
 }
+
+PdfFonts::~PdfFonts() = default;
 
 QByteArray toPdf(const Report& report)
 {

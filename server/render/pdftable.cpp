@@ -41,14 +41,12 @@ double leastWidth(PdfSheet& sheet, const Table& table, qsizetype index)
     const Column& column = table.columns[index];
     if (column.style == Column::Prose)
         return narrowestProse;
-    double widest = sheet.measure(column.heading, headingStyleOf(column.style)).width();
     if (column.style == Column::Bar)
         return barWidth + 2 * padding;
-    if (column.style != Column::Mark) {
-        for (const QList<Cell>& row : table.rows)
-            widest = std::max(
-                widest, sheet.measure(row[index].text, styleOf(column.style, Tone::Plain)).width());
-    }
+    double widest = sheet.measure(column.heading, headingStyleOf(column.style)).width();
+    const TextStyle style = styleOf(column.style, Tone::Plain);
+    for (const QList<Cell>& row : table.rows)
+        widest = std::max(widest, sheet.measure(row[index].text, style).width());
     return std::clamp(widest + 2 * padding + 2, markWidth, widestLabel);
 }
 
@@ -74,6 +72,9 @@ QList<QList<Slot>> layOut(PdfSheet& sheet, const Table& table)
     for (QList<Slot>& run : runs) {
         const auto prose = static_cast<double>(std::ranges::count_if(run, isProse));
         const double extra = spare.takeFirst();
+        // The last few columns of a wide table stay beside their names.
+        if (runs.size() > 1 && spare.isEmpty())
+            break;
         for (Slot& slot : run)
             slot.width += prose > 0 ? (isProse(slot) ? extra / prose : 0)
                                     : extra / static_cast<double>(run.size());
@@ -104,7 +105,7 @@ void printCell(PdfSheet& sheet, const QRectF& box, const Cell& cell, Column::Sty
     if (cell.share) {
         printBar(sheet, inner, cell);
     } else if (style == Column::Mark && cell.tone != Tone::Muted) {
-        QRectF chip(0, 0, std::min(box.width() - 4, 1.25 * markWidth), rowHeight - padding);
+        QRectF chip(0, 0, std::min(box.width() - 4, 1.5 * markWidth), rowHeight - padding);
         chip.moveCenter(box.center());
         printChip(sheet, chip, cell.text, cell.tone);
     } else {
@@ -124,7 +125,7 @@ void acrossRow(const QRectF& line, const QList<Slot>& run, Print print)
 void printHeadingRow(PdfSheet& sheet, const Table& table, const QList<Slot>& run)
 {
     const QRectF line = sheet.take(rowHeight);
-    sheet.fill(line, "#EEF1EE", 10);
+    sheet.fill(line, "#EEF1EE", padding);
     acrossRow(line, run, [&](const QRectF& box, qsizetype index) {
         const Column& column = table.columns[index];
         sheet.write(box.adjusted(padding, 0, -padding, 0), column.heading,

@@ -49,16 +49,16 @@ Report classGapResults(Sql& sql, const Call& call)
                 {{"Student", Column::Label},
                  {"Class", Column::Label},
                  {"Total", Column::Number},
-                 {"Score", Column::Bar}}};
+                 {"Score", Column::Mark}}};
     QList<Tally> byQuestion(std::ssize(sheet.questions));
     Tally everyone;
     for (const Account& student : accounts::students(sql, group)) {
         const std::optional<GapResult> result = gaps::result(sql, student.id, sheet);
         const Tally own = result ? tallyOf(*result, sheet) : Tally();
         everyone += own;
-        QList<Cell> row{student.username, student.classname,
-                        result ? Cell(own.scored) : blankCell(),
-                        scoreCell(own, Scale::GapMarks, "No marks yet")};
+        QList<Cell> row{
+            student.username, student.classname, result ? Cell(own.scored) : blankCell(),
+            result ? Cell(own.percent(), toneOf(own.share(), Scale::GapMarks)) : blankCell()};
         for (qsizetype i = 0; const GapQuestion& question : sheet.questions) {
             row << (result ? markCell(result->marks[i], question) : blankCell());
             if (result)
@@ -71,7 +71,7 @@ Report classGapResults(Sql& sql, const Call& call)
     Table questions{"Questions",
                     {{"No.", Column::Label},
                      {"Skill", Column::Prose},
-                     {"Out of", Column::Number},
+                     {"Max", Column::Number},
                      {"Score", Column::Bar}}};
     int available = 0;
     for (const GapQuestion& question : sheet.questions) {
@@ -106,7 +106,7 @@ Report ownGapResults(Sql& sql, const Call& call)
                 {{"No.", Column::Label},
                  {"Skill", Column::Prose},
                  {"Mark", Column::Mark},
-                 {"Out of", Column::Number}},
+                 {"Max", Column::Number}},
                 "You have not entered your marks for this sheet yet."};
     if (!result) {
         report.tables = {marks};

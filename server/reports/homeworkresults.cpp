@@ -179,7 +179,7 @@ Report ownTaskResults(Sql& sql, const Call& call)
     Report report{
         .title = "Your homework results", .subject = student.username, .note = countingNote};
     const QList<Column> columns{
-        {"Question", Column::Prose}, {"Mark", Column::Mark}, {"Out of", Column::Number}};
+        {"Question", Column::Prose}, {"Mark", Column::Mark}, {"Max", Column::Number}};
     Totals totals;
     for (const Id id : tasks::of(sql, student.id)) {
         const Task task = tasks::withId(sql, id);

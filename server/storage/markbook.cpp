@@ -180,7 +180,7 @@ QString MarkBook::toJson() const
 QByteArray MarkBook::toStored() const
 {
     QByteArray stored;
-    QDataStream stream(&stored, QIODevice::WriteOnly);
+    QDataStream stream(&stored, QDataStream::WriteOnly);
     for (const Topic& topic : m_topics) {
         stream << topic.name.toUtf8() << static_cast<qint32>(topic.entries.size());
         for (const Entry& entry : topic.entries)
