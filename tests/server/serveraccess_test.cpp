@@ -1,0 +1,299 @@
+#include "tests/server/testserver.h"
+
+#include "common/rollingtoken.h"
+#include "server/render/pdf.h"
+#include "server/routing/routes.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace orv;
+using namespace orv::server;
+
+namespace {
+
+enum Role { Student = 1, Staff = 2, Both = Student | Staff };
+
+struct Case
+{
+    QByteArray path;
+    Role role;
+    FormFields fields;
+    QByteArray refusal = {}; ///< the whole reply; empty for a page
+    bool namesARow = false;  ///< names a student or a template by id
+};
+
+/// A sound request for every path that needs a sign-in.
+QList<Case> everyPath(const TestServer& server, const User& caller)
+{
+    const QString ben = QString::number(server.ben.id);
+    const QString sheet = QString::number(server.sheet.id);
+    const QString password = server.services.scrambler.scramble(testPassword);
+    const FormFields group{{"yeargroup", "10"},
+                           {"chosenyeargroup", "10"},
+                           {"classname", "10A"},
+                           {"topic", "Passwords"}};
+    const FormFields gap = withOutcomes(group
+                                            + FormFields{{"gapanalysisnumber", sheet},
+                                                         {"gapnumber", sheet},
+                                                         {"gapid", sheet},
+                                                         {"idvalue", ben},
+                                                         {"chosenid", ben}},
+                                        {1, 2});
+    const FormFields student =
+        group + FormFields{{"userid", "BEN"},  {"email", ""},          {"adminnumber", "1"},
+                           {"idvalue", ben},   {"passwordid", "NEW1"}, {"currentscore", "1"},
+                           {"totalscore", "2"}};
+    const FormFields task{{"homeworkarray", R"([{"activity":"Matching","id":"1"}])"},
+                          {"studentarray", '[' + ben + ']'}};
+    const FormFields replacement{{"gapid", sheet},          {"gapname", "N"},
+                                 {"gapyeargroup", "10"},    {"gapexamboard", "1"},
+                                 {"questionnumbers", ",1"}, {"questionobjectives", ",S"},
+                                 {"questionmarks", ",2"},   {"FF1", ""},
+                                 {"FF1answers", ""},        {"FF2", ""},
+                                 {"FF2answers", ""},        {"weblinks", ""}};
+    const QByteArray var1 = "var1=false";
+    const QByteArray success = "success=false";
+
+    return {
+        {page::picture, Both, {{"image", "47"}}},
+        {page::passwords, Staff, group},
+        {page::classAnalysis, Staff, group + FormFields{{"activity", "8"}, {"chosenbook", "ALL"}}},
+        {page::classUsage, Staff, group},
+        {page::leagueTable, Staff, group},
+        {page::classPdf, Staff, group},
+        {page::classCsv, Staff, group},
+        {page::lastTaskResults, Staff, group},
+        {page::allTaskResults, Staff, group},
+        {page::ownTaskResults, Student, {}},
+        {page::gapUsage, Staff, group},
+        {page::ownGapPdf, Student, gap, {}, true},
+        {page::classGapPdf, Staff, gap, {}, true},
+        {page::classGapCsv, Staff, gap, {}, true},
+        {page::classGapSheet, Staff, gap, {}, true},
+        {page::gapTemplateCsv, Staff, gap, {}, true},
+        {path::emailExport, Both, {{"emailaddress", "a@b.example"}}, success, true},
+        {path::saveProfile, Student, {{"emailaddress", ""}, {"newpassword", password}}, success},
+        {path::saveActivity,
+         Both,
+         {{"questiontosave", "2"},
+          {"jsonfeed", "[]"},
+          {"activitynum", "1"},
+          {"scoring", "1"},
+          {"token123", RollingToken(caller.token, caller.seed).text()}},
+         success},
+        {path::classList, Staff, group, var1},
+        {path::studentRegister, Staff, group, var1},
+        {path::studentScoreboard, Student, {}, var1},
+        {path::staffScoreboard, Staff, group, var1},
+        {path::createStudent, Staff,
+         group + FormFields{{"userid", "NEW"}, {"email", ""}, {"adminnumber", "1"}}, success},
+        {path::searchStudents, Staff, {{"searchname", "EMPTY"}}, success},
+        {path::saveStudent, Staff, student, success, true},
+        {path::resetPassword, Staff, student, success, true},
+        {path::saveTextOptions,
+         Staff,
+         {{"jsonfeed", "[]"}},
+         "var1=%7B%22status%22%3A%22false%22%7D"},
+        {path::adminJob,
+         Staff,
+         {{"staffpass", password}, {"authenticpass", password}, {"adminfunction", "2"}},
+         "var1=The%20job%20could%20not"},
+        {path::setHomework, Staff, task, var1, true},
+        {path::clearHomework, Staff, task, var1, true},
+        {path::gapSheetList,
+         Both,
+         {{"analysisyeargroup", "10"}, {"analysisexamboard", "2"}, {"filterschool", "0"}},
+         var1},
+        {path::ownGapSheet, Student, gap, "var1=refused", true},
+        {path::studentGapSheet, Staff, gap, "var1=refused", true},
+        {path::saveOwnGapSheet, Student, gap, success, true},
+        {path::saveStudentGapSheet, Staff, gap, success, true},
+        {path::gapTemplateList, Staff, {}, var1},
+        {path::replaceGapTemplate, Staff, replacement, success, true},
+        {path::deleteGapTemplate, Staff, gap, success, true},
+    };
+}
+
+/// The reply, or nothing if it is this path's refusal.
+std::optional<QByteArray> attempt(TestServer& server, const Case& request, const User& user)
+{
+    const bool isPage = request.refusal.isEmpty();
+    const HttpResponse response =
+        server.send(isPage ? HttpRequest::Method::Get : HttpRequest::Method::Post, request.path,
+                    TestServer::from(user, request.path, request.fields));
+    if (isPage ? response.status != HttpStatus::Ok : response.body.startsWith(request.refusal))
+        return std::nullopt;
+    return response.body;
+}
+
+QString status(const LooseValue& reply)
+{
+    return reply["status"].text();
+}
+
+} // namespace
+
+class ServerAccessTest : public QObject
+{
+    Q_OBJECT
+
+    PdfFonts m_fonts;
+
+private slots:
+    void theTableNamesEveryGuardedPath()
+    {
+        const TestServer server;
+        const QList<Case> cases = everyPath(server, {});
+        QByteArrayList open;
+        const auto note = [&](const auto& routes) {
+            for (const auto& route : routes) {
+                if (std::ranges::count(cases, QByteArray(route.path), &Case::path) == 0)
+                    open << route.path;
+            }
+        };
+        note(formRoutes());
+        note(reportRoutes());
+        note(pageRoutes());
+        QCOMPARE(open,
+                 (QByteArrayList{path::notice, path::signIn, path::centralAccountSignIn,
+                                 path::noAccountSignIn, path::forgottenPassword, page::privacy}));
+    }
+
+    void everyPathChecksTokenRoleAndSchool_data()
+    {
+        QTest::addColumn<bool>("asStaff");
+        QTest::newRow("students") << false;
+        QTest::newRow("staff") << true;
+    }
+
+    void everyPathChecksTokenRoleAndSchool()
+    {
+        QFETCH(bool, asStaff);
+        TestServer server;
+        const User own = asStaff ? server.teacher : server.ann;
+        const User foreigner = asStaff ? server.otherTeacher : server.otherStudent;
+        const QList<User> impostors{{.school = own.school, .token = QString::number(own.id)},
+                                    {.school = own.school},
+                                    {.school = own.school, .token = foreigner.token},
+                                    {.school = foreigner.school, .token = own.token}};
+        for (const Case& request : everyPath(server, own)) {
+            const bool allowed = (request.role & (asStaff ? Staff : Student)) != 0;
+            const QByteArray before = server.dump();
+            for (const User& impostor : impostors)
+                QVERIFY2(!attempt(server, request, impostor), request.path);
+            const std::optional<QByteArray> theirs =
+                request.namesARow ? attempt(server, request, foreigner) : std::nullopt;
+            QVERIFY2(!theirs, request.path);
+            QVERIFY2(server.dump() == before, request.path);
+
+            QVERIFY2(!attempt(server, request, foreigner).value_or("").contains("ANN"),
+                     request.path);
+            QVERIFY2(attempt(server, request, own).has_value() == allowed, request.path);
+        }
+    }
+
+    void aRequestWithoutItsFieldsChangesNothing()
+    {
+        TestServer server;
+        const QByteArray before = server.dump();
+        for (Case request : everyPath(server, server.teacher)) {
+            if (!std::exchange(request.fields, {}).isEmpty())
+                QVERIFY2(!attempt(server, request,
+                                  request.role == Student ? server.ann : server.teacher),
+                         request.path);
+        }
+        QVERIFY(server.dump() == before);
+    }
+
+    void signInGivesAFreshTokenAndStoresNoSecret()
+    {
+        TestServer server;
+        const LooseValue first = server.signIn("ANN", "sECRET1");
+        QCOMPARE(status(first), "success");
+        QCOMPARE(first["lastaccess"].text(), "0");
+        QCOMPARE(first["year"].text() + first["classname"].text(), "1010A");
+        QCOMPARE(first["datajson4"].text(), "2000");
+        const LooseValue second = server.signIn("ANN");
+        QVERIFY(second["lastaccess"].text() != "0");
+        QVERIFY(second["idvalue"].text() != first["idvalue"].text());
+        QVERIFY(!server.dump().contains(first["idvalue"].text().toLatin1()));
+        QVERIFY(!server.dump().contains(testPassword));
+
+        QCOMPARE(server.signIn("TEACHER")["staffmember"].number(), 1);
+        for (const LooseValue& refusal :
+             {server.signIn("TEACHER", "SECRET1"), server.signIn("ZED")}) {
+            QCOMPARE(status(refusal), "Login details not recognised.");
+            QVERIFY(refusal["QMXlink"].number() != -1);
+        }
+    }
+
+    void aSignInEndsAfterAWeekUnused()
+    {
+        TestServer server;
+        server.now = server.now.addDays(6);
+        QVERIFY(server.ask(server.ann, path::studentScoreboard).isArray());
+        server.now = server.now.addDays(6);
+        QVERIFY(server.ask(server.ann, path::studentScoreboard).isArray());
+        QCOMPARE(server.post(server.ben, path::studentScoreboard), "false");
+    }
+
+    void wrongPasswordsSlowThatAccountOnly()
+    {
+        TestServer server;
+        for (int i = 0; i < Throttle::freeAttempts; ++i)
+            server.signIn("ANN", "WRONG");
+        QVERIFY(status(server.signIn("ANN")).startsWith("Too many"));
+        QCOMPARE(status(server.signIn("BEN")), "success");
+        server.now = server.now.addSecs(60);
+        QCOMPARE(status(server.signIn("ANN")), "success");
+    }
+
+    void theOtherSignInsNeedCredentialsOrTheCookie()
+    {
+        TestServer server;
+        const auto noAccount = [&](const char* school) {
+            return LooseValue::parse(server.post(path::noAccountSignIn, {{"schoolid", school}}));
+        };
+        const auto central = [&](const char* password) {
+            return LooseValue::parse(
+                server.post(path::centralAccountSignIn,
+                            {{"schoolid", QString::number(server.cat.school)},
+                             {"username", "CAT"},
+                             {"passwordid", server.services.scrambler.scramble(password)}}));
+        };
+        QVERIFY(status(central("WRONG")) != "success");
+        QVERIFY(status(noAccount("HILL")) != "success");
+        QCOMPARE(status(central(testPassword)), "success");
+        QVERIFY(server.cookie.contains("HttpOnly"));
+        QVERIFY(status(noAccount("VALE")) != "success");
+        QCOMPARE(noAccount("HILL")["email"].text(), "cat@school.example");
+    }
+
+    void aMailedPasswordIsShortLivedAndLeavesTheOldOneUntilUsed()
+    {
+        TestServer server;
+        const auto mailed = [&](const char* address) {
+            const QString reply = server.post(path::forgottenPassword,
+                                              {{"schoolname", "HILL"}, {"emailaddress", address}});
+            const QString mail = server.takeMail().join();
+            return std::pair(reply,
+                             QRegularExpression("New password: (\\w+)").match(mail).captured(1));
+        };
+        QCOMPARE(mailed("nobody@school.example"), std::pair(QString("true"), QString()));
+
+        const QString late = mailed("ann@school.example").second;
+        server.now = server.now.addSecs(3600);
+        QVERIFY(status(server.signIn("ANN", late)) != "success");
+
+        const auto [reply, fresh] = mailed("ANN@school.example");
+        QCOMPARE(reply, "true");
+        QCOMPARE(status(server.signIn("ANN")), "success");
+        QCOMPARE(status(server.signIn("ANN", fresh)), "success");
+        QVERIFY(status(server.signIn("ANN")) != "success");
+        QCOMPARE(server.post(server.ann, path::studentScoreboard), "false");
+    }
+};
+
+QTEST_APPLESS_MAIN(ServerAccessTest)
+#include "serveraccess_test.moc"

@@ -1,0 +1,195 @@
+#include "tests/server/testserver.h"
+
+#include <QTest>
+
+using namespace orv;
+using namespace orv::server;
+
+namespace {
+
+QString create(TestServer& server, const QString& name, const QString& year,
+               const QString& classname = "X")
+{
+    return server.post(server.teacher, path::createStudent,
+                       {{"userid", name},
+                        {"classname", classname},
+                        {"email", ""},
+                        {"adminnumber", "7"},
+                        {"yeargroup", year}});
+}
+
+QString edit(TestServer& server, const User& student, const QString& name, const QString& classname,
+             const QString& password = testPassword)
+{
+    return server.post(server.teacher, path::saveStudent,
+                       {{"idvalue", QString::number(student.id)},
+                        {"userid", name},
+                        {"passwordid", password},
+                        {"classname", classname},
+                        {"email", ""},
+                        {"adminnumber", "7"},
+                        {"yeargroup", "10"},
+                        {"currentscore", "5"},
+                        {"totalscore", "50"}});
+}
+
+QString listed(TestServer& server, const User& teacher, const QString& member)
+{
+    return column(server.ask(teacher, path::searchStudents, {{"searchname", "EMPTY"}}), member);
+}
+
+} // namespace
+
+class ServerFormsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aNewStudentSignsInAndMovesUpInSeptember()
+    {
+        TestServer server;
+        const QString password = create(server, "DAN", "2027");
+        QCOMPARE(server.signIn("DAN", password)["year"].text(), "9");
+        QCOMPARE(server.signIn("EVE", create(server, "EVE", "3"))["year"].text(), "3");
+        for (const QString& refused :
+             {create(server, "DAN", "2027"), create(server, "FAY", "14"),
+              create(server, "FAY", "2027", "ALL"), create(server, "F' OR 1", "2027")}) {
+            QCOMPARE(refused, "false");
+        }
+
+        server.now.setDate({2025, 8, 31});
+        QCOMPARE(server.signIn("DAN", password)["year"].text(), "9");
+        server.now.setDate({2025, 9, 1});
+        QCOMPARE(server.signIn("DAN", password)["year"].text(), "10");
+    }
+
+    void onlyANewPasswordFromStaffSignsAStudentOut()
+    {
+        TestServer server;
+        QCOMPARE(edit(server, server.ann, "BEN", "10A"), "false");
+        QCOMPARE(edit(server, server.teacher, "TEACHER", "10A"), "false");
+        QCOMPARE(edit(server, server.ann, "ANNE", "10B"), "true");
+        QCOMPARE(column(server.ask(server.ann, path::studentScoreboard), "totalscore"), "50 0");
+
+        QCOMPARE(edit(server, server.ann, "ANNE", "10B", "OTHER2"), "true");
+        const QString fresh = server.post(server.teacher, path::resetPassword,
+                                          {{"idvalue", QString::number(server.ben.id)}});
+        QCOMPARE(server.post(server.cat, path::saveProfile,
+                             {{"emailaddress", ""},
+                              {"newpassword", server.services.scrambler.scramble("MINE3")}}),
+                 "true");
+        QCOMPARE(listed(server, server.teacher, "password"), "OTHER2 " + fresh + " MINE3");
+        QCOMPARE(server.post(server.ann, path::studentScoreboard), "false");
+        QCOMPARE(server.post(server.ben, path::studentScoreboard), "false");
+        QVERIFY(server.ask(server.cat, path::studentScoreboard).isArray());
+        QCOMPARE(server.signIn("CAT", "MINE3")["email"].text(), "cat@school.example");
+    }
+
+    void adminJobsNeedBothPasswordsAndKeepToTheSchool()
+    {
+        TestServer server;
+        server.save(server.otherStudent, 1, 1);
+        edit(server, server.cat, "CAT", "DELETED");
+        QCOMPARE(
+            column(server.ask(server.teacher, path::classList, {{"yeargroup", "10"}}), "classname"),
+            "10A");
+        QVERIFY(server.adminJob(4, "WRONG").contains("not correct"));
+        QCOMPARE(server.adminJob(2), "true");
+        QCOMPARE(listed(server, server.teacher, "totalscore"), "0 0 0");
+        QCOMPARE(server.adminJob(3), "true");
+        QCOMPARE(listed(server, server.teacher, "name"), "ANN BEN");
+        QCOMPARE(server.adminJob(4), "true");
+        QCOMPARE(server.post(server.teacher, path::searchStudents, {{"searchname", "EMPTY"}}),
+                 "[]");
+        QCOMPARE(server.post(server.ann, path::studentScoreboard), "false");
+        QCOMPARE(listed(server, server.otherTeacher, "totalscore"), "1");
+    }
+
+    void textOptionsReachTheNextSignIn()
+    {
+        TestServer server;
+        const LooseValue reply = server.ask(
+            server.teacher, path::saveTextOptions,
+            {{"jsonfeed",
+              R"([{"to":"Urban","t":"","a":""},{"t":"","a":"Matching"},{"t":"12","a":"Sort it"}])"}});
+        QCOMPARE(reply["status"].text(), "true");
+        for (const LooseValue& lists : {reply, server.signIn("ANN")}) {
+            QCOMPARE(lists["sortit"].text(), R"([{"title":"12"}])");
+            QCOMPARE(lists["matching"].text(), "[]");
+        }
+    }
+
+    void homeworkCountsAnswersGivenAfterItWasSet()
+    {
+        TestServer server;
+        const QString first = R"({"activity":"Matching","id":"9"})";
+        const QString second =
+            R"({"activity":"True or false","id":"1"},{"activity":"True or false","id":"2"})";
+        const FormField both{"studentarray",
+                             QString(R"([%1,"%2"])").arg(server.ann.id).arg(server.ben.id)};
+        server.save(server.ben, 1, 1);
+        for (const QString& items : {first, second})
+            QCOMPARE(server.post(server.teacher, path::setHomework,
+                                 {{"homeworkarray", '[' + items + ']'}, both}),
+                     "true");
+        QCOMPARE(server.signIn("ANN")["homework"].text(), '[' + second + ']');
+        QCOMPARE(server.signIn("ANN")["homeworkall"].text(), '[' + first + ',' + second + ']');
+        QCOMPARE(server.signIn("CAT")["homework"].text(), "2000");
+
+        server.save(server.ann, 1, 1);
+        server.save(server.ann, 2, 0);
+        const FormFields year{{"chosenyeargroup", "10"}, {"classname", "ALL"}};
+        const QString last = server.read(server.teacher, page::lastTaskResults, year);
+        QVERIFY2(last.contains("ANN 2 of 2 50% 1 0 BEN 0 of 2 Not done")
+                     && last.contains("No task set Student Class CAT"),
+                 qPrintable(last));
+        QVERIFY(
+            server.read(server.teacher, page::allTaskResults, year).contains("ANN 10A 1 of 2 50%"));
+        QVERIFY(server.read(server.ann, page::ownTaskResults).contains("1 of 2 finished 50%"));
+
+        QCOMPARE(server.post(server.teacher, path::clearHomework, {both}), "true");
+        QCOMPARE(server.signIn("ANN")["homework"].text(), '[' + first + ']');
+    }
+
+    void gapSheetsAreListedFilledInAndDeleted()
+    {
+        TestServer server;
+        const GapTemplate shared{0, 0, "Shared", 10, 2, server.sheet.questions};
+        const Id sharedId =
+            server.services.database.write([&](Sql& sql) { return gaps::add(sql, shared); });
+        const auto names = [&](const char* board, const char* filter) {
+            return column(server.ask(server.ann, path::gapSheetList,
+                                     {{"analysisyeargroup", "10"},
+                                      {"analysisexamboard", board},
+                                      {"filterschool", filter}}),
+                          "name");
+        };
+        QCOMPARE(names("2", "0") + '/' + names("2", "1") + '/' + names("1", "0"),
+                 "Mock Shared/Mock/");
+
+        const QString id = QString::number(server.sheet.id);
+        QCOMPARE(
+            server.post(server.ann, path::saveOwnGapSheet, withOutcomes({{"gapid", id}}, {3, 9})),
+            "true");
+        QCOMPARE(
+            server.post(server.ann, path::saveOwnGapSheet, withOutcomes({{"gapid", id}}, {1, -1})),
+            "false");
+        const LooseValue sheet =
+            server.ask(server.teacher, path::studentGapSheet,
+                       {{"gapnumber", id}, {"idvalue", QString::number(server.ann.id)}});
+        QCOMPARE(sheet["myresults"].toJson(), R"(["3","9"])");
+        QCOMPARE(column(sheet["gapanalysis"], "ff1answer"), "Because. ");
+        QCOMPARE(
+            server.ask(server.ben, path::ownGapSheet, {{"gapnumber", id}})["myresults"].toJson(),
+            "[]");
+
+        QCOMPARE(server.post(server.teacher, path::deleteGapTemplate,
+                             {{"gapid", QString::number(sharedId)}}),
+                 "false");
+        QCOMPARE(server.post(server.teacher, path::deleteGapTemplate, {{"gapid", id}}), "true");
+        QCOMPARE(names("2", "0"), "Shared");
+    }
+};
+
+QTEST_GUILESS_MAIN(ServerFormsTest)
+#include "serverforms_test.moc"

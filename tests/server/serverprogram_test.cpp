@@ -1,0 +1,255 @@
+#include "tests/server/liveserver.h"
+
+#include "common/paths.h"
+#include "common/rollingtoken.h"
+
+#include <QSemaphore>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <future>
+
+using namespace orv;
+using namespace orv::server;
+
+namespace {
+
+struct Outcome
+{
+    int code;
+    QString output;
+    QString error;
+};
+
+Outcome run(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(serverProgram(), arguments);
+    process.waitForFinished();
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+bool failsWith(const QStringList& arguments, const QString& words)
+{
+    const Outcome outcome = run(arguments);
+    return outcome.code == 1 && outcome.error.count(u'\n') == 1 && outcome.error.contains(words);
+}
+
+/// Plays an SMTP server for one connection, and returns all that it was told.
+QByteArray takeOneMail(QTcpServer& relay, const QByteArray& verdict)
+{
+    if (!relay.waitForNewConnection(30'000))
+        return {};
+    const std::unique_ptr<QTcpSocket> socket(relay.nextPendingConnection());
+    socket->write("220 ready\r\n");
+    QByteArray told;
+    bool inMessage = false;
+    while (socket->canReadLine() || socket->waitForReadyRead()) {
+        if (!socket->canReadLine())
+            continue;
+        const QByteArray line = socket->readLine();
+        told += line;
+        if (line == ".\r\n")
+            socket->write(verdict + "\r\n");
+        else if (!inMessage)
+            socket->write(line == "DATA\r\n" ? "354 go on\r\n" : "250 fine\r\n");
+        inMessage = line == "DATA\r\n" || (inMessage && line != ".\r\n");
+    }
+    return told;
+}
+
+/// Saves a mark for one new entry after another until the server goes, and returns how many it
+/// acknowledged.
+int saveUntilCutOff(const LiveServer& server, const LooseValue& user, QSemaphore& acknowledged)
+{
+    Connection connection(server);
+    QString seed = user["token"].text();
+    for (int count = 0;; ++count) {
+        const QString document =
+            QString(R"([{"topic":"T","data":[{"title":"entry %1.","score":7}]}])").arg(count);
+        const FormFields save{{"questiontosave", "1"},
+                              {"jsonfeed", document},
+                              {"activitynum", "999"},
+                              {"scoring", "7"},
+                              {"token123", RollingToken(user["idvalue"].text(), seed).text()}};
+        seed = FormReply(connection.post(path::saveActivity, encodeForm(as(user, save)))).success();
+        if (!isAcceptance(seed))
+            return count;
+        acknowledged.release();
+    }
+}
+
+} // namespace
+
+class ServerProgramTest : public QObject
+{
+    Q_OBJECT
+
+    LooseValue signIn(const LiveServer& server, const char* role, std::size_t index = 0) const
+    {
+        const LooseValue login = m_logins[role].elements().at(index);
+        return Connection(server).signIn(m_logins["school"].text(), login["userid"].text(),
+                                         login["password"].text());
+    }
+
+    QTemporaryDir m_demo;
+    LooseValue m_logins;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(run({"demo", "--data", m_demo.path()}).code, 0);
+        QFile logins(m_demo.filePath("demo-logins.json"));
+        QVERIFY(logins.open(QIODevice::ReadOnly));
+        m_logins = LooseValue::parse(logins.readAll());
+        QVERIFY(run({"demo", "--data", m_demo.path()}).output.contains("already"));
+    }
+
+    void servesTheDemoPrivatelyAndStopsCleanly()
+    {
+        LiveServer server(m_demo.path());
+        const LooseValue student = signIn(server, "students");
+        QCOMPARE(LooseValue::parse(student["homework"].text()).elements().size(), 7U);
+        server.url.replace("127.0.0.1", "localhost");
+        QVERIFY(Connection(server).get(page::privacy, {}).contains("What the server stores"));
+        QVERIFY(
+            Connection(server).get(page::picture, as(student, {{"image", "6"}})).contains("<svg"));
+        QVERIFY(
+            Connection(server).get(page::classUsage, as(student, {})).contains("not open to you"));
+
+        const auto listWithPadding = [&](qsizetype size) {
+            const FormFields fields{{"analysisyeargroup", "10"},
+                                    {"analysisexamboard", "3"},
+                                    {"filterschool", "1"},
+                                    {"padding", QString(size, u'x')}};
+            return Connection(server).post(path::gapSheetList, encodeForm(as(student, fields)));
+        };
+        QVERIFY(listWithPadding(500'000).contains("Mock%20exam"));
+        QCOMPARE(listWithPadding(2'000'000), "var1=false");
+
+        for (const QFileInfo& file : QDir(m_demo.path()).entryInfoList(QDir::Files))
+            QVERIFY2(!(file.permissions() & (QFile::ReadGroup | QFile::ReadOther)),
+                     qPrintable(file.fileName()));
+        QVERIFY(failsWith(
+            {"serve", "--data", m_demo.path(), "--port", server.url.split(':').last()}, "in use"));
+
+        server.process.terminate();
+        QVERIFY(server.process.waitForFinished());
+        const QString log = server.process.readAllStandardError();
+        QVERIFY2(server.process.exitStatus() == QProcess::NormalExit
+                     && server.process.exitCode() == 0,
+                 qPrintable(log));
+        QVERIFY(log.contains(page::classUsage) && !log.contains(student["idvalue"].text()));
+    }
+
+    void aKillUnderLoadLosesNoAcknowledgedSaveAndNoSignIn()
+    {
+        constexpr std::size_t students = 8;
+        std::vector<LooseValue> users;
+        std::vector<int> counts;
+        {
+            LiveServer server(m_demo.path());
+            QSemaphore acknowledged;
+            std::vector<std::future<int>> savers;
+            while (users.size() < students)
+                users.push_back(signIn(server, "students", users.size()));
+            for (const LooseValue& user : users)
+                savers.push_back(std::async(std::launch::async, saveUntilCutOff, std::cref(server),
+                                            user, std::ref(acknowledged)));
+            const bool underLoad = acknowledged.tryAcquire(200, 60'000);
+            server.process.kill();
+            std::ranges::transform(savers, std::back_inserter(counts),
+                                   [](auto& saver) { return saver.get(); });
+            QVERIFY(underLoad);
+        }
+
+        const LiveServer server(m_demo.path());
+        QVERIFY(Connection(server)
+                    .get(page::ownTaskResults, as(users.front(), {}))
+                    .contains("Your homework results"));
+        for (std::size_t i = 0; i < students; ++i) {
+            const QString document = signIn(server, "students", i)["datajson1"].text();
+            for (int entry = 0; entry < counts[i]; ++entry)
+                QVERIFY(document.contains(QString("entry %1.").arg(entry)));
+        }
+    }
+
+    void mailIsTrueOnlyOnceTheRelayHasTakenIt()
+    {
+        QTcpServer relay;
+        QVERIFY(relay.listen(QHostAddress::LocalHost));
+        const LiveServer server(m_demo.path(),
+                                {"--smtp", QString("smtp://127.0.0.1:%1").arg(relay.serverPort())});
+        const LooseValue teacher = signIn(server, "staff");
+        const FormFields query{{"yeargroup", "10"}, {"classname", "ALL"}, {"topic", "Scoreboard"}};
+        QVERIFY(Connection(server).get(page::classPdf, as(teacher, query)).contains("Inter"));
+
+        const auto post = [&](const char* path, const FormFields& fields) {
+            return std::async(std::launch::async, [=, &server] {
+                return Connection(server).post(path, encodeForm(fields));
+            });
+        };
+        const FormFields request = as(teacher, {{"emailaddress", "me@school.example"}});
+        std::future<QByteArray> reply = post(path::emailExport, request);
+        const QByteArray told = takeOneMail(relay, "250 queued");
+        QCOMPARE(reply.get(), "success=true");
+        QVERIFY(told.contains("RCPT TO:<me@school.example>")
+                && told.contains(QByteArray("%PDF-1").toBase64()));
+        reply = post(path::emailExport, request);
+        takeOneMail(relay, "554 no");
+        QCOMPARE(reply.get(), "success=false");
+
+        relay.close();
+        const auto forgotten = [&](const char* address) {
+            return post(path::forgottenPassword,
+                        {{"schoolname", "HILL01"}, {"emailaddress", address}})
+                .get();
+        };
+        QVERIFY(forgotten("ajones@hillside.example").contains("could%20not"));
+        QVERIFY(forgotten("nobody@hillside.example").contains("could%20not"));
+    }
+
+    void aSchoolIsSetUpFromTheCommandLine()
+    {
+        const QTemporaryDir folder;
+        const auto command = [&](const QStringList& arguments) {
+            return arguments + QStringList{"--data", folder.path()};
+        };
+        QCOMPARE(run(command({"add-school", "--school", "VALE", "--name", "Vale School"})).code, 0);
+        const QString password = run(command({"add-staff", "--school", "VALE", "--userid", "HEAD"}))
+                                     .output.section(u' ', -1)
+                                     .trimmed();
+        QCOMPARE(
+            run(command({"import-template", "--school", "VALE", "--file", ORV_SAMPLE_TEMPLATE}))
+                .code,
+            0);
+        QCOMPARE(run(command({"set-notice", "--text", "Mocks + trips"})).code, 0);
+        {
+            const LiveServer server(folder.path());
+            Connection connection(server);
+            QCOMPARE(connection.post(path::notice, "versionnumber=3.28"),
+                     "var1=Mocks%20%2B%20trips");
+            const LooseValue head = connection.signIn("VALE", "HEAD", password);
+            QVERIFY(connection.post(path::gapTemplateList, encodeForm(as(head, {})))
+                        .contains("Paper%201%20mock"));
+        }
+
+        QVERIFY(failsWith({"dance"}, "Unknown command"));
+        QVERIFY(failsWith({"demo"}, "needs --data"));
+        QVERIFY(failsWith(command({"serve", "--port", "many"}), "--port must"));
+        QVERIFY(
+            failsWith(command({"serve", "--certificate", "none", "--private-key", "none"}), "PEM"));
+        QVERIFY(
+            failsWith(command({"add-staff", "--school", "VALE", "--userid", "HEAD"}), "already"));
+        QFile database(folder.filePath("brindleorv.db"));
+        QVERIFY(database.open(QIODevice::ReadWrite) && database.seek(database.size() / 2));
+        database.write(QByteArray(20'000, 'x'));
+        database.close();
+        QVERIFY(failsWith(command({"serve", "--port", "0"}), "damaged"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ServerProgramTest)
+#include "serverprogram_test.moc"

@@ -1,0 +1,171 @@
+#include "tests/server/testserver.h"
+
+#include "bank/bankrecord.h"
+#include "server/render/pdf.h"
+#include "server/storage/markbook.h"
+
+#include <QTest>
+
+using namespace orv;
+using namespace orv::server;
+
+namespace {
+
+FormFields classSheet(const TestServer& server)
+{
+    return {{"yeargroup", "10"},
+            {"classname", "10A"},
+            {"gapanalysisnumber", QString::number(server.sheet.id)}};
+}
+
+QStringList exportedTemplate(TestServer& server)
+{
+    const FormFields query{{"gapid", QString::number(server.sheet.id)}};
+    return QString::fromUtf8(
+               server.get(server.teacher, page::gapTemplateCsv, query, "text/csv").body)
+        .split("\r\n");
+}
+
+/// Sends the file as the app does: second fields cut at the next comma, and whole lines.
+QString replaceFrom(TestServer& server, const QStringList& lines)
+{
+    const auto second = [&](int line) { return lines[line - 1].section(u',', 1, 1); };
+    FormFields fields{{"gapname", second(7)},
+                      {"gapyeargroup", second(8)},
+                      {"gapexamboard", "2"},
+                      {"gapid", second(10)}};
+    int line = 10;
+    for (const char* key : {"questionnumbers", "questionobjectives", "questionmarks", "FF1",
+                            "FF1answers", "FF2", "FF2answers", "weblinks"})
+        fields.push_back({key, lines[line++]});
+    return server.post(server.teacher, path::replaceGapTemplate, fields);
+}
+
+void makeAwkward(TestServer& server)
+{
+    server.sheet.name = "=Rivers, \"coasts\" <b>é";
+    server.sheet.questions[0] = {"-1",   "<script>, \"x\" & 5%",    4, "=1+1", "'=quoted", "@home",
+                                 "'tis", "https://a.example/?b=1,2"};
+    server.services.database.write([&](Sql& sql) { gaps::replace(sql, server.sheet); });
+}
+
+} // namespace
+
+class ServerReportsTest : public QObject
+{
+    Q_OBJECT
+
+    PdfFonts m_fonts;
+
+private slots:
+    void classAnalysisCountsTheClassesMarks()
+    {
+        TestServer server;
+        server.save(server.ann, 1, 1);
+        server.save(server.ben, 1, 0);
+        server.save(server.cat, 1, 1);
+        const BankRecord* record = bankRecord(ActivityKind::TrueOrFalse, 1);
+        const auto analysis = [&](const char* classname, const char* activity,
+                                  const QString& topic) {
+            return server.read(server.teacher, page::classAnalysis,
+                               {{"yeargroup", "10"},
+                                {"classname", classname},
+                                {"activity", activity},
+                                {"chosenbook", topic}});
+        };
+        QVERIFY(analysis("10A", "2", record->topic).contains(record->key.simplified() + " 2 50%"));
+        QVERIFY(analysis("10A", "2", record->topic).contains("ANN 10A 1 100% BEN 10A 1 0%"));
+        QVERIFY(analysis("10A", "3", record->topic).contains("ANN 10A 0 Not started"));
+        QVERIFY(analysis("ALL", "8", "ALL").contains(record->topic + " 3 67%"));
+
+        const FormFields year{{"yeargroup", "10"}};
+        server.save(server.cat, 2, 1);
+        QVERIFY(server.read(server.teacher, page::leagueTable, year)
+                    .contains("1 CAT 10B 2 2 ANN 10A 1 2 BEN 10A 1"));
+        QVERIFY(server.read(server.teacher, page::classUsage, year).contains("3 active this week"));
+    }
+
+    void pagePdfAndCsvTellTheSameStory()
+    {
+        TestServer server;
+        server.post(server.ann, path::saveOwnGapSheet,
+                    withOutcomes({{"gapid", QString::number(server.sheet.id)}}, {1, 9}));
+        const FormFields query = classSheet(server);
+        QVERIFY(
+            server.read(server.teacher, page::classGapSheet, query).contains("ANN 10A 7 70% 1 9"));
+        QVERIFY(
+            server.read(server.teacher, page::classGapCsv, query).contains("ANN 10A 7 70% 1 9"));
+        QVERIFY(server.read(server.teacher, page::gapUsage, query).contains("Mock AQA 1"));
+
+        const HttpResponse csv = server.get(server.teacher, page::classGapCsv, query, "text/csv");
+        QVERIFY(csv.body.startsWith(
+            "\xEF\xBB\xBFStudent,Class,Total,Score,1a,1b\r\nANN,10A,7,70%,1,9\r\nBEN,10A,,,,\r\n"));
+        const HttpResponse pdf = server.get(server.teacher, page::classGapPdf, query);
+        QVERIFY(pdf.body.startsWith("%PDF-") && pdf.body.trimmed().endsWith("%%EOF"));
+        QVERIFY(
+            pdf.headers.contains(std::pair<QByteArray, QByteArray>("Cache-Control", "no-store")));
+    }
+
+    void anAwkwardTemplateIsShownSafelyAndGoesBackUnchanged()
+    {
+        TestServer server;
+        makeAwkward(server);
+        const QByteArray html =
+            server.get(server.teacher, page::classGapSheet, classSheet(server)).body;
+        QVERIFY(html.contains("&lt;script&gt;") && !html.contains("<script>")
+                && !html.contains("<b>é"));
+
+        const QStringList lines = exportedTemplate(server);
+        QCOMPARE(lines[1].section(u',', 1), QString::number(server.teacher.school));
+        QCOMPARE(lines[13], "Feed-forward 1,'=1+1,");
+        QCOMPARE(replaceFrom(server, lines), "true");
+        const GapTemplate back = server.services.database.read(
+            [&](Sql& sql) { return gaps::owned(sql, server.sheet.school, server.sheet.id); });
+        QCOMPARE(back.name, server.sheet.name);
+        QVERIFY(back.questions == server.sheet.questions);
+    }
+
+    void unsoundTemplatesAreRefused()
+    {
+        TestServer server;
+        const auto replaced = [&](const std::map<int, QString>& changes) {
+            QStringList lines = exportedTemplate(server);
+            for (const auto& [line, text] : changes)
+                lines[line - 1] = text;
+            return replaceFrom(server, lines);
+        };
+        const QString cell = ",1";
+        QCOMPARE(replaced({{11, cell.repeated(65)}, {13, cell.repeated(65)}}), "false");
+        QCOMPARE(replaced({{13, "Marks,4,many"}}), "false");
+        QCOMPARE(replaced({{12, "Skill,\"left open"}}), "false");
+        QCOMPARE(replaced({{18, "Link,file:///etc/passwd"}}), "false");
+        QCOMPARE(replaced({{11, cell.repeated(64) + ",,,"}, {13, cell.repeated(64)}}), "true");
+    }
+
+    void theMailCarriesTheExportOpenedLast()
+    {
+        TestServer server;
+        const auto mailTo = [&](const char* address) {
+            return server.post(server.teacher, path::emailExport, {{"emailaddress", address}});
+        };
+        QCOMPARE(mailTo("me@school.example"), "false");
+
+        server.sheet.name = "Mock\r\nBcc: thief@elsewhere.example";
+        server.services.database.write([&](Sql& sql) { gaps::replace(sql, server.sheet); });
+        server.get(server.teacher, page::classGapPdf, classSheet(server));
+        const QByteArray csv =
+            server.get(server.teacher, page::classGapCsv, classSheet(server), "text/csv").body;
+        server.get(server.teacher, page::leagueTable, {{"yeargroup", "10"}});
+        QCOMPARE(mailTo("me@school.example\r\nBcc: thief@elsewhere.example"), "false");
+        QCOMPARE(mailTo("me@school.example, thief@elsewhere.example"), "false");
+        QCOMPARE(mailTo("me@school.example"), "true");
+
+        QByteArrayList mail = server.takeMail();
+        QCOMPARE(mail.size(), 1);
+        QVERIFY(mail[0].contains("\r\nTo: me@school.example\r\n") && !mail[0].contains("Bcc:"));
+        QVERIFY(mail[0].replace("\r\n", "").contains(csv.toBase64()));
+    }
+};
+
+QTEST_APPLESS_MAIN(ServerReportsTest)
+#include "serverreports_test.moc"

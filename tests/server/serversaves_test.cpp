@@ -1,0 +1,169 @@
+#include "tests/server/testserver.h"
+
+#include "bank/bankrecord.h"
+#include "common/rollingtoken.h"
+#include "server/failure.h"
+#include "server/storage/markbook.h"
+#include "server/storage/schools.h"
+
+#include <QTest>
+
+using namespace orv;
+using namespace orv::server;
+
+namespace {
+
+/// Ann's marks for true-or-false records 1 to 4, as her next sign-in gives them.
+QString marks(TestServer& server)
+{
+    const QString json = server.signIn("ANN")["datajson2"].text();
+    const RecordMarks held =
+        MarkBook::fromJson(ActivityKind::TrueOrFalse, json == "2000" ? "[]" : json).byRecord();
+    QString text;
+    for (int record = 1; record <= 4; ++record)
+        text += held.of(record) ? QString::number(*held.of(record)) : "-";
+    return text;
+}
+
+/// Ann's current points, all points and achievement.
+QString points(TestServer& server)
+{
+    const LooseValue ann =
+        server
+            .ask(server.teacher, path::staffScoreboard, {{"yeargroup", "10"}, {"classname", "10A"}})
+            .elements()
+            .at(0);
+    return ann["score"].text() + ' ' + ann["totalscore"].text() + ' '
+           + ann["achievementscore"].text();
+}
+
+} // namespace
+
+class ServerSavesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savesEarnPointsAndTheWeekStartsOnMonday()
+    {
+        TestServer server;
+        server.save(server.ann, 1, 1);
+        server.save(server.ann, 2, 1, {{1, 1}});
+        server.save(server.ann, 1, 0, {{2, 1}});
+        QCOMPARE(marks(server), "01--");
+        server.now = server.now.addDays(4);
+        QCOMPARE(points(server), "3 3 1");
+        server.now = server.now.addDays(1);
+        QCOMPARE(points(server), "0 3 1");
+        server.save(server.ann, 3, 1);
+        QCOMPARE(points(server), "1 4 2");
+
+        const LooseValue board = server.ask(server.ben, path::studentScoreboard);
+        QCOMPARE(column(board, "username") + ", " + column(board, "match"), "ANN BEN, 0 1");
+    }
+
+    void aLostReplyIsRepeatedAndPaidOnce()
+    {
+        TestServer server;
+        const User atSignIn = server.ann;
+        const QString lost = server.save(server.ann, 1, 1);
+
+        User retry = atSignIn;
+        QCOMPARE(server.save(retry, 1, 1), lost);
+        QCOMPARE(points(server), "1 1 1");
+        retry = atSignIn;
+        QCOMPARE(server.save(retry, 2, 1), lost);
+        QCOMPARE(points(server), "2 2 2");
+
+        QVERIFY(server.save(retry, 3, 1) != "false");
+        retry = atSignIn;
+        QCOMPARE(server.save(retry, 4, 1), "false");
+        server.ben.seed.clear();
+        QCOMPARE(server.save(server.ben, 1, 1), "false");
+        QCOMPARE(marks(server), "111-");
+    }
+
+    void aSecondDeviceErasesNothing()
+    {
+        TestServer server;
+        server.save(server.ann, 3, 0);
+        User tablet = server.again(server.ann);
+        server.save(server.ann, 3, 1, {{1, 1}, {2, 1}});
+        // It lacks 1, has 2 as never attempted, and still has the old mark for 3.
+        server.save(tablet, 4, 1, {{2, neverAttempted}, {3, 0}});
+        QCOMPARE(marks(server), "1111");
+        server.save(tablet, 2, 0);
+        QCOMPARE(marks(server), "1011");
+    }
+
+    void clearedProgressDoesNotComeBackFromADevice()
+    {
+        TestServer server;
+        server.save(server.ann, 1, 1);
+        QCOMPARE(server.adminJob(1), "true");
+        server.save(server.ann, 2, 1, {{1, 1}});
+        QCOMPARE(marks(server), "-1--");
+    }
+
+    void documents_data()
+    {
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("unknown to this bank")
+            << R"([{"topic":"A+B","data":{"0":{"title":"100% ’s ","score":"7"}}},{"topic":"C","data":"[]"}])"
+            << R"([{"topic":"A+B","data":[{"title":"100% ’s ","score":7}]},{"topic":"C","data":[]}])";
+        QTest::newRow("impossible mark")
+            << R"([{"topic":"A","data":[{"title":"x","score":1e99}]}])"
+            << R"([{"topic":"A","data":[{"title":"x","score":2000}]}])";
+        QTest::newRow("cut short") << R"([{"topic":"A","data":[)"
+                                   << "2000";
+        QTest::newRow("no list") << "7"
+                                 << "2000";
+        QTest::newRow("bottomless") << QString(50'000, u'[') + QString(50'000, u']') << "2000";
+    }
+
+    void documents()
+    {
+        QFETCH(QString, sent);
+        QFETCH(QString, kept);
+        TestServer server;
+        const QString reply =
+            server.post(server.ann, path::saveActivity,
+                        {{"questiontosave", "1"},
+                         {"jsonfeed", sent},
+                         {"activitynum", "999"},
+                         {"scoring", "7"},
+                         {"token123", RollingToken(server.ann.token, server.ann.seed).text()}});
+        QCOMPARE(reply == "false", kept == "2000");
+        QCOMPARE(server.signIn("ANN")["datajson1"].text(), kept);
+    }
+
+    void aFailedChangeSparesThoseCommittedWithIt()
+    {
+        TestServer server;
+        Database& database = server.services.database;
+        std::vector<std::future<void>> changes;
+        changes.reserve(40);
+        for (int i = 0; i < 40; ++i) {
+            changes.push_back(std::async(std::launch::async, [&database, i] {
+                database.write([i](Sql& sql) {
+                    schools::add(sql, {0, QString("S%1").arg(i), "Name", 3, "hash"});
+                    require(i % 2 == 0, "odd");
+                });
+            }));
+        }
+        for (int i = 0; std::future<void> & change : changes) {
+            if (i % 2 == 0)
+                change.get();
+            else
+                QVERIFY_THROWS_EXCEPTION(Refusal, change.get());
+            const auto school = database.read(
+                [&](Sql& sql) { return schools::withCode(sql, QString("S%1").arg(i)); });
+            QCOMPARE(school.has_value(), i % 2 == 0);
+            ++i;
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ServerSavesTest)
+#include "serversaves_test.moc"
