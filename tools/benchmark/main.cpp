@@ -1,0 +1,181 @@
+// Measures the real server over HTTPS on loopback, against bare SQLite on the same disk.
+// Exits with 1 if a save fails or a target is missed.
+
+#include "bank/bankrecord.h"
+#include "common/paths.h"
+#include "common/rollingtoken.h"
+#include "server/access/passwords.h"
+#include "server/calendar.h"
+#include "server/services.h"
+#include "server/storage/privatefile.h"
+#include "server/storage/progress.h"
+#include "server/storage/schools.h"
+#include "tests/server/liveserver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cstdio>
+#include <latch>
+
+using namespace orv;
+using namespace orv::server;
+
+namespace {
+
+constexpr int savers = 200;
+constexpr int savesEach = 40;
+/// The students of Years 7 to 11: 2,000 in all.
+constexpr std::array yearSizes{100, 200, 400, 500, 800};
+constexpr int firstYear = 7;
+constexpr char password[] = "BENCHMARK";
+/// The kind with the largest document.
+constexpr ActivityKind savedKind = ActivityKind::Matching;
+
+MarkBook fullBook(ActivityKind kind, int mark)
+{
+    MarkBook book(kind);
+    for (const BankRecord& record : bankTable(kind))
+        book.set(record, mark);
+    return book;
+}
+
+template <typename Work>
+double secondsFor(Work work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+/// Every student has a mark for every record.
+void makeSchool(const QString& folder)
+{
+    Services services(folder);
+    PerKind<StoredProgress> full;
+    for (const ActivityKind kind : activityKinds)
+        full[kind] = StoredProgress(fullBook(kind, 1));
+    const QByteArray hash = hashPassword(password);
+
+    services.database.write([&](Sql& sql) {
+        const Id school = schools::add(sql, {0, "BIG", "Big School", 3, hash});
+        accounts::add(sql, {0, school, "TEACHER", true, hash});
+        int count = 0;
+        for (int year = firstYear; const int size : yearSizes) {
+            for (int i = 0; i < size; ++i) {
+                const Id id = accounts::add(sql, {0,
+                                                  school,
+                                                  QString("S%1").arg(count++),
+                                                  false,
+                                                  services.vault.seal(password),
+                                                  {},
+                                                  leavingYearOf(year, QDate::currentDate()),
+                                                  QString::number(i / 30),
+                                                  "1"});
+                for (const ActivityKind kind : activityKinds)
+                    progress::store(sql, id, kind, full[kind]);
+            }
+            ++year;
+        }
+    });
+}
+
+/// One durable commit for each document. They alternate, since SQLite skips a write of equal bytes.
+double bareCommitsPerSecond(const QString& file, const std::array<QByteArray, 2>& documents)
+{
+    writePrivateFile(file, {});
+    Sql sql(file);
+    sql.script(
+        "PRAGMA secure_delete = OFF; CREATE TABLE documents (id INTEGER PRIMARY KEY, body BLOB)");
+    return savers * savesEach / secondsFor([&] {
+               for (int i = 0; i < savers * savesEach; ++i)
+                   sql.run("REPLACE INTO documents VALUES (?, ?)",
+                           {i % savers, documents.at(i / savers % 2 ? 1 : 0)});
+           });
+}
+
+double savesPerSecond(const LiveServer& server, const std::array<QByteArray, 2>& documents,
+                      std::atomic<int>& errors)
+{
+    const std::array feeds{"&jsonfeed=" + documents[0].toPercentEncoding(),
+                           "&jsonfeed=" + documents[1].toPercentEncoding()};
+    std::latch start(1);
+    std::vector<std::jthread> students;
+    students.reserve(savers);
+    for (int student = 0; student < savers; ++student) {
+        const LooseValue user =
+            Connection(server).signIn("BIG", QString("S%1").arg(student * 10), password);
+        students.emplace_back([&, user] {
+            Connection connection(server);
+            QString seed = user["token"].text();
+            start.wait();
+            for (std::size_t i = 0; i < savesEach; ++i) {
+                const FormFields save{
+                    {"questiontosave", QString::number(number(savedKind))},
+                    {"activitynum", "1"},
+                    {"scoring", QString::number(i % 2)},
+                    {"token123", RollingToken(user["idvalue"].text(), seed).text()}};
+                seed = FormReply(connection.post(path::saveActivity,
+                                                 encodeForm(as(user, save)) + feeds.at(i % 2)))
+                           .success();
+                errors += isAcceptance(seed) ? 0 : 1;
+            }
+        });
+    }
+    return savers * savesEach / secondsFor([&] {
+               start.count_down();
+               students.clear();
+           });
+}
+
+/// Whether a student costs the largest year group's report no more than the smallest's, give or
+/// take.
+bool reportsGrowWithTheirStudents(const LiveServer& server)
+{
+    Connection connection(server);
+    const LooseValue teacher = connection.signIn("BIG", "TEACHER", password);
+    std::vector<double> perStudent;
+    bool shown = true;
+    for (int year = firstYear; const int size : yearSizes) {
+        const FormFields query = as(teacher, {{"yeargroup", QString::number(year++)},
+                                              {"classname", "ALL"},
+                                              {"activity", "8"},
+                                              {"chosenbook", "ALL"}});
+        double best = std::numeric_limits<double>::max();
+        for (int i = 0; i < 5; ++i)
+            best = std::min(best, secondsFor([&] {
+                                shown &=
+                                    connection.get(page::classAnalysis, query).contains("Topics");
+                            }));
+        std::printf("Summary of all topics, %3d students: %5.1f ms\n", size, best * 1000);
+        perStudent.push_back(best / size);
+    }
+    return shown && perStudent.back() <= 1.25 * perStudent.front();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    // Beside the program, since the usual temporary folder may be held in memory.
+    const QTemporaryDir folder(QCoreApplication::applicationDirPath() + "/benchmark");
+    makeSchool(folder.path());
+    const LiveServer server(folder.path());
+
+    const std::array documents{fullBook(savedKind, 0).toJson().toUtf8(),
+                               fullBook(savedKind, 1).toJson().toUtf8()};
+    std::atomic<int> errors = 0;
+    const double bare = bareCommitsPerSecond(folder.filePath("bare.db"), documents);
+    const double served = savesPerSecond(server, documents, errors);
+    std::printf("Documents of %lld bytes, %d students at once\n", documents[0].size(), savers);
+    std::printf("Bare SQLite: %.0f commits a second\n", bare);
+    std::printf("The server:  %.0f saves a second (%.2f times that), %d errors\n", served,
+                served / bare, errors.load());
+
+    const bool linear = reportsGrowWithTheirStudents(server);
+    return errors == 0 && served >= bare / 2 && linear ? EXIT_SUCCESS : EXIT_FAILURE;
+}
