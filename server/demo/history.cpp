@@ -24,6 +24,13 @@ int InventedHistory::markOutOf(int maximum, int question)
     return mark;
 }
 
+int InventedHistory::markFor(const TaskItem& item)
+{
+    // The app saves a sequence only once it is right.
+    const int full = traits(item.kind).weight;
+    return item.kind == ActivityKind::Sequencing ? full : markOutOf(full, item.record);
+}
+
 void InventedHistory::revise(const QStringList& topics)
 {
     int answers = 0;
@@ -35,8 +42,8 @@ void InventedHistory::revise(const QStringList& topics)
             if (!opened.contains(record.topic))
                 continue;
             const bool answered = chance(0.9);
-            book.set(record, answered ? markOutOf(traits(kind).weight, record.activitynum.toInt())
-                                      : neverAttempted);
+            book.set(record,
+                     answered ? markFor({kind, record.activitynum.toInt()}) : neverAttempted);
             answers += answered ? 1 : 0;
         }
         if (!book.isEmpty())
@@ -58,8 +65,7 @@ void InventedHistory::doHomework(const Task& task)
     const int length = static_cast<int>(task.items.size());
     const int answered = chance(m_effort + 0.15) ? length : m_random.bounded(length);
     for (const TaskItem& item : std::span(task.items).first(static_cast<std::size_t>(answered)))
-        tasks::recordMark(m_sql, m_student.id, item,
-                          markOutOf(traits(item.kind).weight, item.record));
+        tasks::recordMark(m_sql, m_student.id, item, markFor(item));
 }
 
 void InventedHistory::enterMarks(const GapTemplate& sheet)

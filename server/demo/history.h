@@ -23,6 +23,7 @@ public:
 private:
     /// The same `question` is about as hard for everyone.
     [[nodiscard]] int markOutOf(int maximum, int question);
+    [[nodiscard]] int markFor(const TaskItem& item);
     [[nodiscard]] bool chance(double probability)
     {
         return m_random.generateDouble() < probability;
