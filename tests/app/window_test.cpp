@@ -1,0 +1,170 @@
+#include "tests/support/demoserver.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+using namespace orv::test;
+
+// The program fills the display, and is known only by its pixels, as a person knows it.
+
+namespace {
+
+constexpr QRgb brand = 0xFF0B5563;
+constexpr QRgb band = 0xFFE6E9E5;
+constexpr QRgb white = 0xFFFFFFFF;
+
+QImage display()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+bool isBlank(const QImage& image, QRect area)
+{
+    QImage blank = image.copy(area);
+    blank.fill(blank.pixel(0, 0));
+    return image.copy(area) == blank;
+}
+
+bool showsSignIn(const QImage& image)
+{
+    return image.pixel(240, 152) == white && image.pixel(60, 450) == brand;
+}
+
+bool showsMenu(const QImage& image)
+{
+    return image.pixel(2, 2) == band && !isBlank(image, {400, 10, 70, 30})
+           && isBlank(image, {0, 120, 480, 200});
+}
+
+bool showsStaffButtons(const QImage& image)
+{
+    return !isBlank(image, {180, 10, 60, 30});
+}
+
+bool showsPrivacyPage(const QImage& image)
+{
+    return image.pixel(2, 775) == brand && image.pixel(2, 2) != band
+           && !isBlank(image, {30, 600, 400, 100});
+}
+
+bool showsLogoutOptions(const QImage& image)
+{
+    return image.pixel(260, 400) == brand;
+}
+
+bool showsOpenTab(const QImage& image, int tab)
+{
+    return image.pixel(20 + tab * 117, 60) == brand && !isBlank(image, {0, 112, 480, 200});
+}
+
+/// Waits until the display shows this and has come to rest.
+template <typename Test>
+bool comesToShow(Test test)
+{
+    constexpr int steadyLooks = 30;
+    const QRect menuAndCardTop(0, 0, 480, 200);
+    QImage last;
+    int steady = 0;
+    return QTest::qWaitFor(
+        [&] {
+            const QImage now = display();
+            steady = test(now) && now.copy(menuAndCardTop) == last ? steady + 1 : 0;
+            last = now.copy(menuAndCardTop);
+            return steady == steadyLooks;
+        },
+        120'000);
+}
+
+void xdotool(const QStringList& arguments)
+{
+    QCOMPARE(QProcess::execute("xdotool", arguments), 0);
+}
+
+void click(int x, int y)
+{
+    xdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
+}
+
+void typeInto(int y, const QString& text)
+{
+    click(400, y);
+    xdotool({"key", "ctrl+a", "type", text});
+}
+
+} // namespace
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { stop(); }
+
+    void bothRolesSignInAndTheIdsAreRemembered()
+    {
+        start();
+        signIn(m_server.student());
+        QVERIFY(comesToShow(showsMenu));
+        QVERIFY(!showsStaffButtons(display()));
+
+        click(365, 786);
+        QVERIFY(comesToShow(showsPrivacyPage));
+        click(240, 775);
+        QVERIFY(comesToShow(showsMenu));
+
+        click(430, 25);
+        QVERIFY(comesToShow(showsLogoutOptions));
+        click(330, 400);
+        signIn(m_server.teacher());
+        QVERIFY(comesToShow(showsStaffButtons));
+        for (int tab = 0; tab < 4; ++tab) {
+            click(64 + tab * 117, 78);
+            QVERIFY(comesToShow([tab](const QImage& image) { return showsOpenTab(image, tab); }));
+        }
+        QCOMPARE(m_app.state(), QProcess::Running);
+        stop();
+
+        // Only the password is asked for at the next start.
+        start();
+        QVERIFY(comesToShow(showsSignIn));
+        typeInto(366, m_server.teacher().password + u'\n');
+        QVERIFY(comesToShow([](const QImage& image) {
+            return image.pixel(2, 2) == band && showsStaffButtons(image);
+        }));
+    }
+
+private:
+    void start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", m_home.path());
+        environment.insert("XDG_CACHE_HOME", m_home.path());
+        m_app.setProcessEnvironment(environment);
+        m_app.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_app.start(QCoreApplication::applicationDirPath() + "/brindleorv",
+                    {"--config", m_server.appIni()});
+    }
+
+    void stop()
+    {
+        m_app.terminate();
+        m_app.waitForFinished();
+    }
+
+    static void signIn(const Login& login)
+    {
+        QVERIFY(comesToShow(showsSignIn));
+        typeInto(242, login.school);
+        typeInto(304, login.userid);
+        typeInto(366, login.password + u'\n');
+    }
+
+    DemoServer m_server;
+    QTemporaryDir m_home;
+    QProcess m_app;
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
