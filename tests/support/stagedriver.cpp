@@ -133,14 +133,24 @@ void StageDriver::tapRow(const QString& list, const QString& text, const QString
 
 void StageDriver::drag(QPointF from, QPointF to, Duration then)
 {
+    // QTest's own mouse events may not leave the window, as a drag can.
+    static ulong timestamp = 0;
+    const auto send = [this](QEvent::Type type, QPointF point, ulong afterMilliseconds) {
+        QQuickWindow& window = stage().window();
+        const QPointF local = toWindow(point);
+        QMouseEvent event(type, local, window.mapToGlobal(local),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+        event.setTimestamp(timestamp += afterMilliseconds);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+
     constexpr int steps = 8;
-    // A pause in the events' time stamps before the release, so that a list is not flung.
-    constexpr int pause = 200;
-    QQuickWindow* window = &stage().window();
-    QTest::mousePress(window, Qt::LeftButton, {}, toWindow(from));
+    send(QEvent::MouseButtonPress, from, 1000);
     for (int step = 1; step <= steps; ++step)
-        QTest::mouseMove(window, toWindow(from + (to - from) * step / steps));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, toWindow(to), pause);
+        send(QEvent::MouseMove, from + (to - from) * step / steps, 20);
+    // The pause before the release keeps a list from being flung.
+    send(QEvent::MouseButtonRelease, to, 200);
     wait(then);
 }
 
