@@ -153,6 +153,7 @@ private slots:
             LiveServer server(m_demo.path());
             QSemaphore acknowledged;
             std::vector<std::future<int>> savers;
+            savers.reserve(students);
             while (users.size() < students)
                 users.push_back(signIn(server, "students", users.size()));
             for (const LooseValue& user : users)
@@ -201,14 +202,19 @@ private slots:
         takeOneMail(relay, "554 no");
         QCOMPARE(reply.get(), "success=false");
 
-        relay.close();
+        // A forgotten password is answered alike for a known and an unknown address, up or down.
         const auto forgotten = [&](const char* address) {
             return post(path::forgottenPassword,
-                        {{"schoolname", "HILL01"}, {"emailaddress", address}})
-                .get();
+                        {{"schoolname", "HILL01"}, {"emailaddress", address}});
         };
-        QVERIFY(forgotten("ajones@hillside.example").contains("could%20not"));
-        QVERIFY(forgotten("nobody@hillside.example").contains("could%20not"));
+        for (const char* address : {"mpatel@hillside.example", "nobody@hillside.example"}) {
+            reply = forgotten(address);
+            QCOMPARE(takeOneMail(relay, "250 queued").contains("MPATEL"), address[0] == 'm');
+            QCOMPARE(reply.get(), "var1=true");
+        }
+        relay.close();
+        for (const char* address : {"ajones@hillside.example", "nobody@hillside.example"})
+            QVERIFY(forgotten(address).get().contains("could%20not"));
     }
 
     void aSchoolIsSetUpFromTheCommandLine()
