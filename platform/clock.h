@@ -23,7 +23,7 @@ public:
         Duration::rep due = 0;
         quint64 serial = 0;
 
-        auto operator<=>(const Timer&) const = default;
+        auto operator<=>(const Timer&) const = default; // NOLINT(modernize-use-nullptr)
     };
 
     explicit Clock(QDate startDate);

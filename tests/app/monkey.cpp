@@ -173,7 +173,7 @@ void Monkey::typeSomething()
 {
     static const QStringList texts{"A1",       "7",    "10", "0", "99999999999999999999999",
                                    "<b>é£% ,", "a@b.c"};
-    const QString text = texts[m_random.bounded(texts.size())];
+    const QString& text = texts[m_random.bounded(texts.size())];
     note("type " + text);
     if (chance(60))
         QTest::keySequence(&app.stage().window(), QKeySequence::SelectAll);
