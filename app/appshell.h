@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "bank/questionbank.h"
+#include "classes/classes.h"
 #include "common/coursework.h"
 #include "common/sessionstate.h"
 #include "platform/platform.h"
@@ -64,6 +65,9 @@ private:
     NewVersion m_newVersion;
     Profile m_profile;
     Logout m_logout;
+
+    // The roads from the main menu
+    Classes m_classes;
 };
 
 } // namespace orv

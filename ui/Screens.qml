@@ -9,6 +9,11 @@ Item {
         height: Theme.footerTop - shownAt
     }
 
+    // The pickers stand under a bar on some routes, and higher on the others.
+    component PickerSlot: Panel {
+        height: Theme.footerTop - Math.min(y, 177)
+    }
+
     // The bars under the menu start transparent instead.
     component BarSlot: Panel {
         y: Theme.bandHeight
@@ -42,10 +47,10 @@ Item {
     ScreenSlot { objectName: "bulkeditstudents"; file: "classes/BulkEdit.qml"; shownAt: 177 }
     ScreenSlot { objectName: "admincontrolscreen"; file: "classes/AdminControl.qml"; shownAt: 177 }
     ScreenSlot { objectName: "textoptionselect"; file: "classes/TextOptions.qml"; shownAt: 177 }
-    ScreenSlot { objectName: "yeargroupselect"; file: "classes/YearGroupSelect.qml"; shownAt: 177 }
-    ScreenSlot { objectName: "groupselect"; file: "classes/GroupSelect.qml"; shownAt: 177 }
-    ScreenSlot { objectName: "groupselect2"; file: "classes/GroupSelect2.qml"; shownAt: 177 }
-    ScreenSlot { objectName: "textselection4"; file: "classes/AnalysisChooser.qml"; shownAt: 147 }
+    PickerSlot { objectName: "yeargroupselect"; file: "classes/YearGroupSelect.qml" }
+    PickerSlot { objectName: "groupselect"; file: "classes/GroupSelect.qml" }
+    PickerSlot { objectName: "groupselect2"; file: "classes/GroupSelect.qml" }
+    PickerSlot { objectName: "textselection4"; file: "classes/AnalysisChooser.qml" }
     ScreenSlot { objectName: "textselection3"; file: "classes/StudentScoreboard.qml"; shownAt: 117 }
     ScreenSlot { objectName: "textselection3b"; file: "classes/StaffScoreboard.qml"; shownAt: 117 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/clip.h"
+
+namespace orv {
+
+/// False while a panel slides in or out sideways. A tap that lands on it then would set a second
+/// pair of slides going against the first.
+[[nodiscard]] inline bool standsInView(Clip& panel)
+{
+    return panel.x() == 0;
+}
+
+} // namespace orv

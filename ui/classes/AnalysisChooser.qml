@@ -1,0 +1,15 @@
+import QtQuick
+import BrindleOrv
+
+PickerSheet {
+    scrollBarWidth: 26
+    delegate: GroupExport3 {}
+
+    BackButton {}
+    Caption {
+        anchors { right: parent.right; rightMargin: 18 }
+        y: 4
+        height: 44
+        text: qsTr("Choose what to analyse")
+    }
+}
