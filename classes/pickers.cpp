@@ -56,6 +56,12 @@ void Pickers::classanalysisbuttonpress()
     prepareyeargroupscreen();
 }
 
+void Pickers::passwordsbuttonpress()
+{
+    m_shell.selection.menuscreen = MenuScreen::Passwords;
+    prepareyeargroupscreen();
+}
+
 void Pickers::prepareyeargroupscreen()
 {
     m_years.setRows(yearGroupRows());

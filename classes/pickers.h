@@ -19,6 +19,7 @@ public:
     Pickers(const Shell& shell, const QuestionBank& bank);
 
     void classanalysisbuttonpress();
+    void passwordsbuttonpress();
     /// Shows the year groups. The caller has reset the screen and set menuscreen.
     void prepareyeargroupscreen();
 

@@ -89,6 +89,116 @@ private slots:
         app.wait();
         QVERIFY(app.shows("yeargroupselect") && !app.shows("groupselect2"));
     }
+
+    void passwordListsOpenOnScreenAndAsExportsThatCanBeMailed()
+    {
+        TestApp app;
+        app.signInAsStaff();
+        app.tap("classlists");
+        app.tap("classlistmenu/passwords");
+        pickYear(app);
+        QCOMPARE(app.item("groupselect").y(), 177);
+        QCOMPARE(app.rowFrames("groupselect"), QList({2, 3, 2}));
+        app.screenshot("classes-passwords");
+
+        const QString query = "?yeargroup=10&userid=U42&topic=Passwords&classname=10A&schoolid=7";
+        app.tapRow("groupselect", "10A", "onscreenbutton");
+        QCOMPARE(app.webView.page(), page::passwords + query);
+        app.tap("closewebviewview");
+        app.tapRow("groupselect", "10A", "pdf");
+        QCOMPARE(app.webView.page(), page::classPdf + query);
+        app.screenshot("export-bar");
+
+        app.tap("closewebview2/emailme");
+        QVERIFY(app.network.isEmpty());
+        app.fill("closewebview2/emailittome", "m.patel+10a@hill.example");
+        app.tap("closewebview2/emailme");
+        QVERIFY(!app.shows("closewebview2/emailme"));
+        app.network.take(path::emailExport).fail();
+        app.tap("closewebview2/emailme");
+        app.network.take(path::emailExport).reply("success", "false");
+        app.tap("closewebview2/emailme");
+        const Posted mail = app.network.take(path::emailExport);
+        QCOMPARE(mail.fields(), QStringList({"schoolid=7", "emailaddress=m.patel+10a@hill.example",
+                                             "userid=U42"}));
+        mail.reply("success", "true");
+        QVERIFY(!app.shows("closewebview2/emailme"));
+
+        app.tap("closewebview2/closewebview");
+        app.tapRow("groupselect", "10A", "csv");
+        QCOMPARE(app.webView.page(), page::classCsv + query);
+        QVERIFY(app.shows("closewebview2/emailme"));
+    }
+
+    void aStudentSeesTheirClassRanked()
+    {
+        TestApp app;
+        app.signInAsStudent();
+        app.tap("scoreboard");
+        app.tap("editprofile");
+        QVERIFY(!app.shows("editingprofile"));
+        app.network.take(path::studentScoreboard).reply("var1", "false");
+        app.wait();
+        QVERIFY(app.shows("connectionerror") && !app.shows("textselection3"));
+
+        app.tap("scoreboard", 3s);
+        const Posted request = app.network.take(path::studentScoreboard);
+        QCOMPARE(request.fields(), QStringList({"schoolname=7", "userid=U42"}));
+        request.reply("var1", R"([{"username":"NONE","score":[]},
+            {"username":"NINE","score":"9","totalscore":"90","match":"1"},
+            {"username":"TEN%2","score":"10","totalscore":11,"match":0},
+            {"username":"ALSONINE","score":9,"totalscore":9}])");
+        app.wait(1s);
+        QCOMPARE(app.rowTexts("textselection3").first(3),
+                 QStringList({"1. TEN%2\nCurrent points: 10, All points: 11",
+                              "2. NINE\nCurrent points: 9, All points: 90",
+                              "3. ALSONINE\nCurrent points: 9, All points: 9"}));
+        QCOMPARE(app.rowFrames("textselection3"), QList({3, 8, 3, 3}));
+        app.screenshot("scoreboard-student");
+    }
+
+    void theStaffBoardSwitchesViewsAndKeepsTheLastOne()
+    {
+        TestApp app;
+        app.signInAsStaff();
+        app.tap("scoreboard");
+        pickYear(app);
+        app.screenshot("classes-scoreboard");
+        app.tapRow("groupselect", "WEEKLY LEAGUE TABLE");
+        QVERIFY(app.webView.page().startsWith(page::leagueTable));
+        app.tap("closewebviewview");
+
+        app.tapRow("groupselect", "ALL", "onscreenbutton");
+        const Posted request = app.network.take(path::staffScoreboard);
+        QCOMPARE(request.fields(),
+                 QStringList({"schoolname=7", "userid=U42", "yeargroup=10", "classname=ALL"}));
+        request.reply("var1", R"([
+            {"username":"EXACT","score":5,"totalscore":350,"achievementscore":100,"idvalue":1},
+            {"username":"FEW","score":5,"totalscore":100,"achievementscore":0,"idvalue":2},
+            {"username":"OWN","score":9,"totalscore":"351","achievementscore":"100","idvalue":"U42"}])");
+        app.wait(1s);
+        const QStringList engagement = app.rowTexts("textselection3b");
+        QCOMPARE(engagement[1], "2. EXACT\nCurrent points: 5, All points: 350");
+        QCOMPARE(app.rowFrames("textselection3b"), QList({8, 3, 3}));
+        app.screenshot("scoreboard-engagement");
+
+        app.tap("textselection3b/scoreboardtoggledot");
+        QCOMPARE(app.rowTexts("textselection3b")[1], "2. OWN\nCurrent achievement points: 100");
+        QCOMPARE(app.rowFrames("textselection3b"), QList({3, 6, 3}));
+        app.screenshot("scoreboard-achievement");
+        app.tap("textselection3b/scoreboardtoggle");
+        QCOMPARE(app.rowTexts("textselection3b"), engagement);
+
+        app.tap("textselection3b/scoreboardtoggle");
+        app.tap("closewebviewview");
+        QVERIFY(!app.shows("textselection3b"));
+        app.tapRow("groupselect", "10A", "onscreenbutton");
+        app.network.take(path::staffScoreboard).reply("var1", "[]");
+        app.wait(1s);
+        QCOMPARE(app.text("textselection3b/scoreboardheader"),
+                 "Here is the achievement scoreboard");
+        app.screenshot("scoreboard-empty");
+    }
 };
 
 QTEST_MAIN(ClassReportsTest)

@@ -1,0 +1,78 @@
+#include "classes/studentform.h"
+
+#include "common/sessionstate.h"
+#include "platform/clip.h"
+#include "platform/shaker.h"
+#include "shell/appserver.h"
+#include "shell/charactersets.h"
+#include "shell/overlays.h"
+#include "shell/shell.h"
+
+namespace orv {
+namespace {
+
+QString markerOf(const QString& box)
+{
+    return box == u"adminnumber" ? QStringLiteral("admissionshake") : box + "shake";
+}
+
+} // namespace
+
+StudentForm::StudentForm(const Shell& shell, Clip& panel)
+    : m_shell(shell)
+    , m_panel(panel)
+{
+    for (const char* box : {"userid", "password", "classname"})
+        m_panel[box].restrictTo(characters::capitalsAndDigits);
+    m_panel["emailaddress"].restrictTo(characters::emailAddress);
+    m_panel["adminnumber"].restrictTo(characters::lettersAndDigits);
+    m_panel["yeargroup"].restrictTo(characters::digits);
+}
+
+void StudentForm::fill(const StudentDetails& student)
+{
+    m_panel["schoolid"].setText(m_shell.session.school);
+    m_panel["userid"].setText(student.userid);
+    m_panel["classname"].setText(student.classname);
+    m_panel["emailaddress"].setText(student.email);
+    m_panel["adminnumber"].setText(student.adminnumber);
+    m_panel["yeargroup"].setText(student.yeargroup);
+}
+
+StudentDetails StudentForm::details()
+{
+    return {.userid = m_panel["userid"].text(),
+            .classname = m_panel["classname"].text(),
+            .email = m_panel["emailaddress"].text(),
+            .adminnumber = m_panel["adminnumber"].text(),
+            .yeargroup = m_panel["yeargroup"].text()};
+}
+
+bool StudentForm::require(std::initializer_list<const char*> boxes)
+{
+    bool complete = true;
+    for (const char* box : boxes) {
+        if (m_panel[box].text().isEmpty()) {
+            m_shell.shaker.shake(m_panel[markerOf(box)]);
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+void StudentForm::save(const FormRequest& request, std::function<void(const QString&)> onReply)
+{
+    Overlays& overlays = m_shell.overlays;
+    m_shell.session.yeargroup = QStringLiteral("STAFF");
+    overlays.blockInput();
+    overlays.fadedbackground.fadeTo(1, {1s});
+    overlays.saving.fadeTo(1, {1s});
+    m_shell.server.post(request, [&overlays, onReply = std::move(onReply)](const FormReply& reply) {
+        overlays.releaseInput();
+        overlays.fadedbackground.fadeTo(0, {1s});
+        overlays.saving.fadeTo(0, {1s});
+        onReply(reply.success());
+    });
+}
+
+} // namespace orv

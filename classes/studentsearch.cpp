@@ -1,0 +1,116 @@
+#include "classes/studentsearch.h"
+
+#include "classes/panels.h"
+#include "platform/stage.h"
+#include "shell/appserver.h"
+#include "shell/charactersets.h"
+#include "shell/overlays.h"
+#include "shell/places.h"
+#include "shell/screenreset.h"
+#include "shell/shell.h"
+
+namespace orv {
+namespace {
+
+ListRow studentRow(const StudentDetails& student, qsizetype position)
+{
+    constexpr int firstStripe = 3;
+    constexpr int secondStripe = 7;
+    return {.text = student.userid,
+            .frame = position % 2 == 0 ? firstStripe : secondStripe,
+            .values = {{"yeargroup", student.yeargroup}, {"classname", student.classname}},
+            .layout = QStringLiteral("editstudents")};
+}
+
+} // namespace
+
+StudentSearch::StudentSearch(const Shell& shell)
+    : m_shell(shell)
+    , m_panel(shell.stage["editastudentmenu"])
+    , m_studentname(m_panel["studentname"].restrictTo(characters::capitals))
+    , m_list(m_panel["scrollPaneworm"], &shell.tapGuard)
+{
+    connect(&m_studentname, &Clip::edited, this, &StudentSearch::searcheditnames2);
+    m_list.wire([this](int row, const QString&) { selectstudenttoedit(row); });
+}
+
+void StudentSearch::searcheditnames()
+{
+    m_studentname.setText({});
+    m_shell.overlays.checkingdetails.setAlpha(0).fadeTo(1, {1s});
+    m_shell.server.post(request::searchStudents(m_shell.session),
+                        m_shell.screens.visit().guard([this](const FormReply& reply) {
+                            onLoginCompleteeditastudent(reply);
+                        }));
+}
+
+void StudentSearch::onLoginCompleteeditastudent(const FormReply& reply)
+{
+    m_shell.overlays.checkingdetails.fadeTo(0, {1s});
+    auto students = readStudents(reply.success());
+    if (!students) {
+        Overlays::showAtOnce(m_shell.overlays.connectionerror);
+        return;
+    }
+
+    m_dataeditsearch = std::move(*students);
+    showMatches({});
+    if (m_dataeditsearch.empty())
+        m_list.setRows({{.layout = "nostudents", .wired = false}});
+    // After a save the list is there already, or on its way out to the side.
+    if (m_panel.y() == place::parked)
+        m_panel.slideToY(place::underBar, {.ease = Ease::Out});
+}
+
+void StudentSearch::searcheditnames2()
+{
+    showMatches(m_studentname.text());
+}
+
+void StudentSearch::showMatches(const QString& part)
+{
+    QList<ListRow> rows;
+    m_shown.clear();
+    for (std::size_t position = 0; position < m_dataeditsearch.size(); ++position) {
+        const StudentDetails& student = m_dataeditsearch[position].details;
+        if (student.userid.contains(part)) {
+            rows.append(studentRow(student, rows.size()));
+            m_shown.push_back(position);
+        }
+    }
+    m_list.setRows(std::move(rows));
+}
+
+void StudentSearch::selectstudenttoedit(int row)
+{
+    if (!standsInView(m_panel))
+        return;
+    m_shell.stage.clearFocus();
+    m_panel.tweenTo({place::farLeft, place::underBar}, {.ease = Ease::Out});
+    emit studentChosen(m_dataeditsearch[m_shown.at(static_cast<std::size_t>(row))]);
+}
+
+void StudentSearch::slideBack()
+{
+    m_panel.slideToX(0);
+}
+
+void StudentSearch::returnAndReload()
+{
+    m_panel.stopTween().place({0, place::underBar});
+    searcheditnames();
+}
+
+void StudentSearch::notePasswordReset(const QString& id, const QString& password)
+{
+    for (StudentAccountRecord& student : m_dataeditsearch) {
+        if (student.id == id) {
+            student.password = password;
+            student.mayReset = false;
+        }
+    }
+    m_studentname.setText({});
+    searcheditnames2();
+}
+
+} // namespace orv

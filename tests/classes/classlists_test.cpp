@@ -1,0 +1,330 @@
+#include "bank/questionbank.h"
+#include "classes/leavingyear.h"
+#include "classes/textoptionrows.h"
+#include "common/paths.h"
+#include "tests/support/testapp.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+constexpr char twoStudents[] = R"([
+    {"id":11,"name":"XABY","yeargroup":"10","classname":"10A","password":"OLDONE","email":"",
+     "alteruserid":"a1","currentscore":"4","totalscore":"40","updated":"1"},
+    {"id":"12","name":"XAY","yeargroup":9,"classname":"9B","password":"OLDTWO",
+     "email":"x@hill.example","alteruserid":"a2","currentscore":0,"totalscore":"7","updated":1}])";
+
+const QString passwordBox = QStringLiteral("editasinglestudent/password");
+const QString resetButton = QStringLiteral("editasinglestudent/resetpassword");
+
+void openItem(TestApp& app, const QString& item, const TestApp::Members& signIn = {})
+{
+    app.signInAsStaff(signIn);
+    app.tap("classlists");
+    app.tap("classlistmenu/" + item);
+}
+
+void answerSearch(TestApp& app, const QString& students = twoStudents)
+{
+    app.network.take(path::searchStudents).reply("success", students);
+    app.wait(1s);
+}
+
+void openInstead(TestApp& app, const QString& student)
+{
+    app.tap("editasinglestudent/cancelbutton");
+    app.tapRow("editastudentmenu", student);
+}
+
+Posted runJob(TestApp& app, const QString& button)
+{
+    app.tap("admincontrolscreen/" + button);
+    return app.network.take(path::adminJob);
+}
+
+std::size_t positionOf(const std::vector<TextOptionRow>& rows, const TextOptionRow& wanted)
+{
+    const auto found = std::ranges::find_if(
+        rows, [&](const TextOptionRow& row) { return row.covers(wanted) && wanted.covers(row); });
+    return static_cast<std::size_t>(found - rows.begin());
+}
+
+} // namespace
+
+class ClassListsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leavingYears_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("sent");
+
+        QTest::newRow("autumn") << "11" << QDate(2026, 9, 1) << "2027";
+        QTest::newRow("end of August") << "11" << QDate(2026, 8, 31) << "2026";
+        QTest::newRow("oldest") << "13" << QDate(2027, 3, 15) << "2025";
+        QTest::newRow("youngest") << "05" << QDate(2026, 2, 1) << "2032";
+        QTest::newRow("too young") << "04" << QDate(2026, 2, 1) << "4";
+        QTest::newRow("too old") << "14" << QDate(2026, 2, 1) << "14";
+    }
+
+    void leavingYears()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, today);
+        QTEST(leavingYear(typed, today), "sent");
+    }
+
+    void addingAStudentShowsTheirPassword()
+    {
+        TestApp app;
+        openItem(app, "bulkedit");
+        app.screenshot("class-lists");
+        app.tap("classlistmenu/addastudent");
+        app.fill("addastudentmenu/userid", "new one1");
+        app.tap("addastudentmenu/savebutton", 100ms);
+        QCOMPARE(app.frame("addastudentmenu/useridshake"), 1);
+        QCOMPARE(app.frame("addastudentmenu/admissionshake"), 2);
+        app.screenshot("add-incomplete");
+
+        app.fill("addastudentmenu/classname", "10a");
+        app.fill("addastudentmenu/yeargroup", "10");
+        app.fill("addastudentmenu/adminnumber", "a77");
+        for (const char* refusal : {"success=false", "success=", "<html>"}) {
+            app.tap("addastudentmenu/savebutton");
+            app.network.take(path::createStudent).replyRaw(refusal);
+            QVERIFY(app.shows("erroruploading") && app.shows("addastudentmenu/savebutton"));
+        }
+
+        app.tap("addastudentmenu/savebutton");
+        app.tap("addastudentmenu/savebutton");
+        const Posted create = app.network.take(path::createStudent);
+        QCOMPARE(create.fields().join(u'&'), "schoolid=7&myuserid=U42&userid=NEWONE1&classname=10A"
+                                             "&email=&adminnumber=a77&yeargroup=2028");
+        create.reply("success", "K7PM2Q");
+        app.wait(3s);
+        QCOMPARE(app.text("addastudentmenu/password"), "K7PM2Q");
+        app.screenshot("add-created");
+
+        app.tap("addastudentmenu/createanotherbutton");
+        QCOMPARE(app.text("addastudentmenu/userid"), "");
+        app.tap("addastudentmenu/cancelbutton");
+        QVERIFY(!app.shows("addastudentmenu") && app.shows("classlistmenu"));
+    }
+
+    void aStudentIsFoundEditedAndSaved()
+    {
+        TestApp app;
+        openItem(app, "editastudent");
+        answerSearch(app, "{}");
+        QVERIFY(app.shows("connectionerror") && !app.shows("editastudentmenu"));
+        app.tap("classlistmenu/editastudent", 2s);
+        answerSearch(app);
+        QCOMPARE(app.rowFrames("editastudentmenu"), QList({3, 7}));
+        app.screenshot("students");
+        app.fill("editastudentmenu/studentname", "q");
+        QVERIFY(app.rows("editastudentmenu").isEmpty());
+        app.screenshot("students-no-match");
+        app.fill("editastudentmenu/studentname", "ay");
+        app.tapRow("editastudentmenu", 0);
+        QVERIFY(!app.item("editasinglestudent/totalscore").isEnabled());
+
+        for (const char* year : {"0", "14"}) {
+            app.fill("editasinglestudent/yeargroup", year);
+            app.tap("editasinglestudent/savebutton");
+            QVERIFY(app.network.isEmpty());
+        }
+        app.fill("editasinglestudent/yeargroup", "08");
+        app.tap("editasinglestudent/savebutton");
+        app.network.take(path::saveStudent).reply("success", "perhaps");
+        QVERIFY(app.shows("connectionerror"));
+
+        app.tap("editasinglestudent/savebutton");
+        const Posted save = app.network.take(path::saveStudent);
+        QCOMPARE(save.fields().join(u'&'),
+                 "schoolid=7&myuserid=U42&school=Hill School&userid=XAY&passwordid=OLDTWO"
+                 "&classname=9B&email=x@hill.example&adminnumber=a2&idvalue=12&yeargroup=8"
+                 "&currentscore=0&totalscore=7");
+        save.reply("success", "true");
+        app.wait(2s);
+        answerSearch(app, "[]");
+        QVERIFY(!app.shows("editasinglestudent"));
+        QCOMPARE(app.text("editastudentmenu/studentname"), "");
+        QCOMPARE(app.row("editastudentmenu", 0).objectName(), "nostudents");
+        app.screenshot("students-none");
+    }
+
+    void aLongListBuildsOnlyTheRowsInView()
+    {
+        std::vector<LooseValue> students;
+        for (int id = 0; id < 2000; ++id)
+            students.push_back(LooseValue::object({{"id", id}, {"name", QString("S%1").arg(id)}}));
+        TestApp app;
+        openItem(app, "editastudent");
+        answerSearch(app, LooseValue::array(students).toJson());
+
+        QVERIFY(app.row("editastudentmenu", 1999).parentItem()->childItems().size() < 20);
+        app.tapRow("editastudentmenu", 1999);
+        QCOMPARE(app.text("editasinglestudent/userid"), "S1999");
+    }
+
+    void aResetBelongsToTheStudentItWasSentFor()
+    {
+        TestApp app;
+        openItem(app, "editastudent");
+        answerSearch(app);
+        app.tapRow("editastudentmenu", "XABY");
+        app.screenshot("edit-student");
+        app.tap(resetButton);
+        const Posted reset = app.network.take(path::resetPassword);
+        QCOMPARE(reset.fields().join(u'&'),
+                 "schoolid=7&myuserid=U42&userid=XABY&idvalue=11&yeargroup=10");
+        openInstead(app, "XABY");
+        QCOMPARE(app.text(passwordBox), "...Generating new password...");
+
+        openInstead(app, "XAY");
+        reset.reply("success", "NEWONE");
+        QCOMPARE(app.text(passwordBox), "OLDTWO");
+        app.tap(resetButton);
+        openInstead(app, "XABY");
+        app.network.take(path::resetPassword).fail();
+        app.wait(3s);
+        QCOMPARE(app.text(passwordBox), "NEWONE");
+        QVERIFY(!app.shows(resetButton));
+    }
+
+    void newsOfAResetIsNeverSavedAsThePassword()
+    {
+        TestApp app;
+        openItem(app, "editastudent");
+        answerSearch(app);
+        app.tapRow("editastudentmenu", "XAY");
+        app.tap(resetButton);
+        app.network.take(path::resetPassword).reply("success", "");
+        QCOMPARE(app.text(passwordBox), "Failed to create a new password");
+        app.screenshot("reset-failed");
+
+        app.tap("editasinglestudent/savebutton", 1999ms);
+        const Posted save = app.network.take(path::saveStudent);
+        QCOMPARE(save["passwordid"], "OLDTWO");
+        save.fail();
+        QVERIFY(!app.shows(resetButton));
+        app.wait(1ms);
+        QVERIFY(app.shows(resetButton));
+        QCOMPARE(app.text(passwordBox), "OLDTWO");
+    }
+
+    void eachKindOfSwitchSendsItsOwnForm()
+    {
+        constexpr auto sortIt = ActivityKind::SortIt;
+        std::vector<TextOptionRow> rows = textOptionRows({});
+        QCOMPARE(rows.size(), 896U);
+        QVERIFY(!switchTextOption(
+            rows, positionOf(rows, {"Resources - Food", ActivityKind::DoItImages})));
+
+        const BankRecord& first = bankTable(sortIt).front();
+        const std::size_t topic = positionOf(rows, {first.topic});
+        const std::size_t group = positionOf(rows, {first.topic, sortIt});
+        const std::size_t record = positionOf(rows, {first.topic, sortIt, &first});
+        const QString entry = R"({"to":"Economic Change / Development","t":"%1","a":"%2"})";
+
+        QCOMPARE(switchTextOption(rows, record), u'[' + entry.arg("1", "Sort it") + u']');
+        QVERIFY(!rows[topic].on && !rows[group].on);
+
+        QString sent = switchTextOption(rows, topic).value_or("");
+        QVERIFY(sent.startsWith(R"([{"t":"1","a":"Sort it"},)") && sent.contains("Matching"));
+        QVERIFY(rows[group].on && !sent.contains(R"("t":"")"));
+
+        sent = switchTextOption(rows, record).value_or("");
+        QVERIFY(sent.startsWith(u'[' + entry.arg("", ""))
+                && sent.contains(entry.arg("", "Sort it")));
+        QVERIFY(!sent.contains(entry.arg("1", "Sort it")));
+
+        sent = switchTextOption(rows, group).value_or("");
+        QVERIFY(sent.startsWith(u'[' + entry.arg("1", "True or false")));
+        QVERIFY(!sent.contains(R"("t":"")"));
+    }
+
+    void rowTextsAreEscaped()
+    {
+        const BankRecord record{.topic = "<i>", .key = "1 < 2 & 3"};
+        const QString markup = TextOptionRow{"<i>", ActivityKind::Matching, &record}.markup();
+        QVERIFY(markup.contains("MATCHING &lt;i&gt;") && markup.contains("1 &lt; 2 &amp; 3"));
+    }
+
+    void onlyTheNewestAcceptedSelectionIsKept()
+    {
+        const auto accept = [](const Posted& save, const char* sortit) {
+            save.reply("var1",
+                       LooseValue::object({{"status", "true"}, {"sortit", sortit}}).toJson());
+        };
+        TestApp app;
+        openItem(app, "textselect");
+        const QString list = "textoptionselect";
+        const int firstRecord = static_cast<int>(booklist().size());
+        app.tapRow(list, 1);
+        QVERIFY(app.rowTexts(list)[1].contains("REMOVED ALL Economic Change / Development"));
+        app.screenshot("text-options");
+        app.tapRow(list, firstRecord + 3);
+        app.screenshot("text-options-records");
+        app.tapRow(list, 700);
+        app.screenshot("text-options-long");
+
+        const std::vector<Posted> saves = app.network.takeAll();
+        QCOMPARE(saves.size(), 3U);
+        saves[2].reply("var1", "{");
+        accept(saves[1], "[]");
+        accept(saves[0], R"([{"title":1}])");
+        app.wait();
+        QVERIFY(app.shows("connectionerror"));
+
+        // Of 49 sort-it records and their 12 switches none is on. The other lists are as they were.
+        app.tap("classlistmenu/textselect");
+        QCOMPARE(app.rowFrames(list).mid(firstRecord, 61), QList<int>(61, rowframe::wrong));
+        QCOMPARE(app.rowFrames(list)[700], rowframe::right);
+    }
+
+    void eachAdminReplyReportsItsOwnJob()
+    {
+        TestApp app;
+        openItem(app, "admincontrol");
+        app.screenshot("admin");
+        app.fill("admincontrolscreen/staffpass", "Secret1");
+        app.tap("admincontrolscreen/button1");
+        QCOMPARE(app.frame("admincontrolscreen/tick"), 3);
+        QVERIFY(app.network.isEmpty());
+
+        app.fill("admincontrolscreen/authentpass", "AUTH9");
+        const Posted points = runJob(app, "button2");
+        const Posted students = runJob(app, "button4");
+        QCOMPARE(
+            points.fields(),
+            QStringList({"schoolid=7", "userid=U42", "staffpass=" + TestApp::scrambled("Secret1"),
+                         "authenticpass=" + TestApp::scrambled("AUTH9"), "adminfunction=2"}));
+        students.reply("var1", "Not <b>today</b>.");
+        QCOMPARE(app.text("admincontrolscreen/servermessage"), "Not <b>today</b>.");
+        QCOMPARE(app.text("admincontrolscreen/authentpass"), "AUTH9");
+        app.screenshot("admin-refused");
+
+        points.reply("var1", "true");
+        QCOMPARE(app.text("admincontrolscreen/servermessage"),
+                 "All engagement points have now been cleared.");
+        QCOMPARE(app.text("admincontrolscreen/staffpass"), "");
+        app.screenshot("admin-done");
+    }
+
+    void bulkAddLinksToTheRegister()
+    {
+        TestApp app;
+        openItem(app, "bulkadd");
+        app.screenshot("bulk-add");
+        app.tap("bulkaddstudents/bulklink");
+        QCOMPARE(app.browsed, {QUrl("https://register.example")});
+    }
+};
+
+QTEST_MAIN(ClassListsTest)
+#include "classlists_test.moc"

@@ -1,0 +1,26 @@
+import QtQuick
+import BrindleOrv
+
+StudentForm {
+    id: form
+
+    title: qsTr("Add a student")
+    password.readOnly: true
+    password.font { pixelSize: another.visible ? Theme.titleSize : 16; weight: another.visible ? Font.Bold : Font.Normal }
+
+    StatusNote {
+        y: 376
+        visible: another.visible
+        tick.frame: 2
+        text: qsTr("The account is ready. Give the student their user id and this password.")
+    }
+    Button {
+        id: another
+        objectName: "createanotherbutton"
+        x: Theme.margin
+        y: form.buttonsY
+        width: Theme.contentWidth
+        icon: "person_add"
+        text: qsTr("Add another student")
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import BrindleOrv
+
+// The boxes and buttons that a new and an existing student's forms share.
+Sheet {
+    id: form
+
+    component HalfField: LabelledField {
+        property bool onRight: false
+
+        x: onRight ? 246 : Theme.margin
+        width: 219
+    }
+
+    property alias title: heading.text
+    property alias password: password
+    readonly property real buttonsY: 532
+
+    Heading { id: heading; x: 16; y: 4; height: 44 }
+
+    HalfField { objectName: "schoolid"; y: 72; name: qsTr("School"); readOnly: true }
+    HalfField { id: userid; objectName: "userid"; onRight: true; y: 72; name: qsTr("User id"); hints: Qt.ImhUppercaseOnly }
+    HalfField { id: classname; objectName: "classname"; y: 152; name: qsTr("Class"); hints: Qt.ImhUppercaseOnly }
+    HalfField { id: yeargroup; objectName: "yeargroup"; onRight: true; y: 152; name: qsTr("Year group, 1 to 13"); hints: Qt.ImhDigitsOnly }
+    HalfField { objectName: "emailaddress"; y: 232; width: 286; name: qsTr("Email address, if any"); hints: Qt.ImhEmailCharactersOnly }
+    HalfField { id: adminnumber; objectName: "adminnumber"; x: 313; y: 232; width: 152; name: qsTr("Admission number") }
+    // Staff read it out to the student, so it is not hidden.
+    LabelledField {
+        id: password
+        objectName: "password"
+        x: Theme.margin
+        y: 312
+        width: Theme.contentWidth
+        name: qsTr("Password")
+        icon: "lock"
+        hints: Qt.ImhUppercaseOnly
+    }
+
+    ShakeMarker { objectName: "useridshake"; box: userid }
+    ShakeMarker { objectName: "classnameshake"; box: classname }
+    ShakeMarker { objectName: "yeargroupshake"; box: yeargroup }
+    ShakeMarker { objectName: "admissionshake"; box: adminnumber }
+
+    Button { objectName: "cancelbutton"; x: Theme.margin; y: form.buttonsY; width: 219; style: Button.Outlined; text: qsTr("Cancel") }
+    Button { objectName: "savebutton"; x: 246; y: form.buttonsY; width: 219; text: qsTr("Save") }
+}
