@@ -99,6 +99,7 @@ private slots:
         pickYear(app);
         QCOMPARE(app.item("groupselect").y(), 177);
         QCOMPARE(app.rowFrames("groupselect"), QList({2, 3, 2}));
+        QCOMPARE(app.row("groupselect", 1, "titlebook").property("text"), "10A");
         app.screenshot("classes-passwords");
 
         const QString query = "?yeargroup=10&userid=U42&topic=Passwords&classname=10A&schoolid=7";

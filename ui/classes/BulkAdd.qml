@@ -3,12 +3,12 @@ import BrindleOrv
 
 BulkSheet {
     title: qsTr("Add many students")
-    message: qsTr("Whole classes and year groups are added in your school's central register, outside this app.")
+    message: qsTr("Whole classes and year groups are added in your school's central register.")
 
     Button {
         objectName: "bulklink"
         x: Theme.margin
-        y: 268
+        y: 236
         width: Theme.contentWidth
         icon: "open_in_new"
         text: qsTr("Open the central register")

@@ -3,5 +3,5 @@ import BrindleOrv
 
 BulkSheet {
     title: qsTr("Edit many students")
-    message: qsTr("Whole classes and year groups are changed in your school's central register, outside this app.")
+    message: qsTr("Whole classes and year groups are changed in your school's central register.")
 }

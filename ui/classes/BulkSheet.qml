@@ -11,7 +11,7 @@ Sheet {
         x: Theme.margin
         y: 52
         width: Theme.contentWidth
-        height: 200
+        height: 168
     }
     EmptyNote { id: note; y: 80; icon: "group_add" }
 

@@ -13,7 +13,7 @@ StudentForm {
     title: qsTr("Edit a student")
     password.width: resetpassword.visible ? 286 : Theme.contentWidth
 
-    ShakeMarker { objectName: "passwordshake"; x: 80; box: form.password }
+    ShakeMarker { objectName: "passwordshake"; box: form.password }
     Button {
         id: resetpassword
         objectName: "resetpassword"

@@ -7,9 +7,7 @@ Tappable {
 
     required property int index
     required property var values
-    required text
-    required frame
-    required wired
+    required property var model
 
     // For a button on the row: onTapped: row.tapPart(objectName)
     function tapPart(part: string) {
@@ -18,6 +16,10 @@ Tappable {
 
     width: ListView.view ? ListView.view.width : Theme.contentWidth
     height: 63
+    // Not "required text": Qt 6.4 counts that as met once a button on the row has a text of its own.
+    text: model.text
+    frame: model.frame
+    wired: model.wired
 
     onTapped: tapPart("")
 
