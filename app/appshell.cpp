@@ -34,6 +34,7 @@ AppShell::AppShell(const Platform& platform, Settings settings)
     , m_newVersion(platform.stage)
     , m_profile(m_shell)
     , m_logout(m_shell)
+    , m_activities(m_shell, m_coursework, m_bank)
     , m_classes(m_shell, m_bank, platform.systemBrowser, m_settings.registerUrl)
 {
     connectShell();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/activities.h"
 #include "app/settings.h"
 #include "bank/questionbank.h"
 #include "classes/classes.h"
@@ -67,6 +68,7 @@ private:
     Logout m_logout;
 
     // The roads from the main menu
+    Activities m_activities;
     Classes m_classes;
 };
 

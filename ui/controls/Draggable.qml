@@ -7,6 +7,8 @@ Item {
 
     property int frame: 1
     property bool wired: false
+    // How much of its top and of its foot cannot be taken hold of.
+    property real inset: 0
     readonly property bool held: area.pressed
 
     signal grabbed(point pointer)
@@ -23,7 +25,7 @@ Item {
             return pointer;
         }
 
-        anchors.fill: parent
+        anchors { fill: parent; topMargin: draggable.inset; bottomMargin: draggable.inset }
         visible: draggable.wired
         preventStealing: true
         cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor

@@ -1,0 +1,73 @@
+#include "activities/doitattempt.h"
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+constexpr int fullScore = 5;
+constexpr std::array answerLetters{"a", "b", "c", "d"};
+
+QString normalised(const QString& answer)
+{
+    constexpr QStringView ignored = u" .,'’;…";
+    return answer.toUpper().removeIf([&](QChar character) { return ignored.contains(character); });
+}
+
+} // namespace
+
+DoItAttempt::DoItAttempt(const BankRecord& record)
+    : m_record(&record)
+    , m_question(record["fillinthegaps"].isEmpty() ? 1 : 0)
+{}
+
+QString DoItAttempt::prompt() const
+{
+    return isGapStep() ? (*m_record)["fillinthegaps"] : field(m_question);
+}
+
+QString DoItAttempt::modelAnswer() const
+{
+    return isGapStep() ? (*m_record)["fillinthegapsanswer"] : field(m_question, "a");
+}
+
+bool DoItAttempt::mark(const QString& typed)
+{
+    m_doitrightanswer = accepts(normalised(typed));
+    return m_doitrightanswer;
+}
+
+int DoItAttempt::score() const
+{
+    if (!m_doitrightanswer)
+        return m_earlierRight;
+    const int right = m_earlierRight + 1;
+    const bool isLast = field(m_question + 1).isEmpty();
+    return isLast && right == m_question ? fullScore : right;
+}
+
+bool DoItAttempt::advance()
+{
+    if (field(m_question + 1).isEmpty())
+        return false;
+    if (std::exchange(m_doitrightanswer, false))
+        ++m_earlierRight;
+    ++m_question;
+    return true;
+}
+
+QString DoItAttempt::field(int question, const char* letter) const
+{
+    return (*m_record)["question" + QString::number(question) + letter];
+}
+
+bool DoItAttempt::accepts(const QString& typed) const
+{
+    if (isGapStep())
+        return typed == normalised(modelAnswer());
+    return !typed.isEmpty() && std::ranges::any_of(answerLetters, [&](const char* letter) {
+        return typed == normalised(field(m_question, letter));
+    });
+}
+
+} // namespace orv
