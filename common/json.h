@@ -13,7 +13,7 @@ namespace orv {
 /// Keeps members in their order, which is part of the protocol.
 using Json = nlohmann::ordered_json;
 
-/// Nothing for a text that is no JSON, or is nested too deeply to copy and write safely.
+/// Nothing for a text that is no JSON, or is too deep or has too wide an object to handle safely.
 [[nodiscard]] std::optional<Json> parseJson(const QString& text);
 
 /// Without white space.

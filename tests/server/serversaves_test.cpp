@@ -120,6 +120,11 @@ private slots:
         QTest::newRow("no list") << "7"
                                  << "2000";
         QTest::newRow("bottomless") << QString(50'000, u'[') + QString(50'000, u']') << "2000";
+        QStringList members;
+        while (members.size() < 50'000)
+            members << QString(R"("%1":0)").arg(members.size());
+        QTest::newRow("endless object") << "[{" + members.join(u',') + "}]"
+                                        << "2000";
     }
 
     void documents()
