@@ -19,10 +19,10 @@ std::optional<SignIn> admit(Database& database, const Access& access, const Fiel
     if (!fields.has(access.tokenField) || !fields.has(access.schoolField))
         return std::nullopt;
 
-    const QString token = QString::fromUtf8(fields.bytes(access.tokenField));
+    const QString token = fields.raw(access.tokenField);
     std::optional<SignIn> signIn =
         database.read([&](Sql& sql) { return signins::withToken(sql, token, now); });
-    if (!signIn || fields.bytes(access.schoolField) != QByteArray::number(signIn->school))
+    if (!signIn || fields.raw(access.schoolField) != QString::number(signIn->school))
         return std::nullopt;
     if (access.audience == (signIn->staff ? Audience::Students : Audience::Staff))
         return std::nullopt;

@@ -12,11 +12,15 @@ QByteArray storedPassword(const Vault& vault, bool staff, const QString& passwor
     return staff ? hashPassword(password) : vault.seal(password);
 }
 
+bool isStudentPassword(const Vault& vault, const QByteArray& stored, const QString& typed)
+{
+    return sameSecret(digestOf(vault.open(stored).toUpper()), digestOf(typed.toUpper()));
+}
+
 bool isPasswordOf(const Vault& vault, const Account& account, const QString& typed)
 {
-    if (account.staff)
-        return matchesHash(account.password, typed);
-    return sameSecret(digestOf(vault.open(account.password).toUpper()), digestOf(typed.toUpper()));
+    return account.staff ? matchesHash(account.password, typed)
+                         : isStudentPassword(vault, account.password, typed);
 }
 
 bool isTemporaryPassword(const Vault& vault, const TemporaryPassword& issued, const QString& typed,

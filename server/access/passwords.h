@@ -15,6 +15,8 @@ inline constexpr int temporaryPasswordMinutes = 30;
 [[nodiscard]] QByteArray storedPassword(const Vault& vault, bool staff, const QString& password);
 
 /// A student's is compared without regard to case, since the app's profile form upper-cases it.
+[[nodiscard]] bool isStudentPassword(const Vault& vault, const QByteArray& stored,
+                                     const QString& typed);
 [[nodiscard]] bool isPasswordOf(const Vault& vault, const Account& account, const QString& typed);
 
 [[nodiscard]] bool isTemporaryPassword(const Vault& vault, const TemporaryPassword& issued,

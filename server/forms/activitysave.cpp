@@ -28,7 +28,7 @@ Save readSave(const Fields& fields)
         kindNumbered(fields.number("questiontosave", 1, number(activityKinds.back()))).value();
     return {{kind, fields.number("activitynum", 1, std::numeric_limits<int>::max())},
             fields.number("scoring", 0, traits(kind).weight),
-            MarkBook::fromJson(kind, QString::fromUtf8(fields.bytes("jsonfeed")))};
+            MarkBook::fromJson(kind, fields.raw("jsonfeed"))};
 }
 
 /// The new mark always counts. How far the rest of the document does depends on how old it may be.
@@ -50,7 +50,7 @@ bool rollToken(SignIn& signIn, const Fields& fields, const Save& save)
     const auto cameFrom = [&](const QString& seed) {
         return !seed.isEmpty()
                && sameSecret(RollingToken(fields.text("userid"), seed).text().toLatin1(),
-                             fields.bytes("token123"));
+                             fields.raw("token123").toUtf8());
     };
     const bool sameMark = std::exchange(signIn.lastMark, save.name()) == save.name();
     if (cameFrom(signIn.seed)) {

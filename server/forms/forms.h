@@ -79,7 +79,7 @@ using Members = std::vector<LooseValue::Member>;
 /// The elements of a field that holds a JSON array.
 [[nodiscard]] inline std::vector<LooseValue> jsonElements(const Call& call, const QByteArray& key)
 {
-    const LooseValue list = LooseValue::parse(QString::fromUtf8(call.fields.bytes(key)));
+    const LooseValue list = LooseValue::parse(call.fields.raw(key));
     require(list.isArray(), "A field that should hold a JSON array does not.");
     return list.elements();
 }

@@ -116,7 +116,7 @@ QString replaceGapTemplate(Call& call)
     QStringList lines;
     for (const char* key : {"questionnumbers", "questionobjectives", "questionmarks", "FF1",
                             "FF1answers", "FF2", "FF2answers", "weblinks"}) {
-        lines << QString::fromUtf8(call.fields.bytes(key));
+        lines << call.fields.raw(key);
     }
     GapTemplate sheet{.name = readTemplateName(call.fields.text("gapname")),
                       .yeargroup = call.yeargroup("gapyeargroup"),

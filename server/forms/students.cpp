@@ -2,6 +2,7 @@
 
 #include "server/access/passwords.h"
 #include "server/calendar.h"
+#include "server/storage/listings.h"
 
 namespace orv::server::forms {
 namespace {
@@ -25,14 +26,32 @@ void takeDetails(Account& student, const Fields& fields)
 {
     student.username = fields.text("userid");
     student.classname = fields.text("classname");
-    student.email = fields.text("email");
     student.adminNumber = fields.text("adminnumber");
 }
 
 /// The score boxes may be left empty, which changes nothing.
 int pointsOr(int held, const Fields& fields, const QByteArray& key)
 {
-    return fields.bytes(key).isEmpty() ? held : fields.number(key, 0, mostPoints);
+    return fields.raw(key).isEmpty() ? held : fields.number(key, 0, mostPoints);
+}
+
+Listing lastListed(const Call& call, Sql& sql, const Account& student)
+{
+    return listings::last(sql, call.caller.id, student.id)
+        .value_or(Listing::of(student, call.today()));
+}
+
+/// Takes only what the teacher has changed, since the student may have changed the rest.
+void takeEdits(Account& student, const Listing& listed, const Listing& sent, QDate today)
+{
+    if (sent.email != listed.email)
+        student.email = sent.email;
+    if (sent.currentPoints != listed.currentPoints) {
+        student.weekPoints = sent.currentPoints;
+        student.week = weekOf(today);
+    }
+    if (sent.totalPoints != listed.totalPoints)
+        student.totalPoints = sent.totalPoints;
 }
 
 void changePassword(const Call& call, Sql& sql, Account& student, const QString& password)
@@ -49,6 +68,7 @@ QString createStudent(Call& call)
     const QString password = newPassword(studentPasswordLength);
     Account student{.school = call.caller.school,
                     .password = storedPassword(call.services.vault, false, password),
+                    .email = call.fields.text("email"),
                     .leavingYear = leavingYearOfNewStudent(call)};
     takeDetails(student, call.fields);
     call.write([&](Sql& sql) { accounts::add(sql, student); });
@@ -57,11 +77,16 @@ QString createStudent(Call& call)
 
 QString searchStudents(Call& call)
 {
-    std::vector<Account> students =
-        call.read([&](Sql& sql) { return accounts::students(sql, call.caller.school); });
-    if (const QString wanted = call.fields.text("searchname"); wanted != "EMPTY")
-        std::erase_if(students,
-                      [&](const Account& student) { return !student.username.contains(wanted); });
+    const QString wanted = call.fields.text("searchname");
+    const std::vector<Account> students = call.write([&](Sql& sql) {
+        std::vector<Account> matches = accounts::students(sql, call.caller.school);
+        if (wanted != "EMPTY")
+            std::erase_if(matches,
+                          [&](const Account& each) { return !each.username.contains(wanted); });
+        for (const Account& student : matches)
+            listings::note(sql, call.caller.id, student.id, Listing::of(student, call.today()));
+        return matches;
+    });
 
     return jsonList(students, [&](const Account& student) -> Members {
         return {{"id", QString::number(student.id)},
@@ -80,20 +105,24 @@ QString searchStudents(Call& call)
 
 QString saveStudent(Call& call)
 {
+    const Vault& vault = call.services.vault;
+    const QString password = call.fields.text("passwordid");
     call.write([&](Sql& sql) {
         Account student = accounts::student(sql, call.caller.school, call.fields.id("idvalue"));
+        const Listing listed = lastListed(call, sql, student);
+        const Listing sent{storedPassword(vault, false, password), call.fields.text("email"),
+                           pointsOr(listed.currentPoints, call.fields, "currentscore"),
+                           pointsOr(listed.totalPoints, call.fields, "totalscore")};
         takeDetails(student, call.fields);
         student.leavingYear = call.year().leavingYear;
-        student.weekPoints =
-            pointsOr(student.currentPoints(call.today()), call.fields, "currentscore");
-        student.week = weekOf(call.today());
-        student.totalPoints = pointsOr(student.totalPoints, call.fields, "totalscore");
+        takeEdits(student, listed, sent, call.today());
 
-        if (const QString password = call.fields.text("passwordid");
-            isPasswordOf(call.services.vault, student, password))
+        if (isStudentPassword(vault, listed.password, password)
+            || isPasswordOf(vault, student, password))
             accounts::update(sql, student);
         else
             changePassword(call, sql, student, password);
+        listings::note(sql, call.caller.id, student.id, sent);
     });
     return done;
 }
@@ -104,6 +133,10 @@ QString resetPassword(Call& call)
     call.write([&](Sql& sql) {
         Account student = accounts::student(sql, call.caller.school, call.fields.id("idvalue"));
         changePassword(call, sql, student, password);
+        // The app puts the new password into its copy of the list, and leaves the rest.
+        Listing listed = lastListed(call, sql, student);
+        listed.password = student.password;
+        listings::note(sql, call.caller.id, student.id, listed);
     });
     return password;
 }

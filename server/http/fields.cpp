@@ -1,18 +1,12 @@
 #include "server/http/fields.h"
 
+#include "common/form.h"
 #include "server/failure.h"
-
-#include <QByteArrayList>
 
 #include <algorithm>
 
 namespace orv::server {
 namespace {
-
-QByteArray decoded(QByteArray text)
-{
-    return std::move(text.replace('+', ' ')).percentDecoded();
-}
 
 Refusal malformed(const QByteArray& key)
 {
@@ -23,13 +17,15 @@ Refusal malformed(const QByteArray& key)
 
 Fields::Fields(const QByteArray& encoded)
 {
-    for (const QByteArray& pair : encoded.split('&')) {
-        if (const qsizetype equals = pair.indexOf('='); equals > 0)
-            m_values.insert(decoded(pair.first(equals)), decoded(pair.sliced(equals + 1)));
+    for (const auto& [name, value] : decodeForm(encoded)) {
+        // The app repeats `userid` in three addresses, but always with the same value.
+        const QByteArray key = name.toUtf8();
+        require(m_values.value(key, value) == value, "A field comes twice, with two values.");
+        m_values.insert(key, value);
     }
 }
 
-QByteArray Fields::bytes(const QByteArray& key) const
+QString Fields::raw(const QByteArray& key) const
 {
     if (!has(key))
         throw malformed(key);
@@ -38,7 +34,7 @@ QByteArray Fields::bytes(const QByteArray& key) const
 
 QString Fields::text(const QByteArray& key) const
 {
-    QString value = QString::fromUtf8(bytes(key));
+    QString value = raw(key);
     if (std::ranges::any_of(std::as_const(value),
                             [](QChar c) { return c.category() == QChar::Other_Control; }))
         throw malformed(key);
@@ -48,7 +44,7 @@ QString Fields::text(const QByteArray& key) const
 int Fields::number(const QByteArray& key, int least, int most) const
 {
     bool ok = false;
-    const int value = bytes(key).toInt(&ok);
+    const int value = raw(key).toInt(&ok);
     if (!ok || value < least || value > most)
         throw malformed(key);
     return value;
@@ -56,7 +52,7 @@ int Fields::number(const QByteArray& key, int least, int most) const
 
 qint64 Fields::id(const QByteArray& key) const
 {
-    const qint64 value = bytes(key).toLongLong();
+    const qint64 value = raw(key).toLongLong();
     if (value <= 0)
         throw malformed(key);
     return value;
@@ -64,12 +60,12 @@ qint64 Fields::id(const QByteArray& key) const
 
 QByteArray Fields::encodedWithout(const QByteArray& key) const
 {
-    QByteArrayList pairs;
-    for (auto field = m_values.begin(); field != m_values.end(); ++field) {
-        if (field.key() != key)
-            pairs << field.key().toPercentEncoding() + '=' + field.value().toPercentEncoding();
+    FormFields rest;
+    for (const auto& [name, value] : m_values.asKeyValueRange()) {
+        if (name != key)
+            rest.push_back({QString::fromUtf8(name), value});
     }
-    return pairs.join('&');
+    return encodeForm(rest);
 }
 
 } // namespace orv::server

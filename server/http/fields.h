@@ -11,10 +11,12 @@ namespace orv::server {
 class Fields
 {
 public:
+    /// Refuses a field that comes twice with different values.
     explicit Fields(const QByteArray& encoded);
 
     [[nodiscard]] bool has(const QByteArray& key) const { return m_values.contains(key); }
-    [[nodiscard]] QByteArray bytes(const QByteArray& key) const;
+    /// Any text at all.
+    [[nodiscard]] QString raw(const QByteArray& key) const;
     /// One line, which may be empty.
     [[nodiscard]] QString text(const QByteArray& key) const;
     [[nodiscard]] int number(const QByteArray& key, int least, int most) const;
@@ -24,7 +26,7 @@ public:
     [[nodiscard]] QByteArray encodedWithout(const QByteArray& key) const;
 
 private:
-    QHash<QByteArray, QByteArray> m_values;
+    QHash<QByteArray, QString> m_values;
 };
 
 } // namespace orv::server

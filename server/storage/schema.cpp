@@ -144,6 +144,18 @@ CREATE TABLE gap_results (
     saved_at INTEGER NOT NULL,
     PRIMARY KEY (account, template)
 ) STRICT, WITHOUT ROWID;
+)sql",
+                           R"sql(
+CREATE TABLE listed_students (
+    signin         INTEGER NOT NULL REFERENCES signins ON DELETE CASCADE,
+    account        INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    password       BLOB NOT NULL,            -- encrypted
+    email          TEXT NOT NULL,
+    current_points INTEGER NOT NULL,
+    total_points   INTEGER NOT NULL,
+    PRIMARY KEY (signin, account)
+) STRICT, WITHOUT ROWID;
+CREATE INDEX listed_students_by_account ON listed_students (account);
 )sql"};
 
 } // namespace

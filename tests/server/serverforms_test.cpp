@@ -85,6 +85,44 @@ private slots:
         QCOMPARE(server.signIn("CAT", "MINE3")["email"].text(), "cat@school.example");
     }
 
+    void anEditKeepsWhatTheStudentChangedSinceTheSearch()
+    {
+        TestServer server;
+        const auto annNow = [&] {
+            const LooseValue ann = server.ask(server.again(server.teacher), path::searchStudents,
+                                              {{"searchname", "ANN"}});
+            QStringList values;
+            for (const char* member :
+                 {"classname", "password", "email", "currentscore", "totalscore"})
+                values << column(ann, member);
+            return values.join(u' ');
+        };
+        const auto choose = [&](const char* password) {
+            server.ann = server.again(server.ann);
+            server.post(server.ann, path::saveProfile,
+                        {{"emailaddress", "new@home.example"},
+                         {"newpassword", server.services.scrambler.scramble(password)}});
+        };
+        edit(server, server.ann, "ANN", "10A");
+        listed(server, server.teacher, "name");
+        choose("MINE3");
+        server.save(server.ann, 1, 1);
+        QCOMPARE(edit(server, server.ann, "ANN", "10B"), "true");
+        QCOMPARE(annNow(), "10B MINE3 new@home.example 6 51");
+        QVERIFY(server.ask(server.ann, path::studentScoreboard).isArray());
+
+        const QString fresh = server.post(server.teacher, path::resetPassword,
+                                          {{"idvalue", QString::number(server.ann.id)}});
+        choose("MINE4");
+        QCOMPARE(edit(server, server.ann, "ANN", "10C", fresh), "true");
+        QCOMPARE(annNow(), "10C MINE4 new@home.example 6 51");
+
+        // After a new search, the same values are the teacher's own edits.
+        listed(server, server.teacher, "name");
+        QCOMPARE(edit(server, server.ann, "ANN", "10C"), "true");
+        QCOMPARE(annNow(), "10C Secret1  5 50");
+    }
+
     void adminJobsNeedBothPasswordsAndKeepToTheSchool()
     {
         TestServer server;
