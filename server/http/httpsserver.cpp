@@ -3,6 +3,7 @@
 #include "server/failure.h"
 
 #include <QThreadPool>
+#include <QtEndian>
 
 #include <httplib.h>
 
@@ -15,12 +16,38 @@ constexpr int mostConnections = 512;
 constexpr time_t keepAliveSeconds = 2;
 constexpr size_t requestsPerConnection = 1000;
 
+// httplib matches paths with std::regex, whose stack grows with the text that it matches.
+constexpr size_t longestPath = 200;
+// Enough for a body that is somewhat too large to be read to its end, and refused in words.
+constexpr qsizetype largestRequest = 4 * HttpsServer::largestBody;
+
+/// What this thread's connection has sent since it was last answered.
+thread_local qsizetype bytesReceived = 0;
+
+/// httplib keeps a request line, headers and chunk sizes of any length in memory, so the TLS
+/// records beneath it are counted, and a connection that sends too much is cut off.
+void meterRecords(int writing, int, int type, const void* data, size_t size, SSL* ssl, void*)
+{
+    if (writing != 0 || type != SSL3_RT_HEADER || size != SSL3_RT_HEADER_LENGTH)
+        return;
+    constexpr int lengthOffset = 3;
+    bytesReceived += qFromBigEndian<quint16>(static_cast<const char*>(data) + lengthOffset);
+    if (bytesReceived > largestRequest)
+        shutdown(SSL_get_fd(ssl), SHUT_RDWR);
+}
+
 /// Unlike httplib's own pool, this starts a thread only when one is needed.
 class Workers final : public httplib::TaskQueue
 {
 public:
     Workers() { m_pool.setMaxThreadCount(mostConnections); }
-    void enqueue(std::function<void()> job) override { m_pool.start(std::move(job)); }
+    void enqueue(std::function<void()> job) override
+    {
+        m_pool.start([job = std::move(job)] {
+            bytesReceived = 0;
+            job();
+        });
+    }
     void shutdown() override { m_pool.waitForDone(); }
 
 private:
@@ -85,6 +112,7 @@ HttpsServer::HttpsServer(const QString& address, int port, const CertificateFile
                           .arg(files.certificate, files.privateKey));
     }
     SSL_CTX_set_min_proto_version(m_server->ssl_context(), TLS1_2_VERSION);
+    SSL_CTX_set_msg_callback(m_server->ssl_context(), meterRecords);
     m_server->new_task_queue = [] { return std::make_unique<Workers>().release(); };
     m_server->set_keep_alive_timeout(keepAliveSeconds)
         .set_keep_alive_max_count(requestsPerConnection)
@@ -107,8 +135,19 @@ HttpsServer::~HttpsServer()
 
 void HttpsServer::addHandlers()
 {
-    // httplib matches paths with std::regex, whose stack grows with the text that it matches.
-    const std::string anyPath = "/.{0,200}";
+    // httplib would unpack the whole body of a request that neither handler below takes.
+    m_server->set_pre_routing_handler(
+        [](const httplib::Request& request, httplib::Response& response) {
+            if ((request.method == "GET" || request.method == "POST")
+                && request.path.size() <= longestPath)
+                return httplib::Server::HandlerResponse::Unhandled;
+            send({HttpStatus::NotFound, "text/plain", "Not found"}, request, response);
+            return httplib::Server::HandlerResponse::Handled;
+        });
+    m_server->set_post_routing_handler(
+        [](const httplib::Request&, httplib::Response&) { bytesReceived = 0; });
+
+    const std::string anyPath = R"([\s\S]*)";
     m_server->Get(anyPath, [this](const httplib::Request& request, httplib::Response& response) {
         send(m_handler(translate(request, HttpRequest::Method::Get, queryOf(request))), request,
              response);

@@ -36,6 +36,8 @@ Mailer::Mailer(MailSettings settings, QString outbox)
         (url.scheme() == "smtp" || url.scheme() == "smtps") && !url.host().isEmpty();
     if (!m_settings.smtpUrl.isEmpty() && (!isSmtp || !url.userInfo().isEmpty()))
         throw Failure("The SMTP address must look like smtp://host:port or smtps://host:port.");
+    if (!m_settings.user.isEmpty() && (!isSmtp || m_settings.password.isEmpty()))
+        throw Failure("An SMTP login needs an SMTP address and a password.");
 }
 
 void Mailer::send(const Message& message, const QDateTime& now) const
@@ -80,6 +82,9 @@ void Mailer::talkToRelay(const QString& to, const QByteArray* mime) const
     set(CURLOPT_PROXY, "");
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_TIMEOUT, timeoutSeconds);
+    // libcurl, unlike the OpenSSL beneath it, does not look here by itself.
+    if (const QByteArray authorities = qgetenv("SSL_CERT_FILE"); !authorities.isEmpty())
+        set(CURLOPT_CAINFO, authorities.constData());
     // A login never travels unencrypted.
     set(CURLOPT_USE_SSL, long{m_settings.user.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL});
     if (!m_settings.user.isEmpty()) {
