@@ -1,11 +1,11 @@
 #include "tests/server/liveserver.h"
+#include "tests/server/mailrelay.h"
 
 #include "common/paths.h"
 #include "common/rollingtoken.h"
 
 #include <QSemaphore>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,27 +37,30 @@ bool failsWith(const QStringList& arguments, const QString& words)
     return outcome.code == 1 && outcome.error.count(u'\n') == 1 && outcome.error.contains(words);
 }
 
-/// Plays an SMTP server for one connection, and returns all that it was told.
-QByteArray takeOneMail(QTcpServer& relay, const QByteArray& verdict)
+/// Has a school's own authority, "ca.pem", issue "own.pem" with the key "own.key" for loopback.
+bool issueCertificate(const QTemporaryDir& folder)
 {
-    if (!relay.waitForNewConnection(30'000))
-        return {};
-    const std::unique_ptr<QTcpSocket> socket(relay.nextPendingConnection());
-    socket->write("220 ready\r\n");
-    QByteArray told;
-    bool inMessage = false;
-    while (socket->canReadLine() || socket->waitForReadyRead()) {
-        if (!socket->canReadLine())
-            continue;
-        const QByteArray line = socket->readLine();
-        told += line;
-        if (line == ".\r\n")
-            socket->write(verdict + "\r\n");
-        else if (!inMessage)
-            socket->write(line == "DATA\r\n" ? "354 go on\r\n" : "250 fine\r\n");
-        inMessage = line == "DATA\r\n" || (inMessage && line != ".\r\n");
-    }
-    return told;
+    const auto request = [&](const QString& name, const QStringList& more) {
+        QProcess openssl;
+        openssl.setWorkingDirectory(folder.path());
+        openssl.start(
+            "openssl",
+            QString("req -x509 -newkey rsa:2048 -noenc -subj /CN=%1 -keyout %1.key -out %1.pem")
+                    .arg(name)
+                    .split(u' ')
+                + more);
+        return openssl.waitForFinished() && openssl.exitCode() == 0;
+    };
+    return request("ca", {})
+           && request("own", {"-CA", "ca.pem", "-CAkey", "ca.key", "-addext",
+                              "subjectAltName=IP:127.0.0.1"});
+}
+
+std::future<QByteArray> postAside(const LiveServer& server, const char* path,
+                                  const FormFields& fields)
+{
+    return std::async(std::launch::async,
+                      [=, &server] { return Connection(server).post(path, encodeForm(fields)); });
 }
 
 /// Saves a mark for one new entry after another until the server goes, and returns how many it
@@ -179,42 +182,106 @@ private slots:
 
     void mailIsTrueOnlyOnceTheRelayHasTakenIt()
     {
-        QTcpServer relay;
-        QVERIFY(relay.listen(QHostAddress::LocalHost));
-        const LiveServer server(m_demo.path(),
-                                {"--smtp", QString("smtp://127.0.0.1:%1").arg(relay.serverPort())});
+        MailRelay relay;
+        const LiveServer server(m_demo.path(), {"--smtp", relay.url()});
         const LooseValue teacher = signIn(server, "staff");
         const FormFields query{{"yeargroup", "10"}, {"classname", "ALL"}, {"topic", "Scoreboard"}};
         QVERIFY(Connection(server).get(page::classPdf, as(teacher, query)).contains("Inter"));
 
-        const auto post = [&](const char* path, const FormFields& fields) {
-            return std::async(std::launch::async, [=, &server] {
-                return Connection(server).post(path, encodeForm(fields));
-            });
-        };
         const FormFields request = as(teacher, {{"emailaddress", "me@school.example"}});
-        std::future<QByteArray> reply = post(path::emailExport, request);
-        const QByteArray told = takeOneMail(relay, "250 queued");
+        std::future<QByteArray> reply = postAside(server, path::emailExport, request);
+        const QByteArray told = relay.takeOneMail("250 queued");
         QCOMPARE(reply.get(), "success=true");
         QVERIFY(told.contains("RCPT TO:<me@school.example>")
                 && told.contains(QByteArray("%PDF-1").toBase64()));
-        reply = post(path::emailExport, request);
-        takeOneMail(relay, "554 no");
+        reply = postAside(server, path::emailExport, request);
+        relay.takeOneMail("554 no");
         QCOMPARE(reply.get(), "success=false");
 
         // A forgotten password is answered alike for a known and an unknown address, up or down.
         const auto forgotten = [&](const char* address) {
-            return post(path::forgottenPassword,
-                        {{"schoolname", "HILL01"}, {"emailaddress", address}});
+            return postAside(server, path::forgottenPassword,
+                             {{"schoolname", "HILL01"}, {"emailaddress", address}});
         };
         for (const char* address : {"mpatel@hillside.example", "nobody@hillside.example"}) {
             reply = forgotten(address);
-            QCOMPARE(takeOneMail(relay, "250 queued").contains("MPATEL"), address[0] == 'm');
+            QCOMPARE(relay.takeOneMail("250 queued").contains("MPATEL"), address[0] == 'm');
             QCOMPARE(reply.get(), "var1=true");
         }
         relay.close();
         for (const char* address : {"ajones@hillside.example", "nobody@hillside.example"})
             QVERIFY(forgotten(address).get().contains("could%20not"));
+    }
+
+    void anSmtpLoginGoesOnlyToARelayThatProvesItself()
+    {
+        const QTemporaryDir keys;
+        QVERIFY(issueCertificate(keys));
+        MailRelay relay;
+        const QStringList options{"--smtp", relay.url(), "--smtp-user", "school"};
+        QVERIFY(failsWith(QStringList{"serve", "--data", m_demo.path()} + options, "a password"));
+
+        const auto loginSent = [&](const char* trusted) {
+            qputenv("BRINDLEORV_SMTP_PASSWORD", "hush");
+            qputenv("SSL_CERT_FILE", trusted ? keys.filePath(trusted).toUtf8() : QByteArray());
+            const LiveServer server(m_demo.path(), options);
+            qunsetenv("BRINDLEORV_SMTP_PASSWORD");
+            qunsetenv("SSL_CERT_FILE");
+            const LooseValue teacher = signIn(server, "staff");
+            Connection(server).get(page::classUsage, as(teacher, {{"yeargroup", "10"}}));
+            std::future<QByteArray> reply = postAside(
+                server, path::emailExport, as(teacher, {{"emailaddress", "me@school.example"}}));
+            const bool sent = relay.takeOneMail("250 queued")
+                                  .contains(QByteArrayLiteral("\0school\0hush").toBase64());
+            return reply.get() + (sent ? " with the login" : "");
+        };
+        QCOMPARE(loginSent("ca.pem"), "success=false");
+        relay.offerTls(keys.filePath("own.pem"), keys.filePath("own.key"));
+        QCOMPARE(loginSent(nullptr), "success=false");
+        QCOMPARE(loginSent("ca.pem"), "success=true with the login");
+    }
+
+    void servesWithASchoolsOwnCertificate()
+    {
+        const QTemporaryDir keys;
+        QVERIFY(issueCertificate(keys));
+        const auto withKey = [&](const char* key) {
+            return QStringList{"--certificate", keys.filePath("own.pem"), "--private-key",
+                               keys.filePath(key)};
+        };
+        QVERIFY(failsWith(QStringList{"serve", "--data", m_demo.path()} + withKey("ca.key"),
+                          "its key"));
+
+        LiveServer server(m_demo.path(), withKey("own.key"));
+        QCOMPARE(server.certificate, keys.filePath("own.pem").toUtf8());
+        server.certificate = keys.filePath("ca.pem").toUtf8();
+        QCOMPARE(signIn(server, "staff")["status"].text(), "success");
+    }
+
+    void noRequestCanFillTheMemory()
+    {
+        const LiveServer server(m_demo.path());
+        const auto answerTo = [&](const QByteArray& request) {
+            QSslSocket socket;
+            socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+            socket.connectToHostEncrypted("127.0.0.1", server.url.split(':').last().toUShort());
+            if (!socket.waitForEncrypted())
+                return QByteArray("no connection");
+            socket.write(request);
+            socket.waitForReadyRead();
+            return socket.readLine().trimmed();
+        };
+        QCOMPARE(answerTo("GET /" + QByteArray(6'000'000, 'x') + " HTTP/1.1\r\n\r\n"), "");
+        // These never send their body, so a server that set out to unpack it would answer 400.
+        const QByteArray packed =
+            " HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: 9\r\n\r\n";
+        QCOMPARE(answerTo("PUT /" + packed), "HTTP/1.1 404 Not Found");
+        QCOMPARE(answerTo("POST /" + QByteArray(300, 'x') + packed), "HTTP/1.1 404 Not Found");
+
+        // The limit is on one request, and not on all that a connection carries.
+        Connection connection(server);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(connection.post(path::notice, QByteArray(900'000, 'x')), "var1=No%20message");
     }
 
     void aSchoolIsSetUpFromTheCommandLine()
