@@ -21,15 +21,29 @@ Message passwordMail(const School& school, const Account& account, const QString
                              QString::number(temporaryPasswordMinutes))};
 }
 
-std::vector<Account> accountsToMail(Sql& sql, Id school, const QString& address,
-                                    const QDateTime& now)
+/// Gives the account a temporary password and mails it, unless it has only just been sent one.
+bool mailPassword(const Call& call, const School& school, const Account& account)
 {
-    std::vector<Account> owners = accounts::withEmail(sql, school, address);
-    std::erase_if(owners, [&](const Account& account) {
+    const QString password = newPassword(staffPasswordLength);
+    // Stored before it is sent, so that requests made side by side see each other.
+    const bool issued = call.write([&](Sql& sql) {
         const std::optional<TemporaryPassword> last = accounts::temporaryPassword(sql, account.id);
-        return last && last->issued.secsTo(now) < secondsBetweenMails;
+        if (last && last->issued.secsTo(call.now) < secondsBetweenMails)
+            return false;
+        accounts::setTemporaryPassword(sql, account.id,
+                                       {call.services.vault.keyedDigest(password), call.now});
+        return true;
     });
-    return owners;
+    if (!issued)
+        return false;
+
+    try {
+        call.services.mailer.send(passwordMail(school, account, password), call.now);
+    } catch (const Failure&) {
+        call.write([&](Sql& sql) { accounts::dropTemporaryPassword(sql, account.id); });
+        throw;
+    }
+    return true;
 }
 
 } // namespace
@@ -49,18 +63,15 @@ QString forgottenPassword(Call& call)
 
     const std::optional<School> school =
         call.read([&](Sql& sql) { return schools::withCode(sql, code); });
-    const std::vector<Account> owners = call.read(
-        [&](Sql& sql) { return accountsToMail(sql, school ? school->id : 0, address, call.now); });
-    // An unknown address gets the answer that a known one would, even while mail is down.
-    if (owners.empty())
-        call.services.mailer.rehearse();
-
-    for (const Account& account : owners) {
-        const QString password = newPassword(staffPasswordLength);
-        call.services.mailer.send(passwordMail(*school, account, password), call.now);
-        const TemporaryPassword issued{call.services.vault.keyedDigest(password), call.now};
-        call.write([&](Sql& sql) { accounts::setTemporaryPassword(sql, account.id, issued); });
+    bool mailed = false;
+    if (school) {
+        for (const Account& account :
+             call.read([&](Sql& sql) { return accounts::withEmail(sql, school->id, address); }))
+            mailed |= mailPassword(call, *school, account);
     }
+    // An unknown address gets the answer that a known one would, even while mail is down.
+    if (!mailed)
+        call.services.mailer.rehearse();
     return done;
 }
 

@@ -189,6 +189,26 @@ private slots:
         QVERIFY(status(server.signIn("ANN")) != "success");
         QCOMPARE(server.post(server.ann, path::studentScoreboard), "false");
     }
+
+    void forgottenPasswordsAskedForAtOnceMakeOneMail()
+    {
+        TestServer server;
+        const auto ask = [&] {
+            return server.post(path::forgottenPassword,
+                               {{"schoolname", "HILL"}, {"emailaddress", "ann@school.example"}});
+        };
+        // A mail that failed does not hold the next one back.
+        QFile inTheWay(server.folder.filePath("outbox"));
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        QVERIFY(ask().contains("could not be sent"));
+        inTheWay.remove();
+
+        std::array<std::future<QString>, 16> replies;
+        std::ranges::generate(replies, [&] { return std::async(std::launch::async, ask); });
+        for (std::future<QString>& reply : replies)
+            QCOMPARE(reply.get(), "true");
+        QCOMPARE(server.takeMail().size(), 1);
+    }
 };
 
 QTEST_APPLESS_MAIN(ServerAccessTest)
