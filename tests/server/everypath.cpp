@@ -28,7 +28,7 @@ QList<Case> everyPath(const TestServer& server, const User& caller)
                           {"studentarray", '[' + ben + ']'}};
     const FormFields replacement{{"gapid", sheet},          {"gapname", "N"},
                                  {"gapyeargroup", "10"},    {"gapexamboard", "1"},
-                                 {"questionnumbers", ",1"}, {"questionobjectives", ",S"},
+                                 {"questionnumbers", ",1"}, {"questionobjectives", ",<script>"},
                                  {"questionmarks", ",2"},   {"FF1", ""},
                                  {"FF1answers", ""},        {"FF2", ""},
                                  {"FF2answers", ""},        {"weblinks", ""}};
