@@ -1,0 +1,292 @@
+#include "bank/pictures.h"
+#include "common/paths.h"
+#include "common/rollingtoken.h"
+#include "tests/activities/student.h"
+
+#include <algorithm>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+const BankRecord& recordOf(ActivityKind kind, const QString& activitynum)
+{
+    return *std::ranges::find(bankTable(kind), activitynum, &BankRecord::activitynum);
+}
+
+/// A student in an activity, at a school that has switched on only these records of its kind.
+struct Lesson
+{
+    Lesson(ActivityKind lessonKind, const QStringList& ids, TestApp::Members members = {})
+        : kind(lessonKind)
+        , first(recordOf(kind, ids.first()))
+    {
+        std::vector<LooseValue> titles;
+        for (const QString& id : ids)
+            titles.push_back(LooseValue::object({{"title", id}}));
+        members.emplace(traits(kind).listKey, LooseValue::array(titles).toJson());
+        app.signInAsStudent(members);
+        student.openTopic(first.topic);
+        student.openActivity(kind);
+    }
+
+    Posted save() { return app.network.take(path::saveActivity); }
+    void accept(Duration then = TestApp::moment)
+    {
+        save().reply("success", "next");
+        app.wait(then);
+    }
+
+    ActivityKind kind;
+    const BankRecord& first;
+    TestApp app;
+    Student student{app};
+};
+
+QString tokenFrom(const QString& seed)
+{
+    return RollingToken(TestApp::userid, seed).text();
+}
+
+QStringList namesOf(const Posted& save)
+{
+    QStringList names;
+    for (const QString& field : save.fields())
+        names.append(field.section(u'=', 0, 0));
+    return names;
+}
+
+/// Each with the record that has its longest text.
+void addKindsThatCanBeGotWrong()
+{
+    QTest::addColumn<int>("kindNumber");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QString>("lastFields");
+    QTest::addColumn<QString>("scoring");
+    const QString usual = "activitynum scoring token123";
+    QTest::newRow("sortit") << 1 << QStringList{"4"} << "scoretosend " + usual << "10";
+    QTest::newRow("trueorfalse") << 2 << QStringList{"131"} << usual << "1";
+    QTest::newRow("multiplechoice") << 3 << QStringList{"38"} << usual << "1";
+    QTest::newRow("matching") << 4 << QStringList{"42", "43", "44", "45", "46", "47"} << usual
+                              << "1";
+    QTest::newRow("doitimages") << 5 << QStringList{"34"} << usual << "5";
+    QTest::newRow("doitevidence") << 6 << QStringList{"11"} << "scoretosend " + usual << "1";
+}
+
+} // namespace
+
+class EnginesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anUnsavedMarkCanBeSentAgain_data()
+    {
+        addKindsThatCanBeGotWrong();
+        QTest::newRow("sequencing") << 7 << QStringList{"2"} << "token123 activitynum scoring"
+                                    << "10";
+    }
+    void anUnsavedMarkCanBeSentAgain()
+    {
+        QFETCH(int, kindNumber);
+        QFETCH(QStringList, ids);
+        QFETCH(QString, lastFields);
+        QFETCH(QString, scoring);
+        const auto kind = static_cast<ActivityKind>(kindNumber);
+        const QString name = QTest::currentDataTag();
+        Lesson lesson(kind, ids);
+        TestApp& app = lesson.app;
+        app.screenshot(name + "-1-asked");
+        lesson.student.answer(kind, lesson.first, true);
+        app.screenshot(name + "-2-right");
+
+        for (const char* reply : {"success=false", "success=", static_cast<const char*>(nullptr)}) {
+            const Posted save = lesson.save();
+            QCOMPARE(save["token123"], tokenFrom(TestApp::seed));
+            lesson.student.leave(kind);
+            QVERIFY(app.shows(traits(kind).panel));
+
+            reply ? save.replyRaw(reply) : save.fail();
+            app.wait(1500ms);
+            QVERIFY(app.shows("connectionerror") && !app.shows("nextqu"));
+            if (app.shows("markit"))
+                app.tap("markit");
+            else
+                lesson.student.answer(kind, lesson.first, true);
+        }
+
+        const Posted save = lesson.save();
+        QCOMPARE(namesOf(save).join(u' '), "userid schoolid questiontosave jsonfeed " + lastFields);
+        QCOMPARE(save["questiontosave"], QString::number(kindNumber));
+        QCOMPARE(save["activitynum"], ids.first());
+        QCOMPARE(save["scoring"], scoring);
+        save.reply("success", "next");
+        lesson.student.leave(kind);
+        QVERIFY(app.text(tileOf(kind) + "/keytitle").contains(" - " + scoring + " / "));
+    }
+
+    void aWrongAnswerWaitsForNext_data() { addKindsThatCanBeGotWrong(); }
+    void aWrongAnswerWaitsForNext()
+    {
+        QFETCH(int, kindNumber);
+        QFETCH(QStringList, ids);
+        const auto kind = static_cast<ActivityKind>(kindNumber);
+        Lesson lesson(kind, ids);
+        lesson.student.answer(kind, lesson.first, false);
+        const Posted save = lesson.save();
+        QVERIFY(kind == ActivityKind::SortIt ? save["scoring"] != "10" : save["scoring"] == "0");
+        save.reply("success", "next");
+        lesson.app.wait(3s);
+        QVERIFY(lesson.app.shows("nextqu") && !lesson.app.shows("markit"));
+        lesson.app.screenshot(QTest::currentDataTag() + QString("-3-wrong"));
+        if (kind == ActivityKind::Matching)
+            QCOMPARE(lesson.app.rowFrames("matching"), QList({4, 6}));
+    }
+
+    void theNextRoundHoldsWhatWasWrong()
+    {
+        const QString foreign = R"({"z":1,"topic":"Other","data":{"0":{"score":"3"}}})";
+        Lesson lesson(ActivityKind::TrueOrFalse, {"1", "2"},
+                      {{"datajson2", "[7," + foreign + "]"}});
+        TestApp& app = lesson.app;
+        QCOMPARE(app.text("questionprogress"), "Question 1 of 2");
+        lesson.student.answer(lesson.kind, lesson.first, false);
+        lesson.accept();
+        app.tap("nextqu");
+        QCOMPARE(app.text("questionprogress"), "Question 2 of 2");
+
+        lesson.student.answer(lesson.kind, recordOf(lesson.kind, "2"), true);
+        const Posted save = lesson.save();
+        QCOMPARE(save["token123"], tokenFrom("next"));
+        QVERIFY(save["jsonfeed"].startsWith("[7," + foreign + ",{\"topic\":"));
+        save.reply("success", "third");
+        app.wait(999ms);
+        QCOMPARE(app.text("questionprogress"), "Question 2 of 2");
+        app.wait();
+        QCOMPARE(app.text("questionprogress"), "Question 1 of 1");
+        QCOMPARE(app.text("trueorfalse/statement"), lesson.first.key);
+        app.screenshot("greatjob");
+
+        app.tap("trueorfalse/truebutton");
+        QVERIFY(app.network.isEmpty());
+        app.tap("greatjob/submitbutton");
+        QVERIFY(!app.shows("greatjob") && !app.shows("fadedbackground"));
+    }
+
+    void leavingCancelsTheAdvanceAndTheAnswerControls()
+    {
+        Lesson lesson(ActivityKind::TrueOrFalse, {"1"});
+        TestApp& app = lesson.app;
+        lesson.student.answer(lesson.kind, lesson.first, true);
+        lesson.accept(0ms);
+        app.tap("trueorfalse/backtomenu", 3s);
+        QVERIFY(app.shows("activityselection") && !app.shows("greatjob"));
+        QCOMPARE(app.frame(tileOf(lesson.kind)), 4);
+
+        lesson.student.openActivity(lesson.kind);
+        app.tap("trueorfalse/backtomenu", 20ms);
+        app.tap("trueorfalse/truebutton");
+        QVERIFY(app.network.isEmpty());
+    }
+
+    void theChooserOffersOnlyWhatCanBePlayed()
+    {
+        const BankRecord& record = recordOf(ActivityKind::SortIt, "1");
+        const QString unscored = QString(R"([{"topic":"%1","data":[{"title":"%2","score":"x"}]}])")
+                                     .arg(record.topic, record.key);
+        Lesson lesson(ActivityKind::SortIt, {"1"}, {{"datajson1", unscored}, {"matching", "2000"}});
+        TestApp& app = lesson.app;
+        QVERIFY(app.shows("noactivity") && app.shows("activityselection") && !app.shows("sortit"));
+        app.screenshot("chooser-nothing");
+
+        lesson.student.openActivity(ActivityKind::Matching);
+        QCOMPARE(app.item(tileOf(ActivityKind::Matching)).opacity(), 0.2);
+        QVERIFY(app.shows("activityselection"));
+
+        app.tap("activityselection/backtomenu");
+        QCOMPARE(app.rowTexts("textselection").size(), 12);
+        app.screenshot("topics");
+        app.tapRow("textselection", "UK Physical Landscapes - Glaciation");
+        QCOMPARE(app.frame("activityselection/picture"), 8);
+        app.screenshot("chooser-fresh");
+
+        // Back comes too late once a tile has been tapped.
+        app.tap(tileOf(ActivityKind::TrueOrFalse), 20ms);
+        app.tap("activityselection/backtomenu", 2s);
+        QVERIFY(app.shows("trueorfalse") && !app.shows("textselection"));
+    }
+
+    void aSequenceInOrderSavesItselfUnderGreatJob()
+    {
+        Lesson lesson(ActivityKind::Sequencing, {"5"});
+        TestApp& app = lesson.app;
+        lesson.accept();
+        app.tap("nextqu");
+        lesson.accept();
+        lesson.student.leave(lesson.kind);
+        QVERIFY(app.shows("greatjob") && app.shows("sequencing"));
+        app.tap("greatjob/submitbutton");
+
+        app.tap("nextqu");
+        app.tap("greatjob/submitbutton");
+        lesson.student.leave(lesson.kind);
+        QVERIFY(app.shows("sequencing"));
+        lesson.accept();
+        lesson.student.leave(lesson.kind);
+        QVERIFY(app.shows("activityselection"));
+    }
+
+    void aCardDroppedOutsideTheWindowCanBePickedUpAgain()
+    {
+        {
+            Lesson lesson(ActivityKind::Sequencing, {"1"});
+            const QString event = lesson.first["event1"];
+            const QQuickItem& card = lesson.student.eventCard(event);
+            lesson.app.drag(lesson.app.centre(card), {900, 1200});
+            QCOMPARE(card.position(), QPointF(25, 670));
+            lesson.app.screenshot("sequencing-3-spare");
+            lesson.student.moveEvent(event, 0);
+            QCOMPARE(card.property("frame"), 6);
+        }
+        Lesson lesson(ActivityKind::SortIt, {"4"});
+        const QQuickItem& card = lesson.app.item("sortit/question/item8");
+        lesson.app.drag(lesson.app.centre(card), {-300, 1200});
+        lesson.student.sortCard(8, 360);
+        QVERIFY(qAbs(card.y() - 330) < 2);
+
+        // Two drags are not one for each card, and a card on the pile is wrong.
+        lesson.app.tap("markit");
+        const Posted save = lesson.save();
+        QCOMPARE(save["scoretosend"], "0");
+        QCOMPARE(save["scoring"], "0");
+    }
+
+    void aBlankAnswerIsFlaggedForTheRestOfItsItem()
+    {
+        Lesson lesson(ActivityKind::DoItEvidence, {"11"});
+        TestApp& app = lesson.app;
+        app.tap("markit");
+        QCOMPARE(app.text("doit2/questions/question1/rightanswer"), lesson.first["question1a"]);
+        lesson.accept();
+
+        // The second half of a double tap on Next does not mark the next question.
+        app.tap("nextqu", 150ms);
+        app.tap("markit");
+        QVERIFY(app.network.isEmpty());
+
+        app.tap("doit2/imagereference");
+        QCOMPARE(app.webView.page(), QString("%1?image=%2&userid=U42&schoolid=7")
+                                         .arg(page::picture)
+                                         .arg(*pictureFrame(lesson.first["imagereference"])));
+        app.tap("closewebviewview");
+
+        lesson.student.answer(lesson.kind, lesson.first, true, 2);
+        const Posted save = lesson.save();
+        QCOMPARE(save["scoretosend"], "1");
+        QCOMPARE(save["scoring"], "1");
+    }
+};
+
+QTEST_MAIN(EnginesTest)
+#include "engines_test.moc"

@@ -1,0 +1,86 @@
+#include "tests/activities/student.h"
+
+#include <algorithm>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+constexpr char topic[] = "Ecosystems";
+
+const BankRecord& recordOnShow(TestApp& app, ActivityKind kind)
+{
+    static const QStringList keyTexts{"sortit/question/sortittitle",
+                                      "trueorfalse/statement",
+                                      "multiplechoice/question",
+                                      "matching/adNumber1/definition",
+                                      "doit/title",
+                                      "doit2/title",
+                                      "sequencing/sequencingtitle"};
+    const QString key = app.text(keyTexts[number(kind) - 1]);
+    return *std::ranges::find_if(bankTable(kind), [&](const BankRecord& record) {
+        return record.topic == topic && record.key == key;
+    });
+}
+
+void playRightly(TestApp& app, ActivityKind kind)
+{
+    const BankRecord& record = recordOnShow(app, kind);
+    int question = 1;
+    do {
+        Student(app).answer(kind, record, true, question);
+        app.wait(1100ms);
+        if (app.shows("nextqu"))
+            app.tap("nextqu");
+    } while (!record["question" + QString::number(++question)].isEmpty());
+}
+
+QStringList captions(TestApp& app)
+{
+    QStringList texts;
+    for (const ActivityKind kind : activityKinds)
+        texts.append(app.text(tileOf(kind) + "/keytitle"));
+    return texts;
+}
+
+} // namespace
+
+class SelfStudyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aRoundOfEachKindOutlastsSigningOut()
+    {
+        constexpr int longestRound = 100;
+        const DemoServer server;
+        TestApp app({.server = &server});
+        Student student(app);
+        app.signIn(server.student());
+        student.openTopic(topic);
+        const QStringList before = captions(app);
+        app.screenshot("chooser-scored");
+
+        for (const ActivityKind kind : activityKinds) {
+            student.openActivity(kind);
+            for (int played = 0; !app.shows("greatjob"); ++played) {
+                QVERIFY2(played < longestRound, qPrintable(traits(kind).panel));
+                playRightly(app, kind);
+                QVERIFY(!app.shows("connectionerror"));
+            }
+            app.tap("greatjob/submitbutton");
+            student.leave(kind);
+        }
+        const QStringList after = captions(app);
+        QVERIFY(after != before);
+
+        app.logOut();
+        app.signIn(server.student());
+        student.openTopic(topic);
+        QCOMPARE(captions(app), after);
+    }
+};
+
+QTEST_MAIN(SelfStudyTest)
+#include "selfstudy_test.moc"
