@@ -2,8 +2,6 @@ import QtQuick
 import BrindleOrv
 
 StudentForm {
-    id: form
-
     title: qsTr("Add a student")
     password.readOnly: true
     password.font { pixelSize: another.visible ? Theme.titleSize : 16; weight: another.visible ? Font.Bold : Font.Normal }
@@ -18,7 +16,8 @@ StudentForm {
         id: another
         objectName: "createanotherbutton"
         x: Theme.margin
-        y: form.buttonsY
+        // Not where Save was, or a double tap on that would wipe the new password.
+        y: 464
         width: Theme.contentWidth
         icon: "person_add"
         text: qsTr("Add another student")

@@ -3,8 +3,6 @@ import BrindleOrv
 
 // The boxes and buttons that a new and an existing student's forms share.
 Sheet {
-    id: form
-
     component HalfField: LabelledField {
         property bool onRight: false
 
@@ -14,7 +12,6 @@ Sheet {
 
     property alias title: heading.text
     property alias password: password
-    readonly property real buttonsY: 532
 
     Heading { id: heading; x: 16; y: 4; height: 44 }
 
@@ -41,6 +38,6 @@ Sheet {
     ShakeMarker { objectName: "yeargroupshake"; box: yeargroup }
     ShakeMarker { objectName: "admissionshake"; box: adminnumber }
 
-    Button { objectName: "cancelbutton"; x: Theme.margin; y: form.buttonsY; width: 219; style: Button.Outlined; text: qsTr("Cancel") }
-    Button { objectName: "savebutton"; x: 246; y: form.buttonsY; width: 219; text: qsTr("Save") }
+    Button { objectName: "cancelbutton"; x: Theme.margin; y: 532; width: 219; style: Button.Outlined; text: qsTr("Cancel") }
+    Button { objectName: "savebutton"; x: 246; y: 532; width: 219; text: qsTr("Save") }
 }
