@@ -8,7 +8,7 @@ namespace orv {
 /// pair of slides going against the first.
 [[nodiscard]] inline bool standsInView(Clip& panel)
 {
-    return panel.x() == 0;
+    return panel.x() == 0 && panel.destination().x.value_or(0) == 0;
 }
 
 } // namespace orv

@@ -131,6 +131,11 @@ Clip& Clip::stopTween()
     return *this;
 }
 
+Pose Clip::destination()
+{
+    return m_tweener.destination(*this);
+}
+
 Clip& Clip::wire(Action onTap)
 {
     m_onTap = std::move(onTap);

@@ -64,6 +64,8 @@ public:
     Clip& slideToX(double x, Timing timing = {}, Action done = {});
     Clip& slideToY(double y, Timing timing = {}, Action done = {});
     Clip& stopTween();
+    /// Where its tween is taking it. Empty while it has none.
+    [[nodiscard]] Pose destination();
 
     // Input
     /// Gives a Tappable its one handler, in place of any other.

@@ -83,6 +83,12 @@ void Tweener::stop(Clip& clip)
         m_clock.cancel(tween.mapped().end);
 }
 
+Pose Tweener::destination(Clip& clip) const
+{
+    const auto tween = m_tweens.find(&clip);
+    return tween == m_tweens.end() ? Pose() : tween->second.to;
+}
+
 void Tweener::moveAll()
 {
     for (auto& [clip, tween] : m_tweens) {

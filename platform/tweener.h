@@ -20,6 +20,7 @@ public:
 
     void start(Clip& clip, Pose to, Timing timing, Action done);
     void stop(Clip& clip);
+    [[nodiscard]] Pose destination(Clip& clip) const;
 
 private:
     struct Tween

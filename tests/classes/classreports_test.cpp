@@ -43,7 +43,9 @@ private slots:
                  "/ORV2/ORVENclassanalysisusagedata.php?userid=U42&schoolid=7&yeargroup=10");
         app.tap("closewebview2/closewebview");
 
-        app.tapRow("groupselect2", "10B");
+        app.tap(app.row("groupselect2", 3), 0ms);
+        app.tap("groupselect2/backtomenu");
+        QVERIFY(!app.shows("yeargroupselect"));
         app.screenshot("analysis-chooser");
         app.tapRow("textselection4", topic, "activity1");
         QCOMPARE(app.webView.page(), "(closed)");

@@ -4,7 +4,7 @@ import BrindleOrv
 StudentForm {
     title: qsTr("Add a student")
     password.readOnly: true
-    password.font { pixelSize: another.visible ? Theme.titleSize : 16; weight: another.visible ? Font.Bold : Font.Normal }
+    passwordFont.pixelSize: another.visible ? Theme.titleSize : 16
 
     StatusNote {
         y: 376

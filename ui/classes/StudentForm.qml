@@ -4,21 +4,20 @@ import BrindleOrv
 // The boxes and buttons that a new and an existing student's forms share.
 Sheet {
     component HalfField: LabelledField {
-        property bool onRight: false
-
-        x: onRight ? 246 : Theme.margin
+        x: Theme.margin
         width: 219
     }
 
     property alias title: heading.text
     property alias password: password
+    property alias passwordFont: password.font
 
     Heading { id: heading; x: 16; y: 4; height: 44 }
 
     HalfField { objectName: "schoolid"; y: 72; name: qsTr("School"); readOnly: true }
-    HalfField { id: userid; objectName: "userid"; onRight: true; y: 72; name: qsTr("User id"); hints: Qt.ImhUppercaseOnly }
+    HalfField { id: userid; objectName: "userid"; x: 246; y: 72; name: qsTr("User id"); hints: Qt.ImhUppercaseOnly }
     HalfField { id: classname; objectName: "classname"; y: 152; name: qsTr("Class"); hints: Qt.ImhUppercaseOnly }
-    HalfField { id: yeargroup; objectName: "yeargroup"; onRight: true; y: 152; name: qsTr("Year group, 1 to 13"); hints: Qt.ImhDigitsOnly }
+    HalfField { id: yeargroup; objectName: "yeargroup"; x: 246; y: 152; name: qsTr("Year group, 1 to 13"); hints: Qt.ImhDigitsOnly }
     HalfField { objectName: "emailaddress"; y: 232; width: 286; name: qsTr("Email address, if any"); hints: Qt.ImhEmailCharactersOnly }
     HalfField { id: adminnumber; objectName: "adminnumber"; x: 313; y: 232; width: 152; name: qsTr("Admission number") }
     // Staff read it out to the student, so it is not hidden.

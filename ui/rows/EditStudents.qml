@@ -7,7 +7,7 @@ ListRow {
 
     component Detail: Label {
         y: 4
-        height: row.height - 2 * y
+        height: 55
         color: Theme.muted
         font.pixelSize: 15
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import BrindleOrv
 
@@ -11,9 +12,18 @@ TextSelect {
 
     objectName: "groupexport3"
     icon: isSummary ? "insights" : ""
-    titlebook.anchors { topMargin: isSummary ? 4 : 3; bottomMargin: isSummary ? 4 : 41; leftMargin: isSummary ? 58 : 12 }
-    titlebook.font { pixelSize: isSummary ? Theme.bodySize : Theme.smallSize; weight: isSummary ? Font.Medium : Font.DemiBold }
+    titlebook.visible: isSummary
 
+    Label {
+        x: 12
+        y: 3
+        width: row.width - 2 * x
+        height: 19
+        visible: !row.isSummary
+        text: row.text
+        font { pixelSize: Theme.smallSize; weight: Font.DemiBold }
+        Accessible.ignored: true
+    }
     Row {
         x: 7
         y: 23
