@@ -23,9 +23,15 @@ Item {
 
     // Sign-in and profile
     ScreenSlot { objectName: "editingprofile"; file: "shell/EditingProfile.qml"; shownAt: 117 }
-    ScreenSlot { objectName: "loginscreen"; file: "shell/LoginScreen.qml"; shownAt: 150 }
+    ScreenSlot {
+        objectName: "loginscreen"
+        file: "shell/LoginScreen.qml"
+        shownAt: 150
+        // The Tab key would otherwise lead into boxes that the other card covers.
+        enabled: forgotten.y !== shownAt
+    }
     ScreenSlot { objectName: "loginscreenQMX"; file: "shell/CentralAccountScreen.qml"; shownAt: 150 }
-    ScreenSlot { objectName: "forgottenpasswordscreen"; file: "shell/ForgottenPasswordScreen.qml"; shownAt: 150 }
+    ScreenSlot { id: forgotten; objectName: "forgottenpasswordscreen"; file: "shell/ForgottenPasswordScreen.qml"; shownAt: 150 }
 
     // Revision activities
     ScreenSlot { objectName: "textselection"; file: "activities/TopicList.qml"; shownAt: 166 }

@@ -46,6 +46,9 @@ private slots:
         notice.reply("var1", "The server will be off on <b>Friday</b> from four until six.");
         app.wait(1500ms);
         QVERIFY(app.shows("loginscreen/noticemessage/message"));
+        QCOMPARE(app.item("loginscreen/noticemessage/message").height() / 2
+                     + app.item("loginscreen/noticemessage/message").y(),
+                 60 + 213.2 / 2);
         app.screenshot("notice");
 
         app.tap("loginscreen/button1");
@@ -255,7 +258,9 @@ private slots:
         QCOMPARE(app.text(panel + "message"), "Please complete all fields.");
 
         app.fill(panel + "schoolname", "HILL01");
-        app.fill(panel + "username", "a+b@hill.example");
+        for (int presses = 0; presses < 3; ++presses)
+            app.press(Qt::Key_Tab); // goes round the panel's own two boxes
+        app.type("a+b@hill.example");
         app.tap(panel + "submitbutton");
         app.network.take(path::forgottenPassword).fail();
         QVERIFY(app.text(panel + "message").contains("try again"));
