@@ -59,6 +59,14 @@ int run(const Settings& settings)
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// Chromium deletes some of a page's objects with the wrong size, which would end a debug build.
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName("brindleorv");

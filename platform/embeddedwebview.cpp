@@ -5,6 +5,7 @@
 #include "platform/webengine/certificatereader.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QPluginLoader>
 
 #include <unistd.h>
@@ -19,6 +20,11 @@ EmbeddedWebView::EmbeddedWebView(Clip& holder, const ServerTrust& server)
 void EmbeddedWebView::prepareProcess()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The browser would list its whole configuration when the first page opens.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
+    // Its own log is not ours to word, and a page's address holds the user's token.
+    constexpr char flags[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+    qputenv(flags, QByteArray("--log-level=3 ").append(qgetenv(flags)).trimmed());
     // Chromium refuses to start its sandbox as root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -38,6 +38,7 @@ Sheet {
             if (load.status === WebEngineView.LoadFailedStatus)
                 page.host.loadFailed();
         }
+        onRenderProcessTerminated: page.host.loadFailed()
         onCertificateError: error => {
             if (page.host.trusts(error.url, error))
                 error.acceptCertificate();
