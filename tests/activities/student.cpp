@@ -97,14 +97,15 @@ QQuickItem& Student::eventCard(const QString& text)
 void Student::sortAll(const BankRecord& record, bool rightly)
 {
     // Only the top of the pile is sure to be within reach.
-    const QList<QQuickItem*> bottomUp = m_app.item("sortit/question").childItems();
-    for (auto card = bottomUp.crbegin(); card != bottomUp.crend(); ++card) {
-        if (!(*card)->objectName().startsWith("item") || !(*card)->isVisible())
+    QList<QQuickItem*> topDown = m_app.item("sortit/question").childItems();
+    std::ranges::reverse(topDown);
+    for (const QQuickItem* card : topDown) {
+        if (!card->objectName().startsWith("item") || !card->isVisible())
             continue;
-        const QString text = (*card)->property("text").toString();
+        const QString text = card->property("text").toString();
         const auto field = std::ranges::find(record.fields, text, &FormField::value);
         const bool misplaced = !rightly && field->name.endsWith("1i");
-        dragCard(**card, field->name.startsWith("group1") && !misplaced ? 290 : 530);
+        dragCard(*card, field->name.startsWith("group1") && !misplaced ? 290 : 530);
     }
 }
 
