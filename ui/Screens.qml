@@ -10,8 +10,8 @@ Item {
     }
 
     // The pickers stand under a bar on some routes, and higher on the others.
-    component PickerSlot: Panel {
-        height: Theme.footerTop - Math.min(y, 177)
+    component PickerSlot: ScreenSlot {
+        shownAt: Math.min(y, 177)
     }
 
     // The bars under the menu start transparent instead.

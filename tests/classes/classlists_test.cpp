@@ -160,6 +160,7 @@ private slots:
     void aLongListBuildsOnlyTheRowsInView()
     {
         std::vector<LooseValue> students;
+        students.reserve(2000);
         for (int id = 0; id < 2000; ++id)
             students.push_back(LooseValue::object({{"id", id}, {"name", QString("S%1").arg(id)}}));
         TestApp app;
