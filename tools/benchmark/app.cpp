@@ -16,12 +16,17 @@ namespace {
 
 constexpr int runs = 15;
 
-double median(const std::function<double()>& measure, int count = runs)
+double median(std::vector<double> values)
 {
-    std::vector<double> values(static_cast<std::size_t>(count));
-    std::ranges::generate(values, measure);
     std::ranges::sort(values);
     return values[values.size() / 2];
+}
+
+double median(const std::function<double()>& measure, std::size_t count = runs)
+{
+    std::vector<double> values(count);
+    std::ranges::generate(values, measure);
+    return median(std::move(values));
 }
 
 void report(const char* measure, double value, double against, const char* unit, double limit)
@@ -67,7 +72,7 @@ public:
     {
         static const QTemporaryDir home;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
+        environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.render*=true");
         environment.insert("XDG_DATA_HOME", home.path());
         m_process.setProcessEnvironment(environment);
         m_process.setReadChannel(QProcess::StandardError);
@@ -75,8 +80,11 @@ public:
         QElapsedTimer timer;
         timer.start();
         m_process.start(QCoreApplication::applicationDirPath() + u'/' + name, arguments);
-        while (newFrames() == 0 && m_process.waitForReadyRead()) {
-        }
+        // The render loop can report a turn before it has anything to draw.
+        const QRegularExpression drawnAndShown("(?s)time in renderer.*frame rendered in");
+        QString log;
+        while (!log.contains(drawnAndShown) && m_process.waitForReadyRead())
+            log += m_process.readAll();
         timeToFirstFrame = milliseconds(timer);
     }
     ~Program()
@@ -151,9 +159,13 @@ private slots:
     {
         const DemoServer server;
         const QStringList arguments{"--config", server.appIni()};
-        report("Start to first frame",
-               median([&] { return Program("brindleorv", arguments).timeToFirstFrame; }),
-               median([] { return Program("bare-window").timeToFirstFrame; }), "ms", 1.3);
+        // In turns, so that both meet the same machine.
+        std::vector<double> bareStarts;
+        const double start = median([&] {
+            bareStarts.push_back(Program("bare-window").timeToFirstFrame);
+            return Program("brindleorv", arguments).timeToFirstFrame;
+        });
+        report("Start to first frame", start, median(bareStarts), "ms", 1.3);
 
         const Login login = server.student();
         qsizetype idleFrames = 0;
