@@ -36,6 +36,7 @@ AppShell::AppShell(const Platform& platform, Settings settings)
     , m_logout(m_shell)
     , m_activities(m_shell, m_coursework, m_bank)
     , m_classes(m_shell, m_bank, platform.systemBrowser, m_settings.registerUrl)
+    , m_homework(m_shell, m_coursework, m_bank, m_activities.engines())
 {
     connectShell();
 

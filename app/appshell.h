@@ -6,6 +6,7 @@
 #include "classes/classes.h"
 #include "common/coursework.h"
 #include "common/sessionstate.h"
+#include "homework/homework.h"
 #include "platform/platform.h"
 #include "platform/shaker.h"
 #include "platform/tapguard.h"
@@ -70,6 +71,7 @@ private:
     // The roads from the main menu
     Activities m_activities;
     Classes m_classes;
+    Homework m_homework;
 };
 
 } // namespace orv

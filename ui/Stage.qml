@@ -16,6 +16,8 @@ Item {
 
     MenuBand {}
 
+    Panel { objectName: "nextpreviewquestion"; file: "homework/PreviewBar.qml"; x: 800; y: 0; width: 440; height: Theme.bandHeight }
+
     Footer {}
 
     Item {

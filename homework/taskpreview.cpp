@@ -1,0 +1,103 @@
+#include "homework/taskpreview.h"
+
+#include "activities/engines.h"
+#include "bank/questionbank.h"
+#include "homework/controls.h"
+#include "platform/stage.h"
+#include "shell/screenreset.h"
+#include "shell/shell.h"
+
+namespace orv {
+namespace {
+
+constexpr double barX = 25;
+constexpr Timing afterSlide{.delay = 500ms};
+
+} // namespace
+
+TaskPreview::TaskPreview(const Shell& shell, const QuestionBank& bank, Engines& engines)
+    : m_shell(shell)
+    , m_bank(bank)
+    , m_engines(engines)
+    , m_bar(shell.stage["nextpreviewquestion"])
+    , m_design(shell.stage["homeworkset2"])
+    , m_questionprogress(shell.stage["questionprogress"])
+{
+    connect(&shell.screens, &ScreenReset::wasReset, this, &TaskPreview::abandon);
+}
+
+void TaskPreview::previewtaskbuttonpress(const HomeworkTask& design)
+{
+    m_previewtaskarray = design;
+    m_total = design.size();
+    gotopreviewhomework();
+
+    slideAway(m_design.raise(), place::left);
+    m_bar.slideToX(barX);
+    m_bar["backpreviewtask"].wire([this] { removehomeworkpreviewfeatures(); });
+    m_bar["nextpreviewtask"].wire([this] { nextpreviewtaskbuttonpress(); });
+}
+
+void TaskPreview::gotopreviewhomework()
+{
+    for (const ActivityKind kind : activityKinds)
+        screenOf(kind).stopTween().place({place::right, place::activity, 1});
+
+    const HomeworkTaskItem item = m_previewtaskarray.takeFirst();
+    const ActivityKind kind = kindLabelled(&KindTraits::homeworkLabel, item.activity).value();
+    m_engines.preview(kind, *m_bank.find(kind, item.id));
+    m_screen = &screenOf(kind);
+    slideIn(*m_screen);
+
+    m_bar["homeworkpreviewtype"].setText(item.activity);
+    m_questionprogress
+        .setText(tr("Question %1 of %2").arg(m_total - m_previewtaskarray.size()).arg(m_total))
+        .fadeTo(1, afterSlide);
+}
+
+void TaskPreview::nextpreviewtaskbuttonpress()
+{
+    if (m_previewtaskarray.isEmpty())
+        removehomeworkpreviewfeatures();
+    else
+        slideAway(*m_screen, place::left, [this] { gotopreviewhomework(); });
+}
+
+void TaskPreview::removehomeworkpreviewfeatures()
+{
+    if (!m_screen)
+        return;
+    finish();
+    for (const ActivityKind kind : activityKinds)
+        slideAway(screenOf(kind), place::right);
+    m_questionprogress.fadeTo(0, afterSlide);
+    m_bar.slideToX(place::right);
+    slideIn(m_design);
+}
+
+/// For a log-out that was asked for before the menu was hidden, and is confirmed in the preview.
+void TaskPreview::abandon()
+{
+    if (!m_screen)
+        return;
+    m_screen->stopTween().place({.y = place::parked});
+    m_bar.stopTween().place({.x = place::right});
+    m_questionprogress.stopTween();
+    finish();
+}
+
+void TaskPreview::finish()
+{
+    m_screen = nullptr;
+    m_shell.stage.clearFocus();
+    m_bar["backpreviewtask"].unwire();
+    m_bar["nextpreviewtask"].unwire();
+    m_engines.endPreview();
+}
+
+Clip& TaskPreview::screenOf(ActivityKind kind) const
+{
+    return m_shell.stage[traits(kind).panel];
+}
+
+} // namespace orv
