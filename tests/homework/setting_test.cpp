@@ -1,0 +1,275 @@
+#include "bank/questionbank.h"
+#include "common/paths.h"
+#include "homework/choices.h"
+#include "tests/activities/student.h"
+#include "tests/homework/teacher.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+constexpr char twoClasses[] = R"([{"classname":"10A"},{"classname":"10B"}])";
+// The first and the last are one account.
+constexpr char fourStudents[] = R"([{"name":"AJONES","qmxid":11},{"name":"BKHAN","qmxid":"12"},
+                                    {"name":"CLEE","qmxid":13},{"name":"AJONES2","qmxid":"11"}])";
+
+const QString setnewtask = students + "/setnewtask";
+const QString clearlastset = students + "/clearlastset";
+const QString settask = "homeworkset2/settask";
+const QString previewtask = "homeworkset2/previewtask";
+
+QStringList valuesOf(const Choices& choices)
+{
+    QStringList values;
+    for (const Choice& choice : choices)
+        values.append(choice.value);
+    return values;
+}
+
+bool isLit(TestApp& app, const QString& button)
+{
+    return app.item(button).opacity() == 1 && app.item(button).property("live").toBool();
+}
+
+void pickClass(TestApp& app)
+{
+    app.signInAsStaff();
+    openRecipients(app);
+    app.tapRow(years, "Year 10");
+    app.network.take(path::classList).reply("var1", twoClasses);
+    app.tapRow(classes, "ALL");
+    app.network.take(path::studentRegister).reply("var1", fourStudents);
+    app.wait();
+}
+
+void openDesign(TestApp& app, std::span<const ActivityKind> kinds)
+{
+    pickClass(app);
+    app.tapRow(students, "BKHAN");
+    app.tap(setnewtask);
+    design(app, kinds);
+}
+
+} // namespace
+
+class SettingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theMembershipDecidesTheYearGroups()
+    {
+        const std::pair<double, QString> cases[] = {
+            {0, ""},
+            {1, "1 2 3 4 5 6 7 8 9 10 11"},
+            {2, "1 2 3 4 5 6"},
+            {3, "7 8 9 10 11 12 13"},
+            {4, "7 8 9 10 11"},
+            {5, "12 13"},
+            {6, "1 2 3 4 5 6 7 8 9 10 11 12 13"},
+            {7, "1 2 3 4 5 6 7 8 9 10 11 12 13"},
+            {3.5, ""},
+        };
+        for (const auto& [membership, expected] : cases)
+            QCOMPARE(valuesOf(yearChoices(membership)).join(' '), expected);
+    }
+
+    void onlyWhatIsSwitchedOnIsOffered()
+    {
+        AvailableLists lists;
+        lists[ActivityKind::SortIt] =
+            LooseValue::parse(R"([{"title":7},{"title":12},{"title":10},{"title":"7"}])");
+        lists[ActivityKind::TrueOrFalse] = LooseValue::parse(R"([{"title":24}])");
+        QuestionBank bank;
+        bank.receive(lists);
+
+        QCOMPARE(valuesOf(topicChoices(bank)), QStringList{fullTopic});
+        QCOMPARE(valuesOf(activityChoices(bank, fullTopic)),
+                 QStringList({"True or false", "Sort it!"}));
+        const Choices offered = questionChoices(bank, ActivityKind::SortIt, fullTopic,
+                                                {{"Matching", "10"}, {"Sort it!", "12"}});
+        QCOMPARE(valuesOf(offered), QStringList({"10", "12", "7"}));
+        QVERIFY(!offered[0].ticked && offered[1].ticked);
+    }
+
+    void eachListFollowsTheLatestSelection()
+    {
+        TestApp app;
+        app.signInAsStaff();
+        openRecipients(app);
+        app.screenshot("recipients-years");
+        app.tapRow(years, "Year 9");
+        const Posted overtaken = app.network.take(path::classList);
+        app.tapRow(years, "Year 10");
+        const Posted latest = app.network.take(path::classList);
+        QCOMPARE(latest["yeargroup"], "10");
+        latest.reply("var1", twoClasses);
+        overtaken.reply("var1", R"([{"classname":"9A"}])");
+        QCOMPARE(app.rowFrames(years), QList({1, 1, 1, 2, 1, 1, 1}));
+        QCOMPARE(app.rowTexts(classes), QStringList({"ALL", "10A", "10B"}));
+
+        app.tapRow(classes, "10A");
+        app.tapRow(classes, "10B");
+        app.network.take(path::studentRegister).reply("var1", fourStudents);
+        QVERIFY(app.rows(students).isEmpty());
+        app.network.take(path::studentRegister).reply("var1", "false");
+        QVERIFY(app.shows("connectionerror") && app.rows(students).isEmpty());
+
+        app.tap("homeworkset1/control/alltasks");
+        QCOMPARE(app.webView.page(),
+                 QString(page::allTaskResults)
+                     + "?chosenyeargroup=10&userid=U42&classname=10B&schoolid=7");
+        app.tap("closewebviewview", 3s);
+
+        app.tapRow(years, "Year 10");
+        QVERIFY(!app.shows(classes) && !app.shows(students) && !app.shows("homeworkset1/control"));
+        QVERIFY(!app.rowFrames(years).contains(2) && app.network.isEmpty());
+        app.tapRow(years, "Year 10");
+        app.network.take(path::classList).reply("var1", "[]");
+        app.wait();
+        QVERIFY(app.rows(classes).isEmpty() && !app.shows("checkingdetails"));
+        app.screenshot("recipients-no-classes");
+
+        app.tap("homeworkset1/backtomenu");
+        QVERIFY(!app.shows("homeworkset1"));
+        app.tapRow(tasksList, 0);
+        QVERIFY(app.shows(years) && !app.shows(classes));
+    }
+
+    void clearingNeedsStudentsAndTheServersWord()
+    {
+        TestApp app;
+        pickClass(app);
+        QVERIFY(!isLit(app, setnewtask) && !isLit(app, clearlastset));
+        app.tap(students + "/selectall");
+        QCOMPARE(app.rowFrames(students), QList({2, 2, 2, 2}));
+        app.tap(students + "/deselectall");
+        QVERIFY(!isLit(app, clearlastset));
+        app.tapRow(students, "CLEE");
+        app.tapRow(students, "AJONES2");
+
+        for (const QByteArray refusal : {"var1=false", "var1=", "<html>"}) {
+            app.tap(clearlastset);
+            app.network.take(path::clearHomework).replyRaw(refusal);
+            app.wait(1s);
+            QVERIFY(app.shows("connectionerror") && !app.shows("saving"));
+            QCOMPARE(app.rowFrames(students), QList({2, 1, 2, 2}));
+            app.wait(2s);
+        }
+
+        app.tap(clearlastset);
+        const Posted clear = app.network.take(path::clearHomework);
+        QCOMPARE(clear.fields(),
+                 QStringList({"schoolid=7", "userid=U42", R"(studentarray=[11,13,"11"])"}));
+        clear.reply("var1", "true");
+        QVERIFY(!app.rowFrames(students).contains(2) && !isLit(app, clearlastset));
+    }
+
+    void aTaskIsSentInTheOrderOfPicking()
+    {
+        TestApp app;
+        openDesign(app, std::array{ActivityKind::Matching});
+        QVERIFY(!app.shows("takeatest") && isLit(app, settask));
+        app.tapRow(topics, fullTopic);
+        QVERIFY(!app.shows(activities) && !app.shows(questions));
+        QVERIFY(!isLit(app, settask) && !isLit(app, previewtask));
+        app.screenshot("design-empty");
+
+        design(app, std::array{ActivityKind::SortIt, ActivityKind::MultipleChoice});
+        app.tapRow(questions, 7);
+        app.screenshot("design-long");
+        app.tapRow(activities, "Sort it!");
+        QCOMPARE(app.rowFrames(questions), QList({1, 1, 1, 2, 1, 1}));
+        app.tapRow(questions, 3);
+        app.tapRow(questions, 3);
+
+        app.tap(settask);
+        app.network.take(path::setHomework).replyRaw("");
+        app.wait(1s);
+        QVERIFY(app.shows("homeworkset2") && app.shows("connectionerror") && !app.shows("saving"));
+
+        app.tap(settask);
+        const Posted set = app.network.take(path::setHomework);
+        const QString homeworkarray = R"(homeworkarray=[{"activity":"Multiple choice","id":"31"},)"
+                                      R"({"activity":"Multiple choice","id":"38"},)"
+                                      R"({"activity":"Sort it!","id":"7"}])";
+        QCOMPARE(set.fields(),
+                 QStringList({"schoolid=7", "userid=U42", homeworkarray, R"(studentarray=["12"])",
+                              "yeargroup=10", "classname=ALL"}));
+        set.reply("var1", "true");
+        app.wait();
+        QVERIFY(app.shows(students) && !app.shows("homeworkset2") && isLit(app, "classlists"));
+        QCOMPARE(app.rowFrames(students), QList({1, 1, 1, 1}));
+        QVERIFY(!isLit(app, setnewtask));
+    }
+
+    void aLateAcceptanceEndsOnlyItsOwnDesign()
+    {
+        TestApp app;
+        const std::array kinds{ActivityKind::DoItEvidence};
+        openDesign(app, kinds);
+        app.tap(settask);
+        const Posted first = app.network.take(path::setHomework);
+        app.tap("homeworkset2/backtomenu");
+        app.tap(setnewtask);
+        QVERIFY(!isLit(app, settask));
+        design(app, kinds);
+        first.reply("var1", "true");
+        app.wait();
+        QVERIFY(app.shows("homeworkset2"));
+
+        app.tap(settask);
+        app.tap(previewtask);
+        const Posted second = app.network.take(path::setHomework);
+        QCOMPARE(second["studentarray"], R"(["12"])");
+        second.reply("var1", "true");
+        app.wait(1s);
+        QVERIFY(app.shows(students) && isLit(app, "takeatest"));
+        for (const char* gone :
+             {"doit2", "homeworkset2", "nextpreviewquestion", "questionprogress"})
+            QVERIFY2(!app.shows(gone), gone);
+    }
+
+    void thePreviewShowsEveryKindAndSendsNothing()
+    {
+        TestApp app;
+        openDesign(app, activityKinds);
+        app.tap(previewtask, 1s);
+        for (const ActivityKind kind : activityKinds) {
+            const QString& panel = traits(kind).panel;
+            QVERIFY(app.shows(panel) && !app.shows(panel + "/backtomenu"));
+            QCOMPARE(app.text("questionprogress"), progressLine(number(kind), 7));
+            app.screenshot("preview-" + panel);
+            if (kind == ActivityKind::TrueOrFalse)
+                QVERIFY(!app.shows("trueorfalse/truebutton"));
+            else if (kind == ActivityKind::Matching)
+                QVERIFY(app.rows("matching").isEmpty());
+            else if (kind == ActivityKind::MultipleChoice || kind == ActivityKind::Sequencing)
+                Student(app).answer(kind, firstRecord(kind), true);
+            QVERIFY(!app.shows("markit") && !app.shows("nextqu") && app.network.isEmpty());
+
+            // A double tap moves on by one.
+            app.tap(previewNext, 100ms);
+            app.tap(previewNext, 2s);
+        }
+        QVERIFY(app.shows("homeworkset2") && !app.shows("sequencing") && isLit(app, settask));
+
+        app.tap(previewtask);
+        QCOMPARE(app.text("questionprogress"), progressLine(1, 7));
+        app.tap(previewNext, 100ms);
+        app.tap(previewBack, 2s);
+        QVERIFY(app.shows("homeworkset2") && !app.shows("trueorfalse"));
+        QVERIFY(!app.shows("questionprogress") && !app.shows("nextpreviewquestion"));
+
+        app.tap("homeworkset2/backtomenu");
+        Student(app).openTopic(fullTopic);
+        Student(app).openActivity(ActivityKind::TrueOrFalse);
+        QVERIFY(app.shows("trueorfalse/backtomenu"));
+        app.tap("trueorfalse/truebutton");
+        app.network.take(path::saveActivity);
+    }
+};
+
+QTEST_MAIN(SettingTest)
+#include "setting_test.moc"
