@@ -89,4 +89,22 @@ void ScrollList::release()
         m_guard->completedscrolling();
 }
 
+void ScrollList::enterBox(int row)
+{
+    if (hasIndex(row, 0))
+        emit boxEntered(row);
+}
+
+void ScrollList::editBox(int row, const QString& text)
+{
+    if (hasIndex(row, 0))
+        emit boxEdited(row, text);
+}
+
+void ScrollList::leaveBox(int row)
+{
+    if (hasIndex(row, 0))
+        emit boxLeft(row);
+}
+
 } // namespace orv

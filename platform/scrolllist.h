@@ -43,6 +43,15 @@ public:
     Q_INVOKABLE void tap(int row, const QString& part);
     Q_INVOKABLE void dragTo(double position);
     Q_INVOKABLE void release();
+    Q_INVOKABLE void enterBox(int row);
+    Q_INVOKABLE void editBox(int row, const QString& text);
+    Q_INVOKABLE void leaveBox(int row);
+
+signals:
+    // For rows that hold a box. What is typed is kept only if it is put into the row.
+    void boxEntered(int row);
+    void boxEdited(int row, const QString& text);
+    void boxLeft(int row);
 
 private:
     enum Role { TextRole = Qt::UserRole, FrameRole, ValuesRole, LayoutRole, WiredRole };

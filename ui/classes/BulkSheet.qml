@@ -1,10 +1,11 @@
 import QtQuick
 import BrindleOrv
 
-// A screen about changing many students at once, which is done in the central register.
+// A screen about a job with files that is done outside the app.
 Sheet {
     property alias title: heading.text
     property alias message: note.text
+    property alias icon: note.icon
 
     Heading { id: heading; x: 16; y: 4; height: 44 }
     Card {

@@ -24,6 +24,10 @@ Rectangle {
     signal focusedIn
     signal focusedOut
 
+    function takeFocus() {
+        input.forceActiveFocus(Qt.MouseFocusReason);
+    }
+
     implicitHeight: Theme.controlHeight
     radius: 12
     color: editable ? Theme.card : Theme.band
@@ -42,7 +46,7 @@ Rectangle {
         anchors.fill: parent
         visible: field.editable
         cursorShape: Qt.IBeamCursor
-        onPressed: input.forceActiveFocus(Qt.MouseFocusReason)
+        onPressed: field.takeFocus()
     }
 
     TextInput {

@@ -17,6 +17,8 @@ Item {
     readonly property alias count: view.count
     readonly property bool overflows: view.contentHeight > view.height
 
+    signal scrolled
+
     objectName: "scrollPaneworm"
     clip: true
 
@@ -39,7 +41,10 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         pixelAligned: true
 
-        onContentYChanged: reportDrag()
+        onContentYChanged: {
+            reportDrag();
+            pane.scrolled();
+        }
         onDragStarted: reportDrag()
         onDragEnded: pane.list.release()
 

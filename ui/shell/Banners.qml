@@ -23,6 +23,7 @@ Item {
         objectName: "setuperroruploading"
         Banner { text: qsTr("This student's account is not set up yet, so no marks can be entered.") }
     }
+    Fading { objectName: "marksnotsaved"; Banner {} }
     Fading {
         objectName: "noactivity"
         Banner { icon: "info"; color: Theme.ink; text: qsTr("There is nothing to practise here just now.") }

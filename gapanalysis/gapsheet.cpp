@@ -1,0 +1,142 @@
+#include "gapanalysis/gapsheet.h"
+
+#include "classes/panels.h"
+#include "platform/inputrestriction.h"
+#include "platform/stage.h"
+#include "shell/charactersets.h"
+#include "shell/overlays.h"
+#include "shell/places.h"
+#include "shell/shell.h"
+
+namespace orv {
+namespace {
+
+ListRow rowOf(const GapQuestion& question)
+{
+    return {.text = question.skill,
+            .frame = colourcode(question.datavalue, question.datatotal),
+            .values = {{"questionno", GapSheet::tr("Qu : %1").arg(question.questionno)},
+                       {"datatotal", question.datatotal},
+                       {"datavalue", question.datavalue},
+                       {"feedforward", !question.feedforward.isEmpty()}},
+            .wired = false};
+}
+
+} // namespace
+
+GapSheet::GapSheet(const Shell& shell)
+    : m_shell(shell)
+    , m_panel(shell.stage["gapsheetcomplete"])
+    , m_savebutton(shell.stage["savebutton"])
+    , m_rows(m_panel["scrollPaneworm"])
+    , m_feedForward(shell)
+{
+    m_panel["backtomenu"].wire([this] { backtomenubuttonpressgap(); });
+    m_rows.wire([this](int row, const QString&) { feedforwardbuttonpress(row); });
+    connect(&m_rows, &ScrollList::boxEntered, this, &GapSheet::datafocuscode);
+    connect(&m_rows, &ScrollList::boxEdited, this, &GapSheet::onBoxEdited);
+    connect(&m_rows, &ScrollList::boxLeft, this, &GapSheet::datacolourcode);
+    connect(&m_feedForward, &FeedForward::left, this, &GapSheet::slideIn);
+}
+
+void GapSheet::open(const OpenSheet& sheet)
+{
+    m_sheet = sheet;
+    QList<ListRow> rows;
+    std::ranges::transform(sheet.questions, std::back_inserter(rows), rowOf);
+    m_rows.setRows(rows);
+
+    m_panel["backtomenu"].setText(
+        sheet.student ? tr("Marks of %1").arg(sheet.student->chosenstudentname) : tr("Your marks"));
+    m_panel.place({place::right, place::activity});
+    slideIn();
+}
+
+void GapSheet::datafocuscode(int row)
+{
+    setBox(row, {});
+}
+
+void GapSheet::datacolourcode(int row)
+{
+    GapQuestion& question = m_sheet.questions[row];
+    if (question.datavalue.isEmpty())
+        question.datavalue = "0";
+    m_rows.setRow(row, rowOf(question));
+}
+
+void GapSheet::onBoxEdited(int row, const QString& text)
+{
+    setBox(row, restrictEdit({}, {text, text.size()}, characters::digits).text);
+}
+
+void GapSheet::setBox(int row, const QString& text)
+{
+    // The row keeps its colour until the box is left.
+    m_sheet.questions[row].datavalue = text;
+    ListRow shown = m_rows.at(row);
+    shown.values["datavalue"] = text;
+    m_rows.setRow(row, shown);
+}
+
+void GapSheet::savegapanalysisbuttonpress()
+{
+    m_shell.overlays.blockInput();
+    m_shell.stage.clearFocus();
+    m_shell.overlays.saving.setAlpha(0).fadeTo(1, {1s});
+    m_shell.server.post(
+        request::saveGapSheet(m_shell.session, m_sheet.gapid, m_sheet.student,
+                              outcomesOf(m_sheet.questions)),
+        [this](const FormReply& reply) { ongapLoaderCompletestudentsave(reply); },
+        [this] { m_shell.overlays.showFailure(); });
+}
+
+void GapSheet::ongapLoaderCompletestudentsave(const FormReply& reply)
+{
+    m_shell.overlays.releaseInput();
+    m_shell.overlays.saving.setAlpha(1).fadeTo(0, {1s});
+
+    const auto warn = [this](const QString& message) {
+        Clip& banner = m_shell.stage["marksnotsaved"];
+        banner["message"].setText(message);
+        Overlays::showAtOnce(banner);
+    };
+    constexpr qsizetype savedRows = std::tuple_size_v<GapOutcomes>;
+    if (reply.success() != u"true")
+        warn(tr("The marks were not saved. Please try again."));
+    else if (m_sheet.questions.size() > savedRows)
+        warn(tr("Only the first %1 marks were saved. The later rows were not.").arg(savedRows));
+}
+
+void GapSheet::feedforwardbuttonpress(int row)
+{
+    if (!standsInView(m_panel))
+        return;
+    slideOut(place::left);
+    m_feedForward.transitiontofeedforward(m_sheet.questions[row].feedforward);
+}
+
+void GapSheet::backtomenubuttonpressgap()
+{
+    if (!standsInView(m_panel))
+        return;
+    slideOut(place::right, [this] { m_panel.place({.y = place::parked}); });
+    m_savebutton.setVisible(false);
+    m_rows.clear();
+    emit left();
+}
+
+void GapSheet::slideIn()
+{
+    m_panel.slideToX(0);
+    m_savebutton.setVisible(true).fadeTo(1).wire([this] { savegapanalysisbuttonpress(); });
+}
+
+void GapSheet::slideOut(double x, Action done)
+{
+    m_shell.stage.clearFocus();
+    m_panel.slideToX(x, {}, std::move(done));
+    m_savebutton.unwire().fadeTo(0, {.ease = Ease::Out});
+}
+
+} // namespace orv

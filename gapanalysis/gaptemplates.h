@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/epoch.h"
+#include "platform/scrolllist.h"
+#include "platform/timing.h"
+
+#include <optional>
+
+namespace orv {
+
+class FilePicker;
+struct FormRequest;
+struct Shell;
+
+/// The staff's list of their school's templates, each of which can be viewed, replaced or deleted.
+class GapTemplates
+{
+public:
+    GapTemplates(const Shell& shell, FilePicker& filePicker);
+
+    void open();
+
+private:
+    void loadeditablegapanalysissheets();
+    void onButton(int row, const QString& button);
+    void gotogapdeletetemplate(double gapid);
+    void gotogapeditupload(double gapid);
+    void onLoadComplete(double gapid, const std::optional<QByteArray>& content);
+
+    /// Marks the template with a cross if the server refuses.
+    void send(const FormRequest& request, double gapid, const Action& onAccepted);
+    void setTick(double gapid, int frame);
+
+    const Shell& m_shell;
+    FilePicker& m_filePicker;
+    Clip& m_panel;
+    ScrollList m_rows;
+    Epoch m_listRequest;
+};
+
+} // namespace orv

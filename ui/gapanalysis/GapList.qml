@@ -1,0 +1,13 @@
+import QtQuick
+import BrindleOrv
+
+// A list under a line for its back button or heading. Its rows are 80 apart.
+Sheet {
+    property alias pane: pane
+
+    ScrollPane {
+        id: pane
+        anchors { fill: parent; topMargin: 50 }
+        spacing: 8
+    }
+}
