@@ -37,6 +37,7 @@ AppShell::AppShell(const Platform& platform, Settings settings)
     , m_activities(m_shell, m_coursework, m_bank)
     , m_classes(m_shell, m_bank, platform.systemBrowser, m_settings.registerUrl)
     , m_homework(m_shell, m_coursework, m_bank, m_activities.engines())
+    , m_gapAnalysis(m_shell, m_classes.pickers(), platform.filePicker)
 {
     connectShell();
 

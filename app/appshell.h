@@ -6,6 +6,7 @@
 #include "classes/classes.h"
 #include "common/coursework.h"
 #include "common/sessionstate.h"
+#include "gapanalysis/gapanalysis.h"
 #include "homework/homework.h"
 #include "platform/platform.h"
 #include "platform/shaker.h"
@@ -72,6 +73,7 @@ private:
     Activities m_activities;
     Classes m_classes;
     Homework m_homework;
+    GapAnalysis m_gapAnalysis;
 };
 
 } // namespace orv

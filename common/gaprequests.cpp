@@ -38,7 +38,9 @@ FormRequest saveGapSheet(const SessionState& session, double gapid,
     FormRequest save{path::saveOwnGapSheet, {schoolid, sheet, userid}};
     if (student) {
         save = {path::saveStudentGapSheet,
-                {schoolid, userid, sheet,
+                {schoolid,
+                 userid,
+                 sheet,
                  {"chosenid", numberText(student->chosenstudent)},
                  {"chosenname", student->chosenstudentname},
                  {"yeargroup", student->yeargroup},
@@ -56,8 +58,9 @@ FormRequest gapTemplateList(const SessionState& session)
 
 FormRequest deleteGapTemplate(const SessionState& session, double gapid)
 {
-    return {path::deleteGapTemplate,
-            {{"schoolid", session.schoolid}, {"userid", session.userid}, {"gapid", numberText(gapid)}}};
+    return {
+        path::deleteGapTemplate,
+        {{"schoolid", session.schoolid}, {"userid", session.userid}, {"gapid", numberText(gapid)}}};
 }
 
 FormRequest replaceGapTemplate(const SessionState& session, const GapTemplateFile& file)

@@ -23,8 +23,10 @@ struct GapStudent
 /// What is taken from a template's CSV file.
 struct GapTemplateFile
 {
-    static constexpr std::array lineNames{"questionnumbers", "questionobjectives", "questionmarks",
-                                          "FF1", "FF1answers", "FF2", "FF2answers", "weblinks"};
+    static constexpr std::array lineNames{"questionnumbers", "questionobjectives",
+                                          "questionmarks",   "FF1",
+                                          "FF1answers",      "FF2",
+                                          "FF2answers",      "weblinks"};
 
     QString gapname;
     QString gapyeargroup;

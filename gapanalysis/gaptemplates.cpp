@@ -81,8 +81,9 @@ void GapTemplates::gotogapdeletetemplate(double gapid)
 void GapTemplates::gotogapeditupload(double gapid)
 {
     m_filePicker.choose({"CSV", "*.csv"},
-                        m_shell.screens.visit().guard(
-                            [this, gapid](const auto& content) { onLoadComplete(gapid, content); }));
+                        m_shell.screens.visit().guard([this, gapid](const auto& content) {
+                            onLoadComplete(gapid, content);
+                        }));
     for (int row = 0; row < m_rows.rowCount(); ++row)
         m_rows.setRow(row, withTick(m_rows.at(row), tickframe::blank));
 }

@@ -167,8 +167,8 @@ void SheetLists::loadgapanalysisinputsheet(const std::optional<GapStudent>& stud
         if (student) {
             m_studentregisterselect.slideToX(place::farLeft);
         } else {
-            m_gapsheetselection.slideToX(place::left, {},
-                                         [this] { m_gapsheetselection.place({.y = place::parked}); });
+            m_gapsheetselection.slideToX(
+                place::left, {}, [this] { m_gapsheetselection.place({.y = place::parked}); });
         }
         emit sheetArrived({gapid, student, *questions});
     };

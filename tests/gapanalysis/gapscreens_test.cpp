@@ -1,0 +1,207 @@
+#include "common/paths.h"
+#include "tests/gapanalysis/markboxes.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+const QString twoNames = R"([{"name":"First","id":"5"},{"name":"Second","id":6}])";
+
+QString sheetOf(int rows, const QString& firstRowExtras = {})
+{
+    QStringList questions;
+    for (int row = 1; row <= rows; ++row) {
+        questions.append(QString(R"({"skill":"Skill","questionno":"1.%1","mark":4%2})")
+                             .arg(row)
+                             .arg(row == 1 ? firstRowExtras : QString()));
+    }
+    return R"({"gapanalysis":[)" + questions.join(u',') + R"(],"myresults":[3,null,"2"]})";
+}
+
+void openSheetList(TestApp& app)
+{
+    app.signInAsStudent();
+    app.tap("gapanalysis");
+    app.tap("examboardchoice/aqa");
+    app.network.take(path::gapSheetList).reply("var1", twoNames);
+    app.wait();
+}
+
+void openOwnSheet(TestApp& app, const QString& sheet)
+{
+    openSheetList(app);
+    app.tapRow("gapsheetselection", 0, "dataentry");
+    app.network.take(path::ownGapSheet).reply("var1", sheet);
+    app.wait();
+}
+
+} // namespace
+
+class GapScreensTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aStudentsMarksAreKeptWhereverTheyWereTyped()
+    {
+        TestApp app;
+        openOwnSheet(app, sheetOf(70));
+        QVERIFY(!app.shows("takeatest") && !app.shows("examboardchoice"));
+        QCOMPARE(app.rowFrames("gapsheetcomplete").first(3), QList({6, 4, 7}));
+        QCOMPARE(markIn(app, 1), "0");
+
+        // A drag that starts on a box scrolls, and erases nothing.
+        const QPointF box = app.centre(app.row("gapsheetcomplete", 2, "datavalue"));
+        app.drag(box, box - QPointF(0, 60));
+        enterMark(app, 0, "");
+        enterMark(app, 1, "0x07");
+        QCOMPARE(markIn(app, 1), "007");
+        enterMark(app, 63, "3");
+        app.tap("savebutton");
+
+        const Posted save = app.network.take(path::saveOwnGapSheet);
+        QCOMPARE(save.fields().first(6),
+                 QStringList({"schoolid=7", "gapid=5", "userid=U42", "gapoutcome1=0",
+                              "gapoutcome2=7", "gapoutcome3=2"}));
+        QCOMPARE(save.fields().last(), "gapoutcome64=3");
+        QCOMPARE(app.rowFrames("gapsheetcomplete").first(3), QList({4, 2, 7}));
+        save.reply("success", "true");
+        QVERIFY(app.shows("marksnotsaved"));
+        QVERIFY(app.text("marksnotsaved/message").contains("first 64"));
+    }
+
+    void aSaveThatDoesNotSucceedKeepsTheMarks()
+    {
+        TestApp app;
+        openOwnSheet(app, sheetOf(3));
+        enterMark(app, 1, "4");
+        app.tap("savebutton");
+        app.network.take(path::saveOwnGapSheet).replyRaw("");
+        QCOMPARE(app.text("marksnotsaved/message"), "The marks were not saved. Please try again.");
+        app.tap("savebutton");
+        app.network.take(path::saveOwnGapSheet).fail();
+        app.tap("savebutton");
+        QCOMPARE(app.network.take(path::saveOwnGapSheet)["gapoutcome2"], "4");
+    }
+
+    void feedForwardAndTheWayBack()
+    {
+        const QString panel = "completefeedforward/";
+        TestApp app;
+        openOwnSheet(app,
+                     sheetOf(2, R"(,"ff1":"Why?","ff1answer":"So.","ff1c":"file:/etc/passwd")"));
+        QVERIFY(!app.row("gapsheetcomplete", 1, "feedforward").isVisible());
+        app.tapRow("gapsheetcomplete", 0, "feedforward");
+        QVERIFY(!app.shows("savebutton") && !app.shows(panel + "question2"));
+        for (const char* shown : {"So.", "Why?"}) {
+            app.tap(panel + "question1/revealans");
+            QCOMPARE(app.text(panel + "question1/question"), shown);
+        }
+        app.tap(panel + "weblink");
+        QVERIFY(!app.webView.address);
+        app.tap("closewebviewview");
+
+        app.tap(panel + "backtomenu");
+        QVERIFY(app.shows("savebutton"));
+        app.tap("gapsheetcomplete/backtomenu");
+        QCOMPARE(app.frame("gapanalysis"), 2);
+        QCOMPARE(app.item("examboardchoice/ocr").opacity(), 0.5);
+        app.tapRow("gapsheetselection", 1, "report");
+        QCOMPARE(app.webView.page(),
+                 "/ORV2/ORVENexportgapanalysispdf2.php?gapanalysisnumber=6&schoolid=7&userid=U42");
+        app.tap("closewebview2/closewebview");
+
+        app.tap("gapsheetselection/filteronoff");
+        QCOMPARE(app.network.take(path::gapSheetList).fields(),
+                 QStringList({"analysisyeargroup=10", "schoolid=7", "analysisexamboard=2",
+                              "filterschool=1", "userid=U42"}));
+    }
+
+    void marksGoToTheSheetThatWasOpened()
+    {
+        TestApp app;
+        openSheetList(app);
+        app.tapRow("gapsheetselection", 0, "dataentry");
+        app.network.take(path::ownGapSheet).reply("var1", "false");
+        app.wait();
+        QVERIFY(!app.shows("gapsheetcomplete") && !app.shows("savebutton"));
+
+        app.tapRow("gapsheetselection", 0, "dataentry");
+        app.tapRow("gapsheetselection", 1, "report");
+        app.tap("closewebview2/closewebview");
+        app.network.take(path::ownGapSheet).reply("var1", sheetOf(1));
+        app.wait();
+        app.tap("savebutton");
+        QCOMPARE(app.network.take(path::saveOwnGapSheet)["gapid"], "5");
+    }
+
+    void theStaffRoadThereAndBack()
+    {
+        TestApp app;
+        app.signInAsStaff();
+        app.tap("gapanalysis");
+        app.tap("gapanalysissteps/retrieveresults");
+        app.tapRow("yeargroupselect", "11");
+        app.network.take(path::classList).reply("var1", R"([{"classname":"11A"}])");
+        app.wait();
+        app.tapRow("groupselect2", "11A");
+        app.tapRow("examboardselect", "OTHER");
+        app.network.take(path::gapSheetList).fail();
+        app.wait();
+        app.tapRow("examboardselect", "OTHER");
+        const Posted list = app.network.take(path::gapSheetList);
+        QCOMPARE(list["analysisexamboard"], "5");
+        QCOMPARE(list["analysisyeargroup"], "11");
+        list.reply("var1", twoNames);
+        app.wait();
+
+        app.tapRow("gapsheetselection", 1, "dataentry");
+        app.network.take(path::studentRegister)
+            .reply("var1", R"([{"name":"NOID","id":""},{"name":"BLEE","id":31}])");
+        app.tapRow("studentregisterselect", "NOID");
+        QVERIFY(app.shows("setuperroruploading"));
+        app.tapRow("studentregisterselect", "BLEE");
+        const Posted sheet = app.network.take(path::studentGapSheet);
+        QCOMPARE(sheet.fields(),
+                 QStringList({"schoolid=7", "userid=U42", "idvalue=31", "gapnumber=6"}));
+        sheet.reply("var1", sheetOf(1));
+        app.wait();
+        app.tap("savebutton");
+        const Posted save = app.network.take(path::saveStudentGapSheet);
+        QCOMPARE(
+            save.fields().first(8),
+            QStringList({"schoolid=7", "userid=U42", "gapid=6", "chosenid=31", "chosenname=BLEE",
+                         "yeargroup=11", "classname=11A", "gapoutcome1=3"}));
+        save.reply("success", "true");
+        QVERIFY(!app.shows("marksnotsaved"));
+
+        for (const QString screen : {"gapsheetcomplete", "studentregisterselect",
+                                     "gapsheetselection", "examboardselect", "groupselect2"}) {
+            QVERIFY2(app.shows(screen), qPrintable(screen));
+            app.tap(screen + "/backtomenu");
+        }
+        QVERIFY(app.shows("yeargroupselect") && app.shows("gapanalysissteps"));
+    }
+
+    void aReplyMarksTheTemplateThatItWasSentFor()
+    {
+        TestApp app;
+        app.signInAsStaff();
+        app.tap("gapanalysis");
+        app.tap("gapanalysissteps/edittemplate");
+        app.network.take(path::gapTemplateList).reply("var1", twoNames);
+        app.tapRow("gapeditlist", 0, "deletebutton");
+        app.tapRow("gapeditlist", 1, "deletebutton");
+        app.network.take(path::deleteGapTemplate).reply("success", "false");
+        QCOMPARE(tickOf(app, 0), 3);
+        QCOMPARE(tickOf(app, 1), 1);
+
+        app.network.take(path::deleteGapTemplate).reply("success", "true");
+        app.network.take(path::gapTemplateList).reply("var1", "[]");
+        QVERIFY(app.rows("gapeditlist").isEmpty());
+    }
+};
+
+QTEST_MAIN(GapScreensTest)
+#include "gapscreens_test.moc"
