@@ -21,7 +21,7 @@ void Sequencing::setupquestion(const BankRecord& record)
     m_asked = false;
     QStringList events;
     for (int card = 0; card < SequenceColumn::mostEvents; ++card) {
-        clipOf(card).unwire().setVisible(false);
+        clipOf(card).unwire().setVisible(false).setText({});
         events.append(record["event" + QString::number(card + 1)]);
     }
     m_column = SequenceColumn(events);

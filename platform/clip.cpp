@@ -8,11 +8,12 @@
 namespace orv {
 namespace {
 
-/// Looks through unnamed items, which are only layout, but not into named ones.
+/// Looks through unnamed items, which are only layout, but not into named ones. Items that
+/// share a template's name are told apart by their property clipName.
 QQuickItem* findNamedChild(const QQuickItem& parent, const QString& name)
 {
     for (QQuickItem* child : parent.childItems()) {
-        if (child->objectName() == name)
+        if (child->objectName() == name || child->property("clipName") == name)
             return child;
         if (!child->objectName().isEmpty())
             continue;

@@ -88,10 +88,12 @@ void Student::moveEvent(const QString& text, int slot)
 
 QQuickItem& Student::eventCard(const QString& text)
 {
-    int card = 1;
-    while (m_app.text(numbered("sequencing/card", card)) != text)
-        ++card;
-    return m_app.item(numbered("sequencing/card", card));
+    const QList<QQuickItem*> cards = m_app.item("sequencing/textselect").parentItem()->childItems();
+    const auto card = std::ranges::find_if(
+        cards, [&](const QQuickItem* item) { return item->property("text") == text; });
+    if (card == cards.end())
+        qFatal("No card reads \"%s\"", qPrintable(text));
+    return **card;
 }
 
 void Student::sortAll(const BankRecord& record, bool rightly)

@@ -3,6 +3,9 @@ import BrindleOrv
 
 Sheet {
     component EventCard: ActivityCard {
+        required property string clipName
+
+        objectName: "textselect"
         height: 60
         thickness: 56
     }
@@ -36,15 +39,15 @@ Sheet {
             }
         }
 
-        EventCard { objectName: "card1" }
-        EventCard { objectName: "card2" }
-        EventCard { objectName: "card3" }
-        EventCard { objectName: "card4" }
-        EventCard { objectName: "card5" }
-        EventCard { objectName: "card6" }
-        EventCard { objectName: "card7" }
-        EventCard { objectName: "card8" }
-        EventCard { objectName: "card9" }
-        EventCard { objectName: "card10" }
+        EventCard { clipName: "card1" }
+        EventCard { clipName: "card2" }
+        EventCard { clipName: "card3" }
+        EventCard { clipName: "card4" }
+        EventCard { clipName: "card5" }
+        EventCard { clipName: "card6" }
+        EventCard { clipName: "card7" }
+        EventCard { clipName: "card8" }
+        EventCard { clipName: "card9" }
+        EventCard { clipName: "card10" }
     }
 }
