@@ -30,10 +30,10 @@ TileScore tileScore(ActivityKind kind, const QString& topic, const AvailableSet&
 
     double sum = 0;
     for (const ProgressEntry& entry : progress.entries(kind, topic)) {
-        if (entry.score == neverAttempted || !std::isfinite(entry.score))
+        if (entry.score == neverAttempted || !std::isfinite(entry.wholeScore))
             continue;
         const auto copies = std::ranges::count(records, entry.key, &BankRecord::key);
-        sum += std::trunc(entry.score) * static_cast<double>(copies);
+        sum += entry.wholeScore * static_cast<double>(copies);
     }
     const double max = static_cast<double>(records.size()) * traits(kind).weight;
     return {colourOf(sum, max),

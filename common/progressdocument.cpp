@@ -3,6 +3,7 @@
 #include "common/json.h"
 #include "common/loosevalue.h"
 
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -28,6 +29,12 @@ double scoreOf(const Json& entry)
     const auto score = entry.find("score");
     return score != entry.end() && score->is_number() ? score->get<double>()
                                                       : std::numeric_limits<double>::quiet_NaN();
+}
+
+double wholeScoreOf(const Json& entry)
+{
+    const std::string* text = textMember(entry, "score");
+    return text ? leadingInteger(QString::fromStdString(*text)) : std::trunc(scoreOf(entry));
 }
 
 /// Servers write a list as an array, as an object keyed by position, or as the text "[]".
@@ -95,7 +102,7 @@ QList<ProgressEntry> ProgressDocument::entries(ActivityKind kind, const QString&
             continue;
         for (const Json& entry : topicEntry["data"]) {
             if (const std::string* key = textMember(entry, keyField))
-                entries.append({QString::fromStdString(*key), scoreOf(entry)});
+                entries.append({QString::fromStdString(*key), scoreOf(entry), wholeScoreOf(entry)});
         }
     }
     return entries;

@@ -19,6 +19,8 @@ struct ProgressEntry
 {
     QString key;  ///< the record's key text, compared exactly
     double score; ///< NaN if what is stored is no number
+    /// Without its fraction. Of a text, the digits that it starts with, whatever follows them.
+    double wholeScore;
 };
 
 /// A student's scores in one kind, by topic. It goes back to the server whole with every save, so

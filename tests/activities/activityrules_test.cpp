@@ -67,6 +67,7 @@ private slots:
         QTest::newRow("entered only") << "a:2000 b:\"2000\"" << 2 << "Sort it! - 0 / 20";
         QTest::newRow("a half") << "a:10 z:10" << 2 << "Sort it! - 10 / 20";
         QTest::newRow("three quarters") << "a:10 b:5.9" << 3 << "Sort it! - 15 / 20";
+        QTest::newRow("leading digits") << R"(a:"7abc" b:"1e1")" << 2 << "Sort it! - 8 / 20";
         QTest::newRow("more") << "a:10 b:\"6\" b:\"x\"" << 4 << "Sort it! - 16 / 20";
     }
     void aTileShowsItsShareOfTheFullScore()
