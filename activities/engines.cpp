@@ -121,6 +121,8 @@ QList<Engines::TaskQuestion> Engines::questionsOf(const HomeworkTask& task) cons
         const auto kind = kindLabelled(&KindTraits::homeworkLabel, item.activity);
         if (const BankRecord* record = kind ? m_bank.find(*kind, item.id) : nullptr)
             questions.append({*kind, record});
+        else if (!kind && !questions.isEmpty())
+            questions.append(TaskQuestion{});
     }
     return questions;
 }
@@ -234,7 +236,7 @@ void Engines::nextqubuttonpress()
         m_overlays.congratulate(m_shell.stage["greatjob"]);
     } else if (m_homeworkquestionset.isEmpty()) {
         m_overlays.congratulate(m_shell.stage["greatjob2"], [this] { backtomenubuttonpress(); });
-    } else {
+    } else if (m_homeworkquestionset.first().record) {
         m_engine->panel()["backtomenu"].unwire();
         m_engine->panel().slideToX(place::left, {.ease = Ease::ElasticOut},
                                    [this] { transitiontonexttaskitem(); });

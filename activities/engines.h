@@ -26,7 +26,8 @@ public:
 
     /// Whether any item has a known label and an available record.
     [[nodiscard]] bool canRun(const HomeworkTask& task) const;
-    /// Begins a homework run, of those items that can be shown.
+    /// Begins a homework run at the first such item. Items without an available record are skipped.
+    /// At a later item whose label is unknown the run stands still, and the back button leads out.
     void transitiontotaskquestion(const HomeworkTask& task);
 
     /// Draws a record on its kind's panel, which the caller moves. Nothing is marked or saved.
@@ -36,8 +37,8 @@ public:
 private:
     struct TaskQuestion
     {
-        ActivityKind kind;
-        const BankRecord* record;
+        ActivityKind kind{};
+        const BankRecord* record = nullptr; ///< null for an item whose label is unknown
     };
 
     [[nodiscard]] QList<TaskQuestion> questionsOf(const HomeworkTask& task) const;

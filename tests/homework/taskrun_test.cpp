@@ -103,6 +103,25 @@ private slots:
         }
     }
 
+    void aRunStandsStillAtALaterUnknownLabel()
+    {
+        constexpr auto kind = ActivityKind::TrueOrFalse;
+        TestApp app;
+        app.signInAsStudent({{"homework", R"([{"activity":"True or false","id":24},
+                                              {"activity":"Crossword","id":"1"}])"}});
+        app.tap("skillsoverview");
+        app.tapRow(tasksList, "Homework task");
+        app.wait();
+        Student(app).answer(kind, firstRecord(kind), false);
+        app.network.take(path::saveActivity).reply("success", "next");
+        app.wait();
+        app.tap("nextqu", 2s);
+        QCOMPARE(app.text("questionprogress"), progressLine(1, 2));
+        QVERIFY(!app.shows("nextqu") && !app.shows("greatjob2"));
+        Student(app).leave(kind);
+        QVERIFY(app.shows(tasksList));
+    }
+
     void aTaskIsSetDoneReportedAndCleared()
     {
         const DemoServer server;
