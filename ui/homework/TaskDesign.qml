@@ -33,7 +33,12 @@ Sheet {
         width: Theme.stageWidth
         height: 265
         title: qsTr("3  Questions")
-        delegate: SelectedName { multiple: true; textSize: Theme.smallSize }
+        delegate: SelectedName {
+            // A very long question gets a third line in place of tiny type.
+            height: text.length > 125 ? 52 : 35
+            multiple: true
+            textSize: Theme.smallSize
+        }
     }
 
     Caption {
