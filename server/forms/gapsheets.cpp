@@ -7,14 +7,14 @@
 namespace orv::server::forms {
 namespace {
 
-template <typename Wanted>
-QString templateList(const Call& call, Wanted wanted)
+template <typename Wanted, typename Name>
+QString templateList(const Call& call, Wanted wanted, Name nameOf)
 {
     std::vector<GapTemplate> sheets =
         call.read([&](Sql& sql) { return gaps::list(sql, call.caller.school); });
     std::erase_if(sheets, std::not_fn(wanted));
-    return jsonList(sheets, [](const GapTemplate& sheet) -> Members {
-        return {{"name", sheet.name}, {"id", QString::number(sheet.id)}};
+    return jsonList(sheets, [&](const GapTemplate& sheet) -> Members {
+        return {{"name", std::invoke(nameOf, sheet)}, {"id", QString::number(sheet.id)}};
     });
 }
 
@@ -71,10 +71,13 @@ QString gapSheetList(Call& call)
     const int yeargroup = call.yeargroup("analysisyeargroup");
     const int board = call.fields.number("analysisexamboard", 1, examBoardCount);
     const bool ownOnly = call.fields.number("filterschool", 0, 1) == 1;
-    return templateList(call, [&](const GapTemplate& sheet) {
-        return sheet.yeargroup == yeargroup && sheet.board == board
-               && (!ownOnly || sheet.school == call.caller.school);
-    });
+    return templateList(
+        call,
+        [&](const GapTemplate& sheet) {
+            return sheet.yeargroup == yeargroup && sheet.board == board
+                   && (!ownOnly || sheet.school == call.caller.school);
+        },
+        &GapTemplate::name);
 }
 
 QString ownGapSheet(Call& call)
@@ -99,8 +102,13 @@ QString saveStudentGapSheet(Call& call)
 
 QString gapTemplateList(Call& call)
 {
+    // This list mixes boards and years, and a row is deleted at one tap, so each says which it is.
     return templateList(
-        call, [&](const GapTemplate& sheet) { return sheet.school == call.caller.school; });
+        call, [&](const GapTemplate& sheet) { return sheet.school == call.caller.school; },
+        [](const GapTemplate& sheet) {
+            return QString("%1 (%2, Year %3)")
+                .arg(sheet.name, examBoardName(sheet.board), QString::number(sheet.yeargroup));
+        });
 }
 
 QString deleteGapTemplate(Call& call)

@@ -80,6 +80,37 @@ private slots:
         student.openTopic(topic);
         QCOMPARE(captions(app), after);
     }
+
+    void aRoundGoesOnAfterTheServerIsKilled()
+    {
+        constexpr auto kind = ActivityKind::MultipleChoice;
+        DemoServer server;
+        TestApp app({.server = &server});
+        Student student(app);
+        app.signIn(server.student());
+        student.openTopic(topic);
+        student.openActivity(kind);
+        playRightly(app, kind);
+
+        server.kill();
+        const QString unsaved = app.text("multiplechoice/question");
+        playRightly(app, kind);
+        QVERIFY(app.shows("connectionerror"));
+        QCOMPARE(app.text("multiplechoice/question"), unsaved);
+
+        server.start();
+        playRightly(app, kind);
+        QVERIFY(app.text("multiplechoice/question") != unsaved);
+        if (app.shows("greatjob"))
+            app.tap("greatjob/submitbutton");
+        student.leave(kind);
+        const QStringList earned = captions(app);
+
+        app.logOut();
+        app.signIn(server.student());
+        student.openTopic(topic);
+        QCOMPARE(captions(app), earned);
+    }
 };
 
 QTEST_MAIN(SelfStudyTest)

@@ -149,7 +149,12 @@ void Monkey::tapAControl()
     if (choices.isEmpty())
         return;
 
-    const QQuickItem& control = *choices[m_random.bounded(choices.size())];
+    // Of three, the one that it has tapped least, which carries it to the ends of the long roads.
+    std::array<const QQuickItem*, 3> candidates{};
+    std::ranges::generate(candidates, [&] { return choices[m_random.bounded(choices.size())]; });
+    const QQuickItem& control = **std::ranges::min_element(
+        candidates, {}, [this](const QQuickItem* item) { return m_taps.value(pathOf(item)); });
+    ++m_taps[pathOf(&control)];
     const bool isBox = has(control, "editable");
     tapAt(app.centre(control), pathOf(&control));
     if (isBox)

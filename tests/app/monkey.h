@@ -43,6 +43,7 @@ private:
     QRandomGenerator m_random;
     UnrulyServer m_server;
     std::vector<Posted> m_unanswered;
+    QHash<QString, int> m_taps;
     QStringList m_trail;
 };
 

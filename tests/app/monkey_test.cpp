@@ -37,7 +37,7 @@ private slots:
     {
         constexpr int eventsBetweenLooks = 50;
         constexpr int eventsBetweenReturns = 200;
-        const int events = setting("ORV_MONKEY_EVENTS", 4000);
+        const int events = setting("ORV_MONKEY_EVENTS", 10000);
         Monkey monkey(static_cast<quint32>(setting("ORV_MONKEY_SEED", 1)));
         QSet<QString> seen;
 

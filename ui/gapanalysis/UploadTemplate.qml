@@ -5,7 +5,7 @@ import BrindleOrv
 BulkSheet {
     title: qsTr("Upload a template")
     icon: "upload_file"
-    message: qsTr("New templates are added on your school's server: give the CSV file to whoever runs it. To change one that is there, use Edit template.")
+    message: qsTr("New templates are added on your school's server: give the CSV file to whoever runs it.")
 
     Row {
         x: Theme.margin

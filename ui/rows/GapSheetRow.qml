@@ -6,7 +6,7 @@ ActionRow {
 
     objectName: "gapsheet"
 
-    RowAction { objectName: "dataentry"; row: sheet; width: 66; icon: "edit"; text: qsTr("Data entry"); current: true }
+    RowAction { objectName: "dataentry"; row: sheet; width: 74; icon: "edit"; text: qsTr("Data entry"); current: true }
     RowAction { objectName: "dataanalysis"; row: sheet; visible: sheet.values.forStaff; icon: "grid_on"; text: qsTr("Analysis") }
     RowAction { objectName: "documents"; row: sheet; visible: false }
     RowAction { objectName: "dataexport"; row: sheet; visible: sheet.values.forStaff; icon: "download"; text: qsTr("Export") }
