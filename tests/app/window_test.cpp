@@ -40,7 +40,7 @@ bool showsMenu(const QImage& image)
 
 bool showsStaffButtons(const QImage& image)
 {
-    return !isBlank(image, {180, 10, 60, 30});
+    return image.pixel(2, 2) == band && !isBlank(image, {180, 10, 60, 30});
 }
 
 bool showsPrivacyPage(const QImage& image)
@@ -74,7 +74,7 @@ bool comesToShow(Test test)
             last = now.copy(menuAndCardTop);
             return steady == steadyLooks;
         },
-        120'000);
+        60'000);
 }
 
 void xdotool(const QStringList& arguments)
@@ -91,6 +91,12 @@ void typeInto(int y, const QString& text)
 {
     click(400, y);
     xdotool({"key", "ctrl+a", "type", text});
+}
+
+void submitPassword(const Login& login)
+{
+    typeInto(366, login.password);
+    xdotool({"key", "Return"});
 }
 
 } // namespace
@@ -129,10 +135,8 @@ private slots:
         // Only the password is asked for at the next start.
         start();
         QVERIFY(comesToShow(showsSignIn));
-        typeInto(366, m_server.teacher().password + u'\n');
-        QVERIFY(comesToShow([](const QImage& image) {
-            return image.pixel(2, 2) == band && showsStaffButtons(image);
-        }));
+        submitPassword(m_server.teacher());
+        QVERIFY(comesToShow(showsStaffButtons));
     }
 
 private:
@@ -158,7 +162,7 @@ private:
         QVERIFY(comesToShow(showsSignIn));
         typeInto(242, login.school);
         typeInto(304, login.userid);
-        typeInto(366, login.password + u'\n');
+        submitPassword(login);
     }
 
     DemoServer m_server;

@@ -178,7 +178,8 @@ private slots:
                 QProcess::execute("xdotool", {"type", entry});
                 QProcess::execute("xdotool", {"key", "ctrl+a"});
             }
-            QProcess::execute("xdotool", {"type", login.password + u'\n'});
+            QProcess::execute("xdotool", {"type", login.password});
+            QProcess::execute("xdotool", {"key", "Return"});
             QTest::qWait(2500);
             app.newFrames();
             QTest::qWait(2000);
