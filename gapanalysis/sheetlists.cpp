@@ -160,10 +160,8 @@ void SheetLists::loadgapanalysisinputsheet(const std::optional<GapStudent>& stud
     const double gapid = m_shell.selection.chosengapanalysis;
     const auto gotostudentgapanalysissheet = [this, gapid, student](const FormReply& reply) {
         const std::optional<QList<GapQuestion>> questions = readSheet(reply.var1());
-        if (!questions) {
-            Overlays::showAtOnce(m_shell.overlays.connectionerror);
+        if (!questions)
             return;
-        }
         if (student) {
             m_studentregisterselect.slideToX(place::farLeft);
         } else {
