@@ -71,6 +71,26 @@ private slots:
         QVERIFY(app.text("marksnotsaved/message").contains("first 64"));
     }
 
+    void tabGoesFromEachMarkToTheNext()
+    {
+        TestApp app;
+        openOwnSheet(app, sheetOf(12));
+        // Rows that come back into view are made from the bottom up.
+        enterMark(app, 11, "");
+        enterMark(app, 0, "");
+        for (int mark = 1; mark <= 12; ++mark) {
+            app.type(QString::number(mark));
+            app.press(Qt::Key_Tab);
+        }
+        app.press(Qt::Key_Backtab);
+        app.type("4");
+        app.tap("savebutton");
+
+        const Posted save = app.network.take(path::saveOwnGapSheet);
+        for (int k = 1; k <= 12; ++k)
+            QCOMPARE(save["gapoutcome" + QString::number(k)], QString::number(k == 11 ? 4 : k));
+    }
+
     void aSaveThatDoesNotSucceedKeepsTheMarks()
     {
         TestApp app;

@@ -66,6 +66,7 @@ Rectangle {
         activeFocusOnTab: true
         selectByMouse: true
 
+        Keys.forwardTo: [field]
         onTextEdited: field.edited()
         // Unlike the active focus, this stays while another window is in front.
         onFocusChanged: focus ? field.focusedIn() : field.focusedOut()

@@ -13,6 +13,19 @@ ListRow {
         2: { ground: Theme.card, accent: Theme.ink, symbol: "warning" }
     })[frame]
 
+    function takeFocus() {
+        box.takeFocus();
+    }
+
+    // Qt's own tab order is that in which the rows were made, and knows only those in view.
+    function tabTo(target: int) {
+        const view = row.ListView.view;
+        if (target < 0 || target >= view.count)
+            return;
+        view.positionViewAtIndex(target, ListView.Contain);
+        view.itemAtIndex(target).takeFocus(); // qmllint disable
+    }
+
     objectName: "gapcomplete"
     height: 72
 
@@ -67,6 +80,8 @@ ListRow {
         onFocusedIn: row.list.enterBox(row.index)
         onEdited: row.list.editBox(row.index, text)
         onFocusedOut: row.list?.leaveBox(row.index)
+        Keys.onTabPressed: row.tabTo(row.index + 1)
+        Keys.onBacktabPressed: row.tabTo(row.index - 1)
 
         // Entering the box erases its mark, so it takes a whole tap, not the start of a drag.
         MouseArea {
