@@ -54,6 +54,9 @@ int run(const Settings& settings)
                         filePicker, QDesktopServices::openUrl},
                        settings);
     const RealTimeDriver driver(clock);
+    // The icon is drawn in several sizes, which the first frame need not wait for.
+    clock.after(
+        1s, [] { QGuiApplication::setWindowIcon(QIcon(":/qt/qml/BrindleOrv/pictures/icon.svg")); });
     return QGuiApplication::exec();
 }
 
@@ -81,6 +84,5 @@ int main(int argc, char* argv[])
     EmbeddedWebView::prepareProcess();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("brindleorv");
-    QGuiApplication::setWindowIcon(QIcon(":/qt/qml/BrindleOrv/pictures/icon.svg"));
     return run(std::get<Settings>(settings));
 }

@@ -11,5 +11,7 @@ Rectangle {
         width: Theme.stageWidth
         height: Theme.stageHeight
         file: "contours.svg"
+        // Drawing it takes longer than a frame, and the first frame should not wait for that.
+        asynchronous: true
     }
 }
