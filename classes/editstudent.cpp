@@ -1,6 +1,5 @@
 #include "classes/editstudent.h"
 
-#include "classes/panels.h"
 #include "classes/studentsearch.h"
 #include "common/loosevalue.h"
 #include "platform/stage.h"
@@ -28,7 +27,7 @@ EditStudent::EditStudent(const Shell& shell, StudentSearch& search)
 
     const auto wire = [this](const char* button, void (EditStudent::*handler)()) {
         m_panel[button].wire([this, handler] {
-            if (!standsInView(m_panel))
+            if (!m_panel.standsInView())
                 return;
             m_shell.stage.clearFocus();
             (this->*handler)();

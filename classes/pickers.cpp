@@ -1,6 +1,5 @@
 #include "classes/pickers.h"
 
-#include "classes/panels.h"
 #include "classes/pickerrows.h"
 #include "common/classrequests.h"
 #include "common/loosevalue.h"
@@ -37,7 +36,7 @@ Pickers::Pickers(const Shell& shell, const QuestionBank& bank)
     const auto wireClassList = [this](Clip& panel, ScrollList& list) {
         panel["backtomenu"].wire([this, &panel] { gofromgrouptoyeargroup(panel); });
         list.wire([this, &panel, &list](int row, const QString& button) {
-            if (standsInView(panel))
+            if (panel.standsInView())
                 selectagroup(list.at(row), button);
         });
     };
@@ -85,7 +84,7 @@ Pickers::Route Pickers::route() const
 
 void Pickers::selectayeargroup(int row)
 {
-    if (!standsInView(m_yeargroupselect))
+    if (!m_yeargroupselect.standsInView())
         return;
     m_shell.selection.selectedyeargroup = m_years.at(row).text.toInt();
     transitiontogroupscreen();
@@ -128,7 +127,7 @@ void Pickers::onLoginCompletegrouplist(const FormReply& reply)
 
 void Pickers::gofromgrouptoyeargroup(Clip& from)
 {
-    if (!standsInView(from))
+    if (!from.standsInView())
         return;
     m_yeargroupselect.slideToX(0);
     from.slideToX(place::farRight);
@@ -176,7 +175,7 @@ void Pickers::transitiontobookselectionanalysis()
 
 void Pickers::selectaanalaysisactivity(int row, const QString& button)
 {
-    if (!standsInView(m_chooser))
+    if (!m_chooser.standsInView())
         return;
     // Only the summary row takes a tap itself. The buttons are activity1 to activity7.
     const bool isSummary = button.isEmpty();
@@ -187,7 +186,7 @@ void Pickers::selectaanalaysisactivity(int row, const QString& button)
 
 void Pickers::gofromtextselectiontogroupselect()
 {
-    if (!standsInView(m_chooser))
+    if (!m_chooser.standsInView())
         return;
     m_groupselect2.slideToX(0);
     m_chooser.slideToX(place::farRight);

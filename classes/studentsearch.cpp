@@ -1,6 +1,5 @@
 #include "classes/studentsearch.h"
 
-#include "classes/panels.h"
 #include "platform/stage.h"
 #include "shell/appserver.h"
 #include "shell/charactersets.h"
@@ -83,7 +82,7 @@ void StudentSearch::showMatches(const QString& part)
 
 void StudentSearch::selectstudenttoedit(int row)
 {
-    if (!standsInView(m_panel))
+    if (!m_panel.standsInView())
         return;
     m_shell.stage.clearFocus();
     m_panel.tweenTo({place::farLeft, place::underBar}, {.ease = Ease::Out});

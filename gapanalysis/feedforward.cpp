@@ -1,6 +1,5 @@
 #include "gapanalysis/feedforward.h"
 
-#include "classes/panels.h"
 #include "platform/stage.h"
 #include "shell/places.h"
 #include "shell/selection.h"
@@ -53,7 +52,7 @@ void FeedForward::weblinkcompletefeedforward(const QString& link)
 
 void FeedForward::backtomenubuttoncompletefeedforward()
 {
-    if (!standsInView(m_panel))
+    if (!m_panel.standsInView())
         return;
     m_panel.slideToX(place::right);
     emit left();

@@ -1,6 +1,5 @@
 #include "gapanalysis/gapsheet.h"
 
-#include "classes/panels.h"
 #include "platform/inputrestriction.h"
 #include "platform/stage.h"
 #include "shell/charactersets.h"
@@ -110,7 +109,7 @@ void GapSheet::ongapLoaderCompletestudentsave(const FormReply& reply)
 
 void GapSheet::feedforwardbuttonpress(int row)
 {
-    if (!standsInView(m_panel))
+    if (!m_panel.standsInView())
         return;
     slideOut(place::left);
     m_feedForward.transitiontofeedforward(m_sheet.questions[row].feedforward);
@@ -118,7 +117,7 @@ void GapSheet::feedforwardbuttonpress(int row)
 
 void GapSheet::backtomenubuttonpressgap()
 {
-    if (!standsInView(m_panel))
+    if (!m_panel.standsInView())
         return;
     slideOut(place::right, [this] { m_panel.place({.y = place::parked}); });
     m_savebutton.setVisible(false);

@@ -1,6 +1,5 @@
 #include "gapanalysis/sheetlists.h"
 
-#include "classes/panels.h"
 #include "common/classrequests.h"
 #include "common/sessionstate.h"
 #include "gapanalysis/templatefile.h"
@@ -26,7 +25,7 @@ SheetLists::SheetLists(const Shell& shell)
     , m_register(m_studentregisterselect["scrollPaneworm"])
 {
     m_boards.wire([this](int row, const QString&) {
-        if (!standsInView(m_examboardselect))
+        if (!m_examboardselect.standsInView())
             return;
         m_examboardselect.slideToX(place::farLeft);
         chooseExamBoard(row + 1);
@@ -103,7 +102,7 @@ void SheetLists::ongapdetailCompletegroupdetail2(const FormReply& reply)
 
 void SheetLists::filteronoffbuttonpress()
 {
-    if (!standsInView(m_gapsheetselection))
+    if (!m_gapsheetselection.standsInView())
         return;
     m_filterschool = !m_filterschool;
     m_gapsheetselection["filteronoff"].setFrame(m_filterschool ? 2 : 1);
@@ -112,7 +111,7 @@ void SheetLists::filteronoffbuttonpress()
 
 void SheetLists::onSheetButton(int row, const QString& button)
 {
-    if (!standsInView(m_gapsheetselection))
+    if (!m_gapsheetselection.standsInView())
         return;
     m_shell.selection.chosengapanalysis = idOf(m_sheets.at(row));
     if (button == u"dataanalysis")
@@ -142,7 +141,7 @@ void SheetLists::loadindividualgapanalysisinputsheet()
 
 void SheetLists::gotostudentdataentrysheet(int row)
 {
-    if (!standsInView(m_studentregisterselect))
+    if (!m_studentregisterselect.standsInView())
         return;
     const double chosenstudent = idOf(m_register.at(row));
     if (chosenstudent == 0 || std::isnan(chosenstudent)) {
@@ -177,7 +176,7 @@ void SheetLists::loadgapanalysisinputsheet(const std::optional<GapStudent>& stud
 void SheetLists::wireBack(Clip& from, Clip& to)
 {
     from["backtomenu"].wire([this, &from, &to] {
-        if (!standsInView(from))
+        if (!from.standsInView())
             return;
         m_request.advance();
         m_shell.overlays.checkingdetails.fadeTo(0);

@@ -132,9 +132,9 @@ Clip& Clip::stopTween()
     return *this;
 }
 
-Pose Clip::destination()
+bool Clip::standsInView()
 {
-    return m_tweener.destination(*this);
+    return x() == 0 && m_tweener.destination(*this).x.value_or(0) == 0;
 }
 
 Clip& Clip::wire(Action onTap)

@@ -64,8 +64,9 @@ public:
     Clip& slideToX(double x, Timing timing = {}, Action done = {});
     Clip& slideToY(double y, Timing timing = {}, Action done = {});
     Clip& stopTween();
-    /// Where its tween is taking it. Empty while it has none.
-    [[nodiscard]] Pose destination();
+    /// False while a panel slides in or out sideways. A tap that lands on it then would set a
+    /// second pair of slides going against the first.
+    [[nodiscard]] bool standsInView();
 
     // Input
     /// Gives a Tappable its one handler, in place of any other.

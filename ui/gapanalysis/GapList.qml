@@ -7,7 +7,7 @@ Sheet {
 
     ScrollPane {
         id: pane
-        anchors { fill: parent; topMargin: 50 }
+        anchors { fill: parent; topMargin: pane.firstRowY > 0 ? 44 : 50 }
         spacing: 8
     }
 }

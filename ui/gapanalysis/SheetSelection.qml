@@ -4,6 +4,7 @@ import BrindleOrv
 GapList {
     id: sheet
 
+    pane.firstRowY: 20
     pane.delegate: GapSheetRow {}
 
     BackButton { id: back; text: qsTr("Mark sheets") }

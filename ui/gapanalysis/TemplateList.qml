@@ -2,6 +2,7 @@ import QtQuick
 import BrindleOrv
 
 GapList {
+    pane.firstRowY: 20
     pane.delegate: GapEdit {}
 
     Heading { x: 16; y: 4; height: 44; text: qsTr("Your school's templates") }
