@@ -115,6 +115,7 @@ bool Monkey::findsTheWayBack()
                          "logoutoptions/nobutton",
                          "cancelbutton",
                          "loginscreenQMX/donthaveonebutton",
+                         "forgottenpasswordscreen/closebutton",
                          "nextpreviewquestion/backpreviewtask"};
         const auto usable = [this](const QString& path) { return isUsable(path); };
         const bool covered = std::ranges::any_of(ways, usable);
