@@ -73,7 +73,7 @@ FormRequest replaceGapTemplate(const SessionState& session, const GapTemplateFil
                          {"gapexamboard", QString::number(file.gapexamboard)},
                          {"gapid", numberText(file.gapid)}}};
     for (std::size_t line = 0; line < file.lines.size(); ++line)
-        replace.fields.append({GapTemplateFile::lineNames[line], file.lines[line]});
+        replace.fields.append({templateline::questionFields[line], file.lines[line]});
     return replace;
 }
 

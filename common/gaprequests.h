@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/form.h"
+#include "common/gapformat.h"
 
 #include <array>
 
@@ -9,7 +10,7 @@ namespace orv {
 struct SessionState;
 
 /// The marks of a sheet's first rows. A save always carries this many.
-using GapOutcomes = std::array<double, 64>;
+using GapOutcomes = std::array<double, mostGapQuestions>;
 
 /// The student whose sheet a member of staff has open.
 struct GapStudent
@@ -23,16 +24,11 @@ struct GapStudent
 /// What is taken from a template's CSV file.
 struct GapTemplateFile
 {
-    static constexpr std::array lineNames{"questionnumbers", "questionobjectives",
-                                          "questionmarks",   "FF1",
-                                          "FF1answers",      "FF2",
-                                          "FF2answers",      "weblinks"};
-
     QString gapname;
     QString gapyeargroup;
     int gapexamboard = 0;
     double gapid = 0;
-    std::array<QString, lineNames.size()> lines; ///< whole, commas and all
+    std::array<QString, templateline::questionFields.size()> lines; ///< whole, commas and all
 };
 
 } // namespace orv

@@ -100,11 +100,11 @@ void GapSheet::ongapLoaderCompletestudentsave(const FormReply& reply)
         banner["message"].setText(message);
         Overlays::showAtOnce(banner);
     };
-    constexpr qsizetype savedRows = std::tuple_size_v<GapOutcomes>;
     if (reply.success() != u"true")
         warn(tr("The marks were not saved. Please try again."));
-    else if (m_sheet.questions.size() > savedRows)
-        warn(tr("Only the first %1 marks were saved. The later rows were not.").arg(savedRows));
+    else if (m_sheet.questions.size() > mostGapQuestions)
+        warn(tr("Only the first %1 marks were saved. The later rows were not.")
+                 .arg(mostGapQuestions));
 }
 
 void GapSheet::feedforwardbuttonpress(int row)

@@ -2,7 +2,6 @@
 
 #include "common/classrequests.h"
 #include "common/sessionstate.h"
-#include "gapanalysis/templatefile.h"
 #include "platform/stage.h"
 #include "shell/overlays.h"
 #include "shell/places.h"
@@ -42,8 +41,10 @@ SheetLists::SheetLists(const Shell& shell)
 void SheetLists::showexamboards()
 {
     QList<ListRow> rows;
-    for (const QString& board : namedExamBoards + QStringList{tr("OTHER")})
-        rows.append({board, rowframe::stripeAt(rows.size())});
+    for (int board = 1; board <= examBoardCount; ++board) {
+        rows.append({board < examBoardCount ? examBoardName(board) : tr("OTHER"),
+                     rowframe::stripeAt(rows.size())});
+    }
     m_boards.setRows(rows);
     m_shell.stage["groupselect2"].slideToX(place::farLeft);
     m_examboardselect.place({place::farRight, place::underBar}).slideToX(0);

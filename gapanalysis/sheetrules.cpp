@@ -52,17 +52,6 @@ std::optional<QList<GapQuestion>> readSheet(const QString& json)
     return questions;
 }
 
-QString decodeSkill(QString skill)
-{
-    // The order matters: an escaped per cent sign can begin an escaped plus.
-    return skill.replace(QString(10, u'@'), ",")
-        .replace(QString(10, u'-'), "'")
-        .replace(QString(10, u'~'), "'")
-        .replace(QString(10, u'>'), "%")
-        .replace("%2B", "+")
-        .replace(QString(14, u'£'), "&");
-}
-
 int colourcode(const QString& datavalue, const QString& datatotal)
 {
     const double mark = leadingInteger(datavalue);

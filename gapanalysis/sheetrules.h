@@ -33,7 +33,6 @@ struct GapQuestion
 
 /// Nothing if the reply is no JSON object.
 [[nodiscard]] std::optional<QList<GapQuestion>> readSheet(const QString& json);
-[[nodiscard]] QString decodeSkill(QString skill);
 
 /// The row's frame: 6 from three quarters of the maximum, 7 from half, 4 below, and 2 above it.
 [[nodiscard]] int colourcode(const QString& datavalue, const QString& datatotal);

@@ -7,36 +7,12 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include <array>
-
 namespace orv::server {
 namespace {
 
-constexpr std::array<const char*, examBoardCount> boards{"Edexcel", "AQA", "OCR", "WJEC", "Other"};
-
-constexpr qsizetype yearLine = 7;
-constexpr qsizetype boardLine = 8;
-constexpr qsizetype firstQuestionLine = 10;
-constexpr qsizetype questionLineCount = 8;
 constexpr qsizetype longestName = 120;
 constexpr qsizetype longestCell = 1000;
 constexpr int highestMark = 999;
-
-/// The app cuts the name at its first comma, quoted or not, so the file holds this in its place.
-constexpr char commaEscape[] = "@@@@@@@@@@";
-
-/// The app undoes these in a skill. Undoing them on the way in makes the reports agree with it.
-QString unescaped(QString text)
-{
-    constexpr int run = 10;
-    constexpr int poundRun = 14;
-    return text.replace(commaEscape, ",")
-        .replace(QString(run, u'-'), "'")
-        .replace(QString(run, u'~'), "'")
-        .replace(QString(run, u'>'), "%")
-        .replace("%2B", "+")
-        .replace(QString(poundRun, u'£'), "&");
-}
 
 QStringList cellsOf(const QString& line)
 {
@@ -68,7 +44,8 @@ GapQuestion questionFrom(const CsvRows& rows, qsizetype column)
     const auto next = [&] { return rows[row++].value(column); };
     bool isNumber = false;
     GapQuestion question{
-        next(), unescaped(next()), next().toInt(&isNumber), next(), next(), next(), next(), next()};
+        next(), decodeSkill(next()), next().toInt(&isNumber), next(), next(), next(), next(),
+        next()};
 
     require(!question.questionno.isEmpty(), "Every question needs a number.");
     require(isNumber && question.mark >= 0 && question.mark <= highestMark,
@@ -82,11 +59,6 @@ GapQuestion questionFrom(const CsvRows& rows, qsizetype column)
 
 } // namespace
 
-QString examBoardName(int board)
-{
-    return boards.at(static_cast<std::size_t>(board - 1));
-}
-
 CsvRows templateHeadRows(const GapTemplate& sheet)
 {
     return {{"BrindleOrv", "Gap analysis template"},
@@ -97,6 +69,7 @@ CsvRows templateHeadRows(const GapTemplate& sheet)
                            .arg(mostGapQuestions)},
             {"Saved marks", "They stay with their column. Add new questions at the end."},
             {"Exam boards", "Edexcel / AQA / OCR / WJEC / Other"},
+            // The app cuts the name at its first comma, quoted or not.
             {"Name", QString(sheet.name).replace(",", commaEscape)},
             {"Year group", QString::number(sheet.yeargroup)},
             {"Exam board", examBoardName(sheet.board)},
@@ -112,7 +85,7 @@ CsvRows templateQuestionRows(const GapTemplate& sheet)
             question.questionno, question.skill,     QString::number(question.mark),
             question.ff1,        question.ff1answer, question.ff2,
             question.ff2answer,  question.link};
-        for (qsizetype row = 0; row < questionLineCount; ++row)
+        for (qsizetype row = 0; row < rows.size(); ++row)
             rows[row] << column[row];
     }
     return rows;
@@ -144,17 +117,17 @@ GapTemplate readTemplateFile(const QByteArray& content)
 {
     static const QRegularExpression lineEnd("\r\n|\r|\n");
     const QStringList lines = QString::fromUtf8(content).split(lineEnd);
-    require(lines.size() >= firstQuestionLine + questionLineCount, "A template file has 18 lines.");
+    require(lines.size() >= templateline::count, "A template file has 18 lines.");
     const auto valueOn = [&](qsizetype line) { return cellsOf(lines[line]).value(1); };
 
-    const int yeargroup = valueOn(yearLine).toInt();
+    const int yeargroup = valueOn(templateline::year).toInt();
     require(yeargroup >= firstYearGroup && yeargroup <= lastYearGroup,
             "The year group must be 1 to 13.");
-    const auto* board = std::find(boards.begin(), boards.end() - 1, valueOn(boardLine));
-    return {.name = checkedName(valueOn(templateNameLine)),
+    return {.name = checkedName(valueOn(templateline::name)),
             .yeargroup = yeargroup,
-            .board = static_cast<int>(board - boards.begin()) + 1,
-            .questions = readQuestionLines(lines.mid(firstQuestionLine, questionLineCount))};
+            .board = examBoardNamed(valueOn(templateline::board)),
+            .questions = readQuestionLines(
+                lines.first(templateline::count).sliced(templateline::firstQuestion))};
 }
 
 } // namespace orv::server

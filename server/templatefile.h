@@ -12,9 +12,6 @@ namespace orv::server {
 
 using CsvRows = QList<QStringList>;
 
-/// Counted from 0.
-inline constexpr qsizetype templateNameLine = 6;
-
 /// Lines 1 to 10.
 [[nodiscard]] CsvRows templateHeadRows(const GapTemplate& sheet);
 /// Lines 11 to 18.
@@ -26,7 +23,5 @@ inline constexpr qsizetype templateNameLine = 6;
 [[nodiscard]] std::vector<GapQuestion> readQuestionLines(const QStringList& lines);
 /// A whole file, as a new template: the school and the id that it names are not read.
 [[nodiscard]] GapTemplate readTemplateFile(const QByteArray& content);
-
-[[nodiscard]] QString examBoardName(int board);
 
 } // namespace orv::server

@@ -122,10 +122,8 @@ QString deleteGapTemplate(Call& call)
 QString replaceGapTemplate(Call& call)
 {
     QStringList lines;
-    for (const char* key : {"questionnumbers", "questionobjectives", "questionmarks", "FF1",
-                            "FF1answers", "FF2", "FF2answers", "weblinks"}) {
+    for (const char* key : templateline::questionFields)
         lines << call.fields.raw(key);
-    }
     GapTemplate sheet{.name = readTemplateName(call.fields.text("gapname")),
                       .yeargroup = call.yeargroup("gapyeargroup"),
                       .board = call.fields.number("gapexamboard", 1, examBoardCount),

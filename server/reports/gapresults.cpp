@@ -137,7 +137,7 @@ Report gapTemplate(Sql& sql, const Call& call)
 {
     const GapTemplate sheet = gaps::owned(sql, call.caller.school, call.fields.id("gapid"));
     Table head = tableOf(templateHeadRows(sheet));
-    Cell& name = head.rows[templateNameLine][1];
+    Cell& name = head.rows[templateline::name][1];
     name.csvText = std::exchange(name.text, sheet.name);
     return {
         .title = sheet.name,

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "common/gapformat.h"
 #include "server/storage/sql.h"
 
 #include <QList>
 
 namespace orv::server {
-
-/// A save carries this many outcomes, so no template may have more questions.
-inline constexpr int mostGapQuestions = 64;
-/// Edexcel, AQA, OCR, WJEC and any other, numbered from 1.
-inline constexpr int examBoardCount = 5;
 
 struct GapQuestion
 {
