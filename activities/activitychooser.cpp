@@ -31,7 +31,6 @@ ActivityChooser::ActivityChooser(const Shell& shell, const Coursework& coursewor
         transitiontochooseactivity(m_topics.at(row).text);
     });
     m_activityselection["backtomenu"].wire([this] { backtomenuchapterselectionbuttonpress(); });
-    connect(&shell.screens, &ScreenReset::wasReset, this, [this] { setTakesTaps(true); });
 }
 
 void ActivityChooser::takeatestbuttonpress()
@@ -93,8 +92,6 @@ void ActivityChooser::backtomenuchapterselectionbuttonpress()
 
 void ActivityChooser::activitybuttonpress(ActivityKind kind)
 {
-    // With the menu gone, a tap that turned this slide round would leave no way on.
-    setTakesTaps(false);
     m_shell.menu.hide();
     m_choosetext.fadeTo(0);
     m_chooseactivity.fadeTo(0);
@@ -102,12 +99,6 @@ void ActivityChooser::activitybuttonpress(ActivityKind kind)
         m_shell.screens.resetpositions();
         emit activityChosen(kind, m_chosenbook);
     });
-}
-
-void ActivityChooser::setTakesTaps(bool takesTaps)
-{
-    m_textselection.setTakesTaps(takesTaps);
-    m_activityselection.setTakesTaps(takesTaps);
 }
 
 } // namespace orv

@@ -30,7 +30,6 @@ private:
     void transitiontochooseactivity(const QString& topic);
     void backtomenuchapterselectionbuttonpress();
     void activitybuttonpress(ActivityKind kind);
-    void setTakesTaps(bool takesTaps);
 
     const Shell& m_shell;
     const Coursework& m_coursework;

@@ -103,7 +103,6 @@ void Engines::transitiontotaskquestion(const HomeworkTask& task)
 void Engines::preview(ActivityKind kind, const BankRecord& record)
 {
     Engine& engine = *m_engines[kind];
-    engine.panel().setTakesTaps(true);
     engine.setPreviewing(true);
     engine.setupquestion(record);
 }
@@ -139,7 +138,7 @@ void Engines::transitionto(ActivityKind kind, const QString& topic)
     progress().merge(kind, topic, keysOf(m_bank.available(kind, topic)));
 
     m_engine->setPreviewing(false);
-    Clip& panel = m_engine->panel().setTakesTaps(true);
+    Clip& panel = m_engine->panel();
     panel.place({place::right, place::activity, 1}).slideToX(0);
     panel["backtomenu"].wire([this] { backtomenubuttonpress(); });
     m_questionprogress.fadeTo(1);
@@ -253,7 +252,7 @@ void Engines::backtomenubuttonpress()
 
     m_shell.stage.clearFocus();
     panel["backtomenu"].unwire();
-    panel.setTakesTaps(false).slideToX(place::farRight, {}, [this] { removeactivityfrom1000(); });
+    panel.slideToX(place::farRight, {}, [this] { removeactivityfrom1000(); });
     m_shell.menu.backtomainmenu(m_doinghomework ? MainMenu::From::Homework
                                                 : MainMenu::From::Activity);
 }

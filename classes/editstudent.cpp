@@ -27,8 +27,6 @@ EditStudent::EditStudent(const Shell& shell, StudentSearch& search)
 
     const auto wire = [this](const char* button, void (EditStudent::*handler)()) {
         m_panel[button].wire([this, handler] {
-            if (!m_panel.standsInView())
-                return;
             m_shell.stage.clearFocus();
             (this->*handler)();
         });

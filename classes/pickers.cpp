@@ -35,10 +35,8 @@ Pickers::Pickers(const Shell& shell, const QuestionBank& bank)
 
     const auto wireClassList = [this](Clip& panel, ScrollList& list) {
         panel["backtomenu"].wire([this, &panel] { gofromgrouptoyeargroup(panel); });
-        list.wire([this, &panel, &list](int row, const QString& button) {
-            if (panel.standsInView())
-                selectagroup(list.at(row), button);
-        });
+        list.wire(
+            [this, &list](int row, const QString& button) { selectagroup(list.at(row), button); });
     };
     wireClassList(m_groupselect, m_exportClasses);
     wireClassList(m_groupselect2, m_plainClasses);
@@ -84,8 +82,6 @@ Pickers::Route Pickers::route() const
 
 void Pickers::selectayeargroup(int row)
 {
-    if (!m_yeargroupselect.standsInView())
-        return;
     m_shell.selection.selectedyeargroup = m_years.at(row).text.toInt();
     transitiontogroupscreen();
 }
@@ -127,8 +123,6 @@ void Pickers::onLoginCompletegrouplist(const FormReply& reply)
 
 void Pickers::gofromgrouptoyeargroup(Clip& from)
 {
-    if (!from.standsInView())
-        return;
     m_yeargroupselect.slideToX(0);
     from.slideToX(place::farRight);
 }
@@ -175,8 +169,6 @@ void Pickers::transitiontobookselectionanalysis()
 
 void Pickers::selectaanalaysisactivity(int row, const QString& button)
 {
-    if (!m_chooser.standsInView())
-        return;
     // Only the summary row takes a tap itself. The buttons are activity1 to activity7.
     const bool isSummary = button.isEmpty();
     m_shell.selection.chosenactivity = isSummary ? summaryActivity : button.back().digitValue();
@@ -186,8 +178,6 @@ void Pickers::selectaanalaysisactivity(int row, const QString& button)
 
 void Pickers::gofromtextselectiontogroupselect()
 {
-    if (!m_chooser.standsInView())
-        return;
     m_groupselect2.slideToX(0);
     m_chooser.slideToX(place::farRight);
 }

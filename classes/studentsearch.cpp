@@ -82,8 +82,6 @@ void StudentSearch::showMatches(const QString& part)
 
 void StudentSearch::selectstudenttoedit(int row)
 {
-    if (!m_panel.standsInView())
-        return;
     m_shell.stage.clearFocus();
     m_panel.tweenTo({place::farLeft, place::underBar}, {.ease = Ease::Out});
     emit studentChosen(m_dataeditsearch[m_shown.at(static_cast<std::size_t>(row))]);

@@ -52,8 +52,6 @@ void FeedForward::weblinkcompletefeedforward(const QString& link)
 
 void FeedForward::backtomenubuttoncompletefeedforward()
 {
-    if (!m_panel.standsInView())
-        return;
     m_panel.slideToX(place::right);
     emit left();
 }

@@ -109,16 +109,12 @@ void GapSheet::ongapLoaderCompletestudentsave(const FormReply& reply)
 
 void GapSheet::feedforwardbuttonpress(int row)
 {
-    if (!m_panel.standsInView())
-        return;
     slideOut(place::left);
     m_feedForward.transitiontofeedforward(m_sheet.questions[row].feedforward);
 }
 
 void GapSheet::backtomenubuttonpressgap()
 {
-    if (!m_panel.standsInView())
-        return;
     slideOut(place::right, [this] { m_panel.place({.y = place::parked}); });
     m_savebutton.setVisible(false);
     m_rows.clear();

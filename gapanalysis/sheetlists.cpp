@@ -24,8 +24,6 @@ SheetLists::SheetLists(const Shell& shell)
     , m_register(m_studentregisterselect["scrollPaneworm"])
 {
     m_boards.wire([this](int row, const QString&) {
-        if (!m_examboardselect.standsInView())
-            return;
         m_examboardselect.slideToX(place::farLeft);
         chooseExamBoard(row + 1);
     });
@@ -103,8 +101,6 @@ void SheetLists::ongapdetailCompletegroupdetail2(const FormReply& reply)
 
 void SheetLists::filteronoffbuttonpress()
 {
-    if (!m_gapsheetselection.standsInView())
-        return;
     m_filterschool = !m_filterschool;
     m_gapsheetselection["filteronoff"].setFrame(m_filterschool ? 2 : 1);
     retrieveallgapsheets();
@@ -112,8 +108,6 @@ void SheetLists::filteronoffbuttonpress()
 
 void SheetLists::onSheetButton(int row, const QString& button)
 {
-    if (!m_gapsheetselection.standsInView())
-        return;
     m_shell.selection.chosengapanalysis = idOf(m_sheets.at(row));
     if (button == u"dataanalysis")
         m_shell.web.loadclassgapanalysisinputsheet();
@@ -142,8 +136,6 @@ void SheetLists::loadindividualgapanalysisinputsheet()
 
 void SheetLists::gotostudentdataentrysheet(int row)
 {
-    if (!m_studentregisterselect.standsInView())
-        return;
     const double chosenstudent = idOf(m_register.at(row));
     if (chosenstudent == 0 || std::isnan(chosenstudent)) {
         Overlays::showAtOnce(m_shell.stage["setuperroruploading"], 500ms);
@@ -177,8 +169,6 @@ void SheetLists::loadgapanalysisinputsheet(const std::optional<GapStudent>& stud
 void SheetLists::wireBack(Clip& from, Clip& to)
 {
     from["backtomenu"].wire([this, &from, &to] {
-        if (!from.standsInView())
-            return;
         m_request.advance();
         m_shell.overlays.checkingdetails.fadeTo(0);
         from.slideToX(place::farRight);

@@ -48,7 +48,7 @@ Recipients::Recipients(const Shell& shell)
 
 void Recipients::setuphomeworkscreen()
 {
-    slideIn(m_panel.place({place::farRight, place::underMenu}));
+    m_panel.place({place::farRight, place::underMenu}).slideToX(0);
     for (Clip* pane : {&m_classnames, &m_studentnames, &m_control})
         pane->setVisible(false);
     m_classes.clear();
@@ -58,12 +58,12 @@ void Recipients::setuphomeworkscreen()
 
 void Recipients::slideBack()
 {
-    slideIn(m_panel);
+    m_panel.slideToX(0);
 }
 
 void Recipients::backtomenuhomeworkset1buttonpress()
 {
-    slideAway(m_panel, place::right, [this] { m_panel.place({.y = place::parked}); });
+    m_panel.slideToX(place::right, {}, [this] { m_panel.place({.y = place::parked}); });
     emit tasksMenuWanted();
 }
 
@@ -148,7 +148,7 @@ LooseValue Recipients::studentarray() const
 void Recipients::selectedstudentssetnewtask()
 {
     m_job.advance();
-    slideAway(m_panel, place::left);
+    m_panel.slideToX(place::left);
     emit designWanted();
 }
 

@@ -26,7 +26,7 @@ TaskDesign::TaskDesign(const Shell& shell, const QuestionBank& bank)
 void TaskDesign::open()
 {
     m_isOpen = true;
-    slideIn(m_panel.place({place::right, place::underMenu}));
+    m_panel.place({place::right, place::underMenu}).slideToX(0);
     startAfresh();
     m_topics.setChoices(topicChoices(m_bank));
     m_shell.menu.hide();
@@ -37,7 +37,7 @@ void TaskDesign::close()
     if (!std::exchange(m_isOpen, false))
         return;
     m_shell.stage.clearFocus();
-    slideAway(m_panel, place::right, [this] { m_panel.place({.y = place::parked}); });
+    m_panel.slideToX(place::right, {}, [this] { m_panel.place({.y = place::parked}); });
     m_shell.menu.show();
     emit closed();
 }

@@ -2,8 +2,8 @@
 
 #include "activities/engines.h"
 #include "bank/questionbank.h"
-#include "homework/controls.h"
 #include "platform/stage.h"
+#include "shell/places.h"
 #include "shell/screenreset.h"
 #include "shell/shell.h"
 
@@ -32,7 +32,7 @@ void TaskPreview::previewtaskbuttonpress(const HomeworkTask& design)
     m_total = design.size();
     gotopreviewhomework();
 
-    slideAway(m_design.raise(), place::left);
+    m_design.raise().slideToX(place::left);
     m_bar.slideToX(barX);
     m_bar["backpreviewtask"].wire([this] { removehomeworkpreviewfeatures(); });
     m_bar["nextpreviewtask"].wire([this] { nextpreviewtaskbuttonpress(); });
@@ -47,7 +47,7 @@ void TaskPreview::gotopreviewhomework()
     const ActivityKind kind = kindLabelled(&KindTraits::homeworkLabel, item.activity).value();
     m_engines.preview(kind, *m_bank.find(kind, item.id));
     m_screen = &screenOf(kind);
-    slideIn(*m_screen);
+    m_screen->slideToX(0);
 
     m_bar["homeworkpreviewtype"].setText(item.activity);
     m_questionprogress
@@ -60,7 +60,7 @@ void TaskPreview::nextpreviewtaskbuttonpress()
     if (m_previewtaskarray.isEmpty())
         removehomeworkpreviewfeatures();
     else
-        slideAway(*m_screen, place::left, [this] { gotopreviewhomework(); });
+        m_screen->slideToX(place::left, {}, [this] { gotopreviewhomework(); });
 }
 
 void TaskPreview::removehomeworkpreviewfeatures()
@@ -69,10 +69,10 @@ void TaskPreview::removehomeworkpreviewfeatures()
         return;
     finish();
     for (const ActivityKind kind : activityKinds)
-        slideAway(screenOf(kind), place::right);
+        screenOf(kind).slideToX(place::right);
     m_questionprogress.fadeTo(0, afterSlide);
     m_bar.slideToX(place::right);
-    slideIn(m_design);
+    m_design.slideToX(0);
 }
 
 /// For a log-out that was asked for before the menu was hidden, and is confirmed in the preview.

@@ -2,10 +2,10 @@
 
 #include "activities/engines.h"
 #include "common/sessionstate.h"
-#include "homework/controls.h"
 #include "platform/stage.h"
 #include "shell/mainmenu.h"
 #include "shell/overlays.h"
+#include "shell/places.h"
 #include "shell/screenreset.h"
 #include "shell/selection.h"
 #include "shell/shell.h"
@@ -29,7 +29,7 @@ void TasksMenu::skillsoverviewbuttonpress()
 {
     m_shell.screens.resetpositions();
     m_shell.menu.select(MainMenu::Tab::Tasks);
-    m_panel.raise().setTakesTaps(true).setAlpha(0);
+    m_panel.raise().setAlpha(0);
     m_panel.tweenTo({.y = place::underMenu, .alpha = 1}, {.ease = Ease::Out});
     m_panel["messages"].setText(
         m_shell.session.isStudent()
@@ -42,7 +42,7 @@ void TasksMenu::skillsoverviewbuttonpress()
 
 void TasksMenu::slideBack()
 {
-    slideIn(m_panel);
+    m_panel.slideToX(0);
 }
 
 void TasksMenu::loadsettaskmenu()
@@ -92,8 +92,6 @@ void TasksMenu::transitiontohomework(const HomeworkTask& task)
     m_shell.menu.hide();
     slideOut(place::left, [this, task] {
         m_shell.screens.resetpositions();
-        // It is the main menu that brings the panel back after the run.
-        m_panel.setTakesTaps(true);
         m_engines.transitiontotaskquestion(task);
     });
 }
@@ -101,7 +99,7 @@ void TasksMenu::transitiontohomework(const HomeworkTask& task)
 void TasksMenu::slideOut(double x, Action done)
 {
     // A quick tap finds the panel still rising, and it must come back at its own height.
-    m_panel.setTakesTaps(false).tweenTo({x, place::underMenu, 1}, {}, std::move(done));
+    m_panel.tweenTo({x, place::underMenu, 1}, {}, std::move(done));
 }
 
 } // namespace orv

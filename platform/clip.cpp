@@ -132,11 +132,6 @@ Clip& Clip::stopTween()
     return *this;
 }
 
-bool Clip::standsInView()
-{
-    return x() == 0 && m_tweener.destination(*this).x.value_or(0) == 0;
-}
-
 Clip& Clip::wire(Action onTap)
 {
     m_onTap = std::move(onTap);
@@ -160,6 +155,13 @@ Clip& Clip::restrictTo(QStringView allowed)
 {
     m_allowed = allowed.toString();
     return *this;
+}
+
+void Clip::tweensToX(std::optional<double> x)
+{
+    // Only a Panel has the property.
+    if (m_item && m_item->property("sliding").isValid())
+        m_item->setProperty("sliding", x && *x != m_item->x());
 }
 
 void Clip::buildAll()

@@ -64,9 +64,6 @@ public:
     Clip& slideToX(double x, Timing timing = {}, Action done = {});
     Clip& slideToY(double y, Timing timing = {}, Action done = {});
     Clip& stopTween();
-    /// False while a panel slides in or out sideways. A tap that lands on it then would set a
-    /// second pair of slides going against the first.
-    [[nodiscard]] bool standsInView();
 
     // Input
     /// Gives a Tappable its one handler, in place of any other.
@@ -97,7 +94,14 @@ private slots:
     void onDropped(QPointF pointer);
 
 private:
+    friend class Tweener;
+
     Clip(Clip& parent, const QString& name);
+
+    /// A panel takes no taps while a tween slides it sideways, on its way in or out: a tap that
+    /// landed on it then would set a second change of screen going against the first. The x is
+    /// where its tween is taking it, or none once it has no tween or one that leaves x alone.
+    void tweensToX(std::optional<double> x);
 
     void bind(QQuickItem& item);
     void bindChild(Clip& child);

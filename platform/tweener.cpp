@@ -67,6 +67,7 @@ void Tweener::start(Clip& clip, Pose to, Timing timing, Action done)
         m_clock.after(timing.delay + timing.duration, [this, &clip, to, done = std::move(done)] {
             m_tweens.erase(&clip);
             clip.place(to);
+            clip.tweensToX({});
             if (done)
                 done();
         });
@@ -75,18 +76,15 @@ void Tweener::start(Clip& clip, Pose to, Timing timing, Action done)
                                   .duration = timing.duration,
                                   .curve = curveOf(timing.ease),
                                   .end = end});
+    clip.tweensToX(to.x);
 }
 
 void Tweener::stop(Clip& clip)
 {
-    if (const auto tween = m_tweens.extract(&clip))
+    if (const auto tween = m_tweens.extract(&clip)) {
         m_clock.cancel(tween.mapped().end);
-}
-
-Pose Tweener::destination(Clip& clip) const
-{
-    const auto tween = m_tweens.find(&clip);
-    return tween == m_tweens.end() ? Pose() : tween->second.to;
+        clip.tweensToX({});
+    }
 }
 
 void Tweener::moveAll()

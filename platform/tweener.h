@@ -11,7 +11,7 @@ namespace orv {
 class Clip;
 
 /// Runs the tweens of all clips. A clip has at most one: starting another cancels it, together
-/// with its completion step.
+/// with its completion step. A panel is marked as sliding while its tween moves it sideways.
 class Tweener : public QObject
 {
 public:
@@ -20,7 +20,6 @@ public:
 
     void start(Clip& clip, Pose to, Timing timing, Action done);
     void stop(Clip& clip);
-    [[nodiscard]] Pose destination(Clip& clip) const;
 
 private:
     struct Tween

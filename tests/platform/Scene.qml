@@ -18,5 +18,10 @@ Window {
             height: 400
             ScrollPane { spacing: 7; delegate: TextSelect {} }
         }
+        Panel {
+            objectName: "card"
+            height: 100
+            Button { objectName: "go"; width: 100 }
+        }
     }
 }

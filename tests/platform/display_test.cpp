@@ -81,6 +81,34 @@ private slots:
         QCOMPARE(taps, "b");
     }
 
+    void aPanelTakesNoTapsWhileItSlidesSideways()
+    {
+        Scene scene;
+        Clip& card = scene.clips["card"].place({.y = 500});
+        int taps = 0;
+        card["go"].wire([&] { ++taps; });
+        const auto tapMidway = [&](int expected) {
+            scene.wait(250ms);
+            scene.tap("card/go", 0ms);
+            QCOMPARE(taps, expected);
+            scene.wait(1s);
+        };
+
+        card.slideToX(-100);
+        scene.tap("card/go", 0ms); // it has only begun to leave
+        QCOMPARE(taps, 0);
+        scene.wait(1s);
+        card.slideToX(0);
+        tapMidway(0);
+        card.slideToY(400);
+        tapMidway(1);
+        card.tweenTo({.x = 0, .alpha = 0.5});
+        tapMidway(2);
+        card.slideToX(100).stopTween();
+        scene.tap("card/go");
+        QCOMPARE(taps, 3);
+    }
+
     void aDragIsNoTapAndBlocksTapsForAMoment()
     {
         Scene scene;

@@ -2,7 +2,8 @@ import QtQuick
 import BrindleOrv
 
 // A named place on the stage. Its content is built when it first comes into view, and is neither
-// drawn nor tappable while the panel is parked or transparent.
+// drawn nor tappable while the panel is parked or transparent. Nor is it tappable while the panel
+// slides sideways, which C++ marks.
 Item {
     id: panel
 
@@ -12,6 +13,7 @@ Item {
 
     property int frame: 1
     property bool built: false
+    property bool sliding: false
     readonly property bool inView: visible && opacity > 0 && x > -width && x < Theme.stageWidth
                                    && y < Theme.stageHeight
 
@@ -34,5 +36,6 @@ Item {
         id: loader
         anchors.fill: parent
         visible: panel.inView
+        enabled: !panel.sliding
     }
 }
