@@ -1,4 +1,4 @@
-#include "tests/server/liveserver.h"
+#include "tests/server/connection.h"
 #include "tests/server/mailrelay.h"
 
 #include "common/paths.h"
@@ -13,6 +13,8 @@
 
 using namespace orv;
 using namespace orv::server;
+using orv::test::LiveServer;
+using orv::test::serverProgram;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "common/loosevalue.h"
+#include "tests/support/liveserver.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace orv::test {
 
@@ -19,11 +21,10 @@ class DemoServer
 {
 public:
     DemoServer();
-    ~DemoServer();
 
     /// Starts it again, on the same port, after kill().
-    void start();
-    void kill();
+    void start() { m_server->start(); }
+    void kill() { m_server->kill(); }
 
     [[nodiscard]] QString dataFolder() const { return m_data.path(); }
     [[nodiscard]] QString appIni() const { return m_data.filePath("app.ini"); }
@@ -37,9 +38,8 @@ private:
     [[nodiscard]] Login login(const QString& role, std::size_t index) const;
 
     QTemporaryDir m_data;
-    QProcess m_process;
     LooseValue m_logins;
-    int m_port = 0;
+    std::optional<LiveServer> m_server; ///< made once the demo school is there
 };
 
 } // namespace orv::test

@@ -10,7 +10,7 @@
 #include "server/storage/privatefile.h"
 #include "server/storage/progress.h"
 #include "server/storage/schools.h"
-#include "tests/server/liveserver.h"
+#include "tests/server/connection.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,6 +22,7 @@
 
 using namespace orv;
 using namespace orv::server;
+using orv::test::LiveServer;
 
 namespace {
 

@@ -2,36 +2,17 @@
 
 #include "common/form.h"
 #include "common/loosevalue.h"
-
-#include <QProcess>
+#include "tests/support/liveserver.h"
 
 #include <memory>
 
 namespace orv::server {
 
-/// The path of brindleorv-server, which is built into the same folder as its tests.
-[[nodiscard]] QString serverProgram();
-
-/// The real program, serving a data folder on a free port. Throws if it does not start.
-class LiveServer
-{
-public:
-    explicit LiveServer(const QString& folder, const QStringList& options = {});
-    ~LiveServer();
-    Q_DISABLE_COPY_MOVE(LiveServer)
-
-    QProcess process;
-    // From its app.ini.
-    QByteArray url;
-    QByteArray certificate;
-    QString scramblerKey;
-};
-
 /// One kept-alive HTTPS connection that trusts the server's own certificate alone.
 class Connection
 {
 public:
-    explicit Connection(const LiveServer& server);
+    explicit Connection(const test::LiveServer& server);
 
     /// Both are empty when no reply came.
     QByteArray post(const QByteArray& path, const QByteArray& body);
@@ -42,7 +23,7 @@ public:
 private:
     QByteArray perform(const QByteArray& target);
 
-    const LiveServer& m_server;
+    const test::LiveServer& m_server;
     std::shared_ptr<void> m_curl;
 };
 

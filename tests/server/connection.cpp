@@ -1,10 +1,7 @@
-#include "tests/server/liveserver.h"
+#include "tests/server/connection.h"
 
 #include "common/passwordscrambler.h"
 #include "common/paths.h"
-
-#include <QCoreApplication>
-#include <QSettings>
 
 #include <curl/curl.h>
 
@@ -20,30 +17,7 @@ size_t appendTo(const char* data, size_t size, size_t count, void* reply)
 
 } // namespace
 
-QString serverProgram()
-{
-    return QCoreApplication::applicationDirPath() + "/brindleorv-server";
-}
-
-LiveServer::LiveServer(const QString& folder, const QStringList& options)
-{
-    process.start(serverProgram(), QStringList{"serve", "--data", folder, "--port", "0"} + options);
-    if (!process.waitForReadyRead())
-        throw std::runtime_error("The server did not start: "
-                                 + process.readAllStandardError().toStdString());
-    const QSettings settings(folder + "/app.ini", QSettings::IniFormat);
-    url = settings.value("server").toByteArray();
-    certificate = settings.value("ca_certificate").toByteArray();
-    scramblerKey = settings.value("scrambler_key").toString();
-}
-
-LiveServer::~LiveServer()
-{
-    process.terminate();
-    process.waitForFinished();
-}
-
-Connection::Connection(const LiveServer& server)
+Connection::Connection(const test::LiveServer& server)
     : m_server(server)
     , m_curl(curl_easy_init(), curl_easy_cleanup)
 {

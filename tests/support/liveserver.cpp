@@ -1,0 +1,57 @@
+#include "tests/support/liveserver.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QUrl>
+
+namespace orv::test {
+namespace {
+
+/// The sanitizers make the first start slow.
+constexpr int patience = 120'000;
+
+} // namespace
+
+QString serverProgram()
+{
+    return QCoreApplication::applicationDirPath() + "/brindleorv-server";
+}
+
+LiveServer::LiveServer(QString folder, QStringList options, QString log)
+    : m_folder(std::move(folder))
+    , m_options(std::move(options))
+    , m_log(std::move(log))
+{
+    start();
+}
+
+LiveServer::~LiveServer()
+{
+    process.terminate();
+    process.waitForFinished(patience);
+}
+
+void LiveServer::start()
+{
+    if (!m_log.isEmpty())
+        process.setStandardErrorFile(m_log, QIODevice::Append);
+    process.start(serverProgram(),
+                  QStringList{"serve", "--data", m_folder, "--port", QString::number(m_port)}
+                      + m_options);
+    // It says where it listens once app.ini is written.
+    if (!process.waitForReadyRead(patience))
+        qFatal("The server did not start: %s", process.readAllStandardError().constData());
+    const QSettings settings(m_folder + "/app.ini", QSettings::IniFormat);
+    url = settings.value("server").toByteArray();
+    certificate = settings.value("ca_certificate").toByteArray();
+    scramblerKey = settings.value("scrambler_key").toString();
+    m_port = QUrl(QString::fromUtf8(url)).port();
+}
+
+void LiveServer::kill()
+{
+    process.kill();
+    process.waitForFinished(patience);
+}
+
+} // namespace orv::test
