@@ -57,7 +57,7 @@ const std::vector<Parking>& parkings()
 
         // Shared controls and overlays
         {{"markit", "nextqu", "backtomenu", "cancelbutton", "savebutton"}, {.alpha = 0}, Hide},
-        {{"saving", "checkingdetails"}, {.alpha = 0}, Stop},
+        {{"saving", "noactivity", "checkingdetails"}, {.alpha = 0}, Stop},
         {{"questionprogress", "disclaimer"}, {.alpha = 0}},
         {{"fadedbackground"}, {.alpha = 0}, Stop | TakeNoTaps},
         {{"logoutoptions"}, {}, Hide},

@@ -90,7 +90,9 @@ private slots:
         for (int run = 0; run < 2; ++run) {
             app.tapRow(tasksList, "Past homework tasks");
             app.wait();
-            QVERIFY(!app.shows("takeatest") && app.shows("questionprogress"));
+            // The note that the latest task had nothing to show goes with the screen change.
+            QVERIFY(!app.shows("takeatest") && app.shows("questionprogress")
+                    && !app.shows("noactivity"));
             QCOMPARE(app.text("questionprogress"), progressLine(1, 2));
             Student(app).answer(ActivityKind::TrueOrFalse, firstRecord(ActivityKind::TrueOrFalse),
                                 true);
