@@ -5,7 +5,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 

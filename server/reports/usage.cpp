@@ -1,7 +1,7 @@
 #include "server/reports/reports.h"
 
+#include "server/storage/gaps.h"
 #include "server/storage/progress.h"
-#include "server/templatefile.h"
 
 #include <map>
 

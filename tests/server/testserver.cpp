@@ -2,7 +2,7 @@
 
 #include "bank/bankrecord.h"
 #include "common/rollingtoken.h"
-#include "server/access/passwords.h"
+#include "server/access/secrets.h"
 #include "server/calendar.h"
 #include "server/routing/router.h"
 #include "server/routing/routes.h"
