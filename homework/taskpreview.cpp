@@ -3,6 +3,7 @@
 #include "activities/engines.h"
 #include "bank/questionbank.h"
 #include "platform/stage.h"
+#include "shell/overlays.h"
 #include "shell/places.h"
 #include "shell/screenreset.h"
 #include "shell/shell.h"
@@ -28,8 +29,19 @@ TaskPreview::TaskPreview(const Shell& shell, const QuestionBank& bank, Engines& 
 
 void TaskPreview::previewtaskbuttonpress(const HomeworkTask& design)
 {
-    m_previewtaskarray = design;
-    m_total = design.size();
+    // A choice of the school's that was saved while the design was open may have switched some
+    // of its records off since they were picked. A student would not meet them either.
+    m_previewtaskarray.clear();
+    for (const HomeworkTaskItem& item : design) {
+        const auto kind = kindLabelled(&KindTraits::homeworkLabel, item.activity);
+        if (const BankRecord* record = kind ? m_bank.find(*kind, item.id) : nullptr)
+            m_previewtaskarray.append({*kind, record});
+    }
+    if (m_previewtaskarray.isEmpty()) {
+        Overlays::showAtOnce(m_shell.stage["noactivity"]);
+        return;
+    }
+    m_total = m_previewtaskarray.size();
     gotopreviewhomework();
 
     m_design.raise().slideToX(place::left);
@@ -43,13 +55,12 @@ void TaskPreview::gotopreviewhomework()
     for (const ActivityKind kind : activityKinds)
         screenOf(kind).stopTween().place({place::right, place::activity, 1});
 
-    const HomeworkTaskItem item = m_previewtaskarray.takeFirst();
-    const ActivityKind kind = kindLabelled(&KindTraits::homeworkLabel, item.activity).value();
-    m_engines.preview(kind, *m_bank.find(kind, item.id));
-    m_screen = &screenOf(kind);
+    const Item item = m_previewtaskarray.takeFirst();
+    m_engines.preview(item.kind, *item.record);
+    m_screen = &screenOf(item.kind);
     m_screen->slideToX(0);
 
-    m_bar["homeworkpreviewtype"].setText(item.activity);
+    m_bar["homeworkpreviewtype"].setText(traits(item.kind).homeworkLabel);
     m_questionprogress
         .setText(tr("Question %1 of %2").arg(m_total - m_previewtaskarray.size()).arg(m_total))
         .fadeTo(1, afterSlide);

@@ -9,6 +9,7 @@ namespace orv {
 class Clip;
 class Engines;
 class QuestionBank;
+struct BankRecord;
 struct Shell;
 
 /// Shows a task that is being designed on the real activity screens, one item after another, in
@@ -20,12 +21,18 @@ class TaskPreview : public QObject
 public:
     TaskPreview(const Shell& shell, const QuestionBank& bank, Engines& engines);
 
-    /// The design has at least one item, and all its records are available.
+    /// The design has at least one item.
     void previewtaskbuttonpress(const HomeworkTask& design);
     /// Ends the preview, if there is one, and brings the design screen back.
     void removehomeworkpreviewfeatures();
 
 private:
+    struct Item
+    {
+        ActivityKind kind{};
+        const BankRecord* record = nullptr;
+    };
+
     void gotopreviewhomework();
     void nextpreviewtaskbuttonpress();
     void abandon();
@@ -39,7 +46,7 @@ private:
     Clip& m_design;
     Clip& m_questionprogress;
 
-    HomeworkTask m_previewtaskarray; ///< the items after the one on show
+    QList<Item> m_previewtaskarray; ///< the items after the one on show
     qsizetype m_total = 0;
     Clip* m_screen = nullptr; ///< the one on show; null when there is no preview
 };

@@ -32,9 +32,9 @@ bool isLit(TestApp& app, const QString& button)
     return app.item(button).opacity() == 1 && app.item(button).property("live").toBool();
 }
 
+/// Of a teacher who has signed in.
 void pickClass(TestApp& app)
 {
-    app.signInAsStaff();
     openRecipients(app);
     app.tapRow(years, "Year 10");
     app.network.take(path::classList).reply("var1", twoClasses);
@@ -140,6 +140,7 @@ private slots:
     void clearingNeedsStudentsAndTheServersWord()
     {
         TestApp app;
+        app.signInAsStaff();
         pickClass(app);
         QVERIFY(!isLit(app, setnewtask) && !isLit(app, clearlastset));
         app.tap(students + "/selectall");
@@ -169,6 +170,7 @@ private slots:
     void aTaskIsSentInTheOrderOfPicking()
     {
         TestApp app;
+        app.signInAsStaff();
         openDesign(app, std::array{ActivityKind::Matching});
         QVERIFY(!app.shows("takeatest") && isLit(app, settask));
         app.tapRow(topics, fullTopic);
@@ -208,6 +210,7 @@ private slots:
     {
         TestApp app;
         const std::array kinds{ActivityKind::DoItEvidence};
+        app.signInAsStaff();
         openDesign(app, kinds);
         app.tap(settask);
         const Posted first = app.network.take(path::setHomework);
@@ -234,6 +237,7 @@ private slots:
     void thePreviewShowsEveryKindAndSendsNothing()
     {
         TestApp app;
+        app.signInAsStaff();
         openDesign(app, activityKinds);
         app.tap(previewtask, 1s);
         for (const ActivityKind kind : activityKinds) {
@@ -268,6 +272,37 @@ private slots:
         QVERIFY(app.shows("trueorfalse/backtomenu"));
         app.tap("trueorfalse/truebutton");
         app.network.take(path::saveActivity);
+    }
+
+    void thePreviewLeavesOutWhatWasSwitchedOffMeanwhile()
+    {
+        const auto switchOff = [](const Posted& save, const QStringList& kinds) {
+            std::vector<LooseValue::Member> reply{{"status", "true"}};
+            for (const QString& kind : kinds)
+                reply.push_back({kind, "[]"});
+            save.reply("var1", LooseValue::object(reply).toJson());
+        };
+        TestApp app;
+        app.signInAsStaff();
+        app.tap("classlists");
+        app.tap("classlistmenu/textselect");
+        app.tapRow("textoptionselect", 1);
+        app.tapRow("textoptionselect", 2);
+        const std::vector<Posted> saves = app.network.takeAll();
+        openDesign(app, std::array{ActivityKind::Matching, ActivityKind::TrueOrFalse});
+
+        // The school's choice is saved only now, with the design open.
+        switchOff(saves[0], {"matching"});
+        app.tap(previewtask, 1s);
+        QVERIFY(app.shows("trueorfalse") && !app.shows("matching"));
+        QCOMPARE(app.text("questionprogress"), progressLine(1, 1));
+        app.tap(previewNext, 2s);
+        QVERIFY(app.shows("homeworkset2") && isLit(app, previewtask));
+
+        switchOff(saves[1], {"matching", "trueorfalse"});
+        app.tap(previewtask, 1s);
+        QVERIFY(app.shows("homeworkset2") && app.shows("noactivity"));
+        QVERIFY(!app.shows("nextpreviewquestion") && !app.shows("trueorfalse"));
     }
 };
 
