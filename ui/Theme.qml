@@ -31,7 +31,6 @@ QtObject {
     readonly property int headingSize: 19
     readonly property int bodySize: 17
     readonly property int smallSize: 14
-    readonly property int smallestSize: 11
 
     readonly property int stageWidth: 480
     readonly property int stageHeight: 800

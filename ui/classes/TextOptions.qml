@@ -13,8 +13,6 @@ Sheet {
         anchors { fill: parent; topMargin: 46 }
         spacing: 7
         delegate: TextSelect {
-            id: row
-
             // Rich text does not shrink to fit by itself.
             titlebook.scale: Math.min(1, titlebook.height / titlebook.contentHeight)
             titlebook.textFormat: Text.RichText
