@@ -47,7 +47,8 @@ QList<ListRow> groupliststage1(const LooseValue& datagrouplist)
     if (!classes.empty()) {
         rows.append({.text = Text::tr("The Ferrow / Usage data report"),
                      .frame = rowframe::usageData,
-                     .layout = "textselect"});
+                     .layout = "textselect",
+                     .guarded = false});
     }
     appendClasses(rows, classes, {.layout = "groupexport2"});
     return rows;

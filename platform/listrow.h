@@ -30,9 +30,10 @@ struct ListRow
 {
     QString text;
     int frame = 1;
-    QVariantMap values; ///< whatever else its template shows
-    QString layout;     ///< its template's name, in a list that has more than one
-    bool wired = true;  ///< whether the row itself takes taps, apart from its buttons
+    QVariantMap values;  ///< whatever else its template shows
+    QString layout;      ///< its template's name, in a list that has more than one
+    bool wired = true;   ///< whether the row itself takes taps, apart from its buttons
+    bool guarded = true; ///< in a list with a tap guard, whether the guard may refuse its taps
 };
 
 } // namespace orv

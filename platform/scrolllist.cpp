@@ -73,7 +73,7 @@ QHash<int, QByteArray> ScrollList::roleNames() const
 
 void ScrollList::tap(int row, const QString& part)
 {
-    if (m_onTap && hasIndex(row, 0) && (!m_guard || m_guard->allowsTaps()))
+    if (m_onTap && hasIndex(row, 0) && (!m_guard || !m_rows[row].guarded || m_guard->allowsTaps()))
         m_onTap(row, part);
 }
 

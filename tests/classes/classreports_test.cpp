@@ -1,4 +1,5 @@
 #include "bank/bankrecord.h"
+#include "common/loosevalue.h"
 #include "common/paths.h"
 #include "tests/support/testapp.h"
 
@@ -64,6 +65,29 @@ private slots:
         pickYear(app, "7", "[]");
         QVERIFY(app.shows("groupselect2") && app.rows("groupselect2").isEmpty());
         app.screenshot("classes-none");
+    }
+
+    void aDragBlocksTheClassesButNotTheUsageReport()
+    {
+        std::vector<LooseValue> classes;
+        for (int group = 1; group <= 12; ++group)
+            classes.push_back(LooseValue::object({{"classname", QString("10X%1").arg(group)}}));
+        TestApp app;
+        app.signInAsStaff();
+        app.tap("classanalysis");
+        pickYear(app, "10", LooseValue::array(classes).toJson());
+
+        const QPointF start = app.centre(app.row("groupselect2", 4));
+        app.drag(start, start - QPointF(0, 30), 0ms);
+        app.tap(app.row("groupselect2", 0), 0ms);
+        QVERIFY(app.webView.page().startsWith(page::classUsage));
+        app.tap("closewebview2/closewebview");
+
+        app.drag(start, start - QPointF(0, 30), 0ms);
+        app.tap(app.row("groupselect2", 1));
+        QVERIFY(!app.shows("textselection4"));
+        app.tap(app.row("groupselect2", 1));
+        QVERIFY(app.shows("textselection4"));
     }
 
     void onlyTheYearTappedLastOpensItsClasses()
