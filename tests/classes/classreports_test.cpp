@@ -38,6 +38,13 @@ private slots:
         QCOMPARE(app.rowTexts("groupselect2"),
                  QStringList({"The Ferrow / Usage data report", "ALL", "10A", "10B"}));
         QCOMPARE(app.rowFrames("groupselect2"), QList({11, 2, 2, 3}));
+        // The usage row's text stands 5 units above the middle of its row.
+        const auto textMiddle = [&app](int index) {
+            const QQuickItem& text = app.row("groupselect2", index, "titlebook");
+            return text.y() + text.height() / 2;
+        };
+        QCOMPARE(textMiddle(0), 63 / 2.0 - 5);
+        QCOMPARE(textMiddle(1), 63 / 2.0);
         app.screenshot("classes-plain");
         app.tapRow("groupselect2", 0);
         QCOMPARE(app.webView.page(),
