@@ -53,6 +53,9 @@ Sheet {
             y: 148
             width: 430
             height: 26
+            // Only while a card is left on the pile.
+            visible: Array.from(parent.children).some(card => card.objectName.startsWith("item")
+                                                                && card.visible && card.y < 181)
             text: qsTr("Drag each card into its group.")
             font.pixelSize: 16
             horizontalAlignment: Text.AlignHCenter
