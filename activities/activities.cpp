@@ -12,7 +12,7 @@ Activities::Activities(const Shell& shell, Coursework& coursework, const Questio
     QObject::connect(&shell.menu, &MainMenu::takeatestTapped, &m_chooser,
                      &ActivityChooser::takeatestbuttonpress);
     QObject::connect(&shell.menu, &MainMenu::chooserReturned, &m_chooser,
-                     &ActivityChooser::refresh);
+                     &ActivityChooser::slideBack);
     QObject::connect(&m_chooser, &ActivityChooser::activityChosen, &m_engines,
                      &Engines::gotospecificactivity);
 }

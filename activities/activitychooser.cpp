@@ -44,6 +44,14 @@ void ActivityChooser::takeatestbuttonpress()
                                         {.ease = Ease::Out});
 }
 
+void ActivityChooser::slideBack()
+{
+    m_activityselection.place({place::left, place::underStepLabels}).slideToX(0);
+    m_choosetext.setAlpha(dimmed).slideToY(place::stepLabels);
+    m_chooseactivity.setAlpha(1).slideToY(place::stepLabels);
+    refresh();
+}
+
 void ActivityChooser::refresh()
 {
     m_activityselection["chosentext"].setText(m_chosenbook);

@@ -18,14 +18,17 @@ public:
     ActivityChooser(const Shell& shell, const Coursework& coursework, const QuestionBank& bank);
 
     void takeatestbuttonpress();
-    /// Shows the chosen topic's picture, and the scores as they now stand.
-    void refresh();
+    /// Slides the chooser back in from the left, after an activity, with the scores as they now
+    /// stand.
+    void slideBack();
 
 signals:
     /// The menu is hidden and the screen reset.
     void activityChosen(orv::ActivityKind kind, const QString& topic);
 
 private:
+    /// Shows the chosen topic's picture, and the scores as they now stand.
+    void refresh();
     void loadbooklist();
     void transitiontochooseactivity(const QString& topic);
     void backtomenuchapterselectionbuttonpress();

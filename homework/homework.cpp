@@ -14,6 +14,7 @@ Homework::Homework(const Shell& shell, const Coursework& coursework, const Quest
 {
     connect(&shell.menu, &MainMenu::skillsoverviewTapped, &m_tasksMenu,
             &TasksMenu::skillsoverviewbuttonpress);
+    connect(&shell.menu, &MainMenu::tasksReturned, &m_tasksMenu, &TasksMenu::returnFromRun);
     connect(&m_tasksMenu, &TasksMenu::recipientsWanted, &m_recipients,
             &Recipients::setuphomeworkscreen);
     connect(&m_recipients, &Recipients::tasksMenuWanted, &m_tasksMenu, &TasksMenu::slideBack);

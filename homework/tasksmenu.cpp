@@ -45,6 +45,11 @@ void TasksMenu::slideBack()
     m_panel.slideToX(0);
 }
 
+void TasksMenu::returnFromRun()
+{
+    m_panel.place({place::left, place::underMenu, 1}).slideToX(0, {.ease = Ease::Out});
+}
+
 void TasksMenu::loadsettaskmenu()
 {
     const bool hasTask = m_shell.session.isStudent() && !m_coursework.homeworkdata.isEmpty();
@@ -92,6 +97,7 @@ void TasksMenu::transitiontohomework(const HomeworkTask& task)
     m_shell.menu.hide();
     slideOut(place::left, [this, task] {
         m_shell.screens.resetpositions();
+        // The main menu has the panel brought back after the run.
         m_engines.transitiontotaskquestion(task);
     });
 }

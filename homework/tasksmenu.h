@@ -19,7 +19,10 @@ public:
     TasksMenu(const Shell& shell, const Coursework& coursework, Engines& engines);
 
     void skillsoverviewbuttonpress();
+    /// From the recipients screen.
     void slideBack();
+    /// From the left, after a homework run.
+    void returnFromRun();
 
 signals:
     /// The menu is sliding away, for the recipients screen.

@@ -3,7 +3,6 @@
 #include "common/sessionstate.h"
 #include "platform/stage.h"
 #include "shell/overlays.h"
-#include "shell/places.h"
 #include "shell/screenreset.h"
 
 namespace orv {
@@ -92,9 +91,6 @@ void MainMenu::backtomainmenu(From backfromactivity)
 
 void MainMenu::returnToChooser()
 {
-    m_stage["activityselection"].place({place::left, place::underStepLabels}).slideToX(0);
-    m_stage["choosetext"].setAlpha(dimmed).slideToY(place::stepLabels);
-    m_stage["chooseactivity"].setAlpha(1).slideToY(place::stepLabels);
     select(Tab::TakeATest);
     emit chooserReturned();
 
@@ -110,9 +106,7 @@ void MainMenu::returnToTasks()
     select(Tab::Tasks);
     m_stage["markit"].setVisible(false);
     m_stage["nextqu"].setVisible(false);
-    m_stage["textselection2"]
-        .place({place::left, place::underMenu, 1})
-        .slideToX(0, {.ease = Ease::Out});
+    emit tasksReturned();
 }
 
 } // namespace orv

@@ -39,8 +39,10 @@ signals:
     void classanalysisTapped();
     void logoutTapped();
 
-    /// The activity chooser is sliding back in, and needs its picture and fresh scores.
+    // The menu is back after an activity, over the screen that it was opened from, which is to
+    // slide back in.
     void chooserReturned();
+    void tasksReturned();
 
 private:
     void returnToChooser();
