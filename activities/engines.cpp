@@ -113,6 +113,11 @@ void Engines::endPreview()
         m_engines[kind]->setPreviewing(false);
 }
 
+QString Engines::questionProgress(qsizetype number, qsizetype total)
+{
+    return tr("Question %1 of %2").arg(number).arg(total);
+}
+
 QList<Engines::TaskQuestion> Engines::questionsOf(const HomeworkTask& task) const
 {
     QList<TaskQuestion> questions;
@@ -164,7 +169,7 @@ void Engines::builddataquestionarray()
 void Engines::transitiontoquestion()
 {
     m_questionprogress.setText(
-        tr("Question %1 of %2").arg(++m_questionprogressvalue).arg(m_questionprogresstotal));
+        questionProgress(++m_questionprogressvalue, m_questionprogresstotal));
     m_engine->setupquestion(*m_dataquestionarray.first());
     m_engine->ask({m_dataquestionarray,
                    m_doinghomework ? m_bank.available(m_engine->kind(), m_topic) : AvailableSet()});

@@ -34,6 +34,9 @@ public:
     void preview(ActivityKind kind, const BankRecord& record);
     void endPreview();
 
+    /// What the progress line says, in a round, a homework run or a preview.
+    [[nodiscard]] static QString questionProgress(qsizetype number, qsizetype total);
+
 private:
     struct TaskQuestion
     {

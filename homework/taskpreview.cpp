@@ -62,7 +62,7 @@ void TaskPreview::gotopreviewhomework()
 
     m_bar["homeworkpreviewtype"].setText(traits(item.kind).homeworkLabel);
     m_questionprogress
-        .setText(tr("Question %1 of %2").arg(m_total - m_previewtaskarray.size()).arg(m_total))
+        .setText(Engines::questionProgress(m_total - m_previewtaskarray.size(), m_total))
         .fadeTo(1, afterSlide);
 }
 
