@@ -26,6 +26,7 @@ Classes::Classes(const Shell& shell, QuestionBank& bank, const SystemBrowser& br
             &Scoreboards::scoreboardbuttonpress);
     connect(&shell.web, &WebViewHost::staffScoreboardWanted, &m_scoreboards,
             &Scoreboards::showstaffscoreboard);
+    connect(&shell.web, &WebViewHost::screenLeft, &m_scoreboards, &Scoreboards::putAway);
     connect(&shell.menu, &MainMenu::classlistsTapped, &m_menu,
             &ClassListMenu::classlistsbuttonpress);
 

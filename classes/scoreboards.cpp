@@ -41,6 +41,14 @@ Scoreboards::Scoreboards(const Shell& shell, Pickers& pickers)
         m_staffBoard[part].wire([this] { scoreboardtoggling(); });
 }
 
+void Scoreboards::putAway()
+{
+    if (m_shell.selection.menuscreen != MenuScreen::Scoreboard)
+        return;
+    for (Clip* board : {&m_studentBoard, &m_staffBoard})
+        board->stopTween().place({.y = place::below});
+}
+
 void Scoreboards::scoreboardbuttonpress()
 {
     m_shell.screens.resetpositions();

@@ -22,6 +22,8 @@ public:
     void scoreboardbuttonpress();
     /// Asks for the board of the class that has been picked.
     void showstaffscoreboard();
+    /// Takes the boards down once the web view that was opened from them is done with them.
+    void putAway();
 
 private:
     void onLoginCompletescoreboard(const FormReply& reply);

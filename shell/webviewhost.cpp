@@ -110,7 +110,7 @@ void WebViewHost::closewebviewbuttonpress()
     dropView();
     m_closeBar.place({.x = place::farRight});
     m_exportBar.place({.x = place::farRight});
-    putScoreboardsAway();
+    emit screenLeft();
 }
 
 void WebViewHost::emailmewebviewbuttonpress()
@@ -140,15 +140,7 @@ void WebViewHost::placeExportBar()
     m_closeBar.stopTween().place({.y = place::parked});
     m_barInUse = &m_exportBar.place({0, place::webBar}).raise();
     m_exportBar["emailme"].setVisible(true);
-    putScoreboardsAway();
-}
-
-void WebViewHost::putScoreboardsAway()
-{
-    if (m_shell.selection.menuscreen != MenuScreen::Scoreboard)
-        return;
-    for (const char* board : {"textselection3", "textselection3b"})
-        m_shell.stage[board].stopTween().place({.y = place::below});
+    emit screenLeft();
 }
 
 void WebViewHost::replaceView(const std::optional<Page>& page)

@@ -40,6 +40,9 @@ signals:
     // For two report families, "on screen" is a screen of the app's own.
     void staffScoreboardWanted();
     void examBoardsWanted();
+    /// The screen that opened the view is done with: the export bar has come, or the view has
+    /// been closed.
+    void screenLeft();
 
 private:
     void privacypolicybuttonpress();
@@ -47,7 +50,6 @@ private:
 
     void placeCloseBar();
     void placeExportBar();
-    void putScoreboardsAway();
 
     void replaceView(const std::optional<Page>& page);
     void openUnlessOpen(const std::optional<Page>& page);
