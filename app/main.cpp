@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <optional>
 
 using namespace orv;
 
@@ -39,24 +40,44 @@ std::variant<Settings, SettingsError> readCommandLine(int argc, char* argv[])
     return readSettings(parser.value(config));
 }
 
+/// All that the app is made of but the window.
+struct Parts
+{
+    Parts(Clock& clock, Stage& stage, const Settings& settings)
+        : server(settings.server, settings.caCertificate)
+        , poster(server)
+        , database(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/'
+                   + RememberedLoginStore::fileName)
+        , webView(stage["webViewresults"], server)
+        , filePicker(stage["filepicker"])
+        , app({clock, *QRandomGenerator::global(), stage, poster, database, webView, filePicker,
+               QDesktopServices::openUrl},
+              settings)
+        , driver(clock)
+    {}
+
+    const ServerTrust server;
+    HttpsPoster poster;
+    LocalDatabase database;
+    EmbeddedWebView webView;
+    DialogFilePicker filePicker;
+    const AppShell app;
+    const RealTimeDriver driver;
+};
+
 int run(const Settings& settings)
 {
     Clock clock(QDate::currentDate());
-    Stage stage(clock, AppShell::scene());
-    const ServerTrust server(settings.server, settings.caCertificate);
-    HttpsPoster poster(server);
-    LocalDatabase database(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/'
-                           + RememberedLoginStore::fileName);
-    EmbeddedWebView webView(stage["webViewresults"], server);
-    DialogFilePicker filePicker(stage["filepicker"]);
-
-    const AppShell app({clock, *QRandomGenerator::global(), stage, poster, database, webView,
-                        filePicker, QDesktopServices::openUrl},
-                       settings);
-    const RealTimeDriver driver(clock);
-    // The icon is drawn in several sizes, which the first frame need not wait for.
-    clock.after(
-        1s, [] { QGuiApplication::setWindowIcon(QIcon(":/qt/qml/BrindleOrv/pictures/icon.svg")); });
+    // The first frame shows the splash alone, and the app starts as soon as it has been drawn.
+    Stage stage(clock, AppShell::scene(), Stage::Layers::AfterFirstFrame);
+    std::optional<Parts> parts;
+    QObject::connect(&stage, &Stage::built, &stage, [&] {
+        parts.emplace(clock, stage, settings);
+        // The icon is drawn in several sizes, which the start need not wait for.
+        clock.after(1s, [] {
+            QGuiApplication::setWindowIcon(QIcon(":/qt/qml/BrindleOrv/pictures/icon.svg"));
+        });
+    });
     return QGuiApplication::exec();
 }
 

@@ -35,9 +35,10 @@ void call(Handler handler, Arguments... arguments) // NOLINT(performance-unneces
 
 Clip::Clip(QQuickItem& item, Tweener& tweener)
     : m_tweener(tweener)
-    , m_item(&item)
 {
     setObjectName(item.objectName());
+    // The stage may be built after its first frame, as a panel is when it comes into view.
+    bind(item);
 }
 
 Clip::Clip(Clip& parent, const QString& name)

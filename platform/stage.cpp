@@ -25,7 +25,7 @@ bool addEmbeddedFonts()
 
 } // namespace
 
-Stage::Stage(Clock& clock, const QUrl& scene)
+Stage::Stage(Clock& clock, const QUrl& scene, Layers layers)
     : m_engine(std::make_unique<QQmlApplicationEngine>())
     , m_tweener(std::make_unique<Tweener>(clock))
 {
@@ -42,9 +42,29 @@ Stage::Stage(Clock& clock, const QUrl& scene)
     m_window->installEventFilter(this);
     connect(m_item, &QQuickItem::scaleChanged, this, &Stage::matchDragDistanceToScale);
     matchDragDistanceToScale();
+
+    if (layers == Layers::AtOnce) {
+        build();
+        return;
+    }
+    // The signal comes from the render thread.
+    connect(
+        m_window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            build();
+            emit built();
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 Stage::~Stage() = default;
+
+void Stage::build()
+{
+    // Only a stage that holds a splash puts off its layers.
+    if (m_item->property("built").isValid())
+        m_item->setProperty("built", true);
+}
 
 void Stage::clearFocus()
 {

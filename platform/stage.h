@@ -19,8 +19,11 @@ class Stage : public QObject
     Q_OBJECT
 
 public:
+    /// When the layers behind the stage's splash are built.
+    enum class Layers { AtOnce, AfterFirstFrame };
+
     /// The scene is a Window that holds an item named "stage".
-    Stage(Clock& clock, const QUrl& scene);
+    Stage(Clock& clock, const QUrl& scene, Layers layers = Layers::AtOnce);
     ~Stage() override;
 
     [[nodiscard]] Clip& operator[](const QString& name) { return (*m_root)[name]; }
@@ -33,11 +36,14 @@ public:
 signals:
     /// The Enter key was pressed, wherever the focus is.
     void enterPressed();
+    /// The layers were built after the first frame.
+    void built();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build();
     void matchDragDistanceToScale();
 
     // The clips go first, so that nothing hears of the items' end.

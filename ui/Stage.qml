@@ -1,56 +1,28 @@
 import QtQuick
 import BrindleOrv
 
-// Everything that is on show or parked, in layers from back to front. Raising an item moves it
-// within its layer only, so no screen can come to cover the input blocker or a banner.
+// The splash, and behind it the layers, which may be built once the splash is on screen. Until
+// then the stage is unbuilt as a panel is, and a clip within it keeps what it is told.
 Item {
     id: stage
+
+    property bool built: false
+
+    signal contentBuilt
 
     width: Theme.stageWidth
     height: Theme.stageHeight
     clip: true
 
-    Backdrop {}
-
-    Screens {}
-
-    MenuBand {}
-
-    Panel { objectName: "nextpreviewquestion"; file: "homework/PreviewBar.qml"; x: 800; y: 0; width: 440; height: Theme.bandHeight }
-
-    Footer {}
-
-    Item {
-        Panel { objectName: "firsttimeuser"; file: "shell/FirstTimeUser.qml"; opacity: 0 }
-        Panel { objectName: "newversion"; file: "shell/NewVersion.qml"; opacity: 0 }
-        Panel { objectName: "logoutoptions"; file: "shell/LogoutOptions.qml"; y: 0; visible: false }
+    onBuiltChanged: {
+        layers.setSource(Qt.resolvedUrl("Layers.qml"), { "stage": stage });
+        contentBuilt();
     }
 
-    InputBlocker { objectName: "fadedbackground" }
-
-    Item {
-        Panel { objectName: "greatjob"; file: "activities/GreatJob.qml" }
-        Panel { objectName: "greatjob2"; file: "activities/GreatJob2.qml" }
+    Loader {
+        id: layers
+        anchors.fill: parent
     }
-
-    OnDemand {
-        objectName: "webViewresults"
-        file: "platform/WebPage.qml"
-        // The browser is laid out in window pixels and zoomed, since scaling would blur it.
-        width: stage.width * stage.scale
-        height: (stage.height - 50) * stage.scale
-        scale: 1 / stage.scale
-        transformOrigin: Item.TopLeft
-    }
-
-    Item {
-        Panel { objectName: "closewebview2"; file: "shell/ExportBar.qml"; height: 50 }
-        CloseBar { objectName: "closewebviewview"; y: 2000 }
-    }
-
-    Banners {}
-
-    OnDemand { objectName: "filepicker"; file: "platform/FileChooser.qml" }
 
     Splash { objectName: "splashscreen" }
 }

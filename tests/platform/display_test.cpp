@@ -1,3 +1,4 @@
+#include "app/appshell.h"
 #include "platform/clock.h"
 #include "platform/inputrestriction.h"
 #include "platform/scrolllist.h"
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace orv;
@@ -188,6 +190,25 @@ private slots:
         scene.wait(250ms);
         QCOMPARE(QPointF(marker.x(), marker.y()), QPointF(50, 50));
         QVERIFY(scene.clock.isIdle());
+    }
+
+    void theSplashIsDrawnBeforeTheLayersBehindItAreBuilt()
+    {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        Clock clock{QDate()};
+        Stage stage(clock, AppShell::scene(), Stage::Layers::AfterFirstFrame);
+        const auto named = [&stage](const char* name) {
+            return stage.window().findChild<QQuickItem*>(name);
+        };
+        QVERIFY(named("splashscreen"));
+        QVERIFY(!named("loginscreen"));
+        // A clip that is told something before then keeps it for its item.
+        stage["copyrightmessage"].setText("Version 1");
+
+        QSignalSpy built(&stage, &Stage::built);
+        QVERIFY(built.wait());
+        QVERIFY(named("loginscreen"));
+        QCOMPARE(named("copyrightmessage")->property("text"), "Version 1");
     }
 };
 
