@@ -18,6 +18,9 @@ namespace {
 
 bool addEmbeddedFonts()
 {
+    // Fonts added before the installed ones are read give way to any installed copy of the same
+    // face, which may be compressed and slower to open, and may be another version.
+    [[maybe_unused]] const QStringList installed = QFontDatabase::families();
     for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
         QFontDatabase::addApplicationFont(fonts.next());
     return true;

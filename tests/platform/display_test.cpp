@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -190,6 +191,17 @@ private slots:
         scene.wait(250ms);
         QCOMPARE(QPointF(marker.x(), marker.y()), QPointF(50, 50));
         QVERIFY(scene.clock.isIdle());
+    }
+
+    void theEmbeddedFontsAreUsedOverInstalledCopies()
+    {
+        const Scene scene;
+        for (const auto& [family, file] : {std::pair{"Material Icons", "MaterialIcons-Regular.ttf"},
+                                           std::pair{"Inter", "Inter-Regular.otf"}}) {
+            // A compressed copy sets a flag in its header.
+            QCOMPARE(QRawFont::fromFont(QFont(family)).fontTable("head"),
+                     QRawFont(QString(":/fonts/") + file, 12).fontTable("head"));
+        }
     }
 
     void theSplashIsDrawnBeforeTheLayersBehindItAreBuilt()
