@@ -101,6 +101,10 @@ QByteArray toPdf(const Report& report)
         if (!report.note.isEmpty()) {
             const TextStyle style{18, look::muted};
             const double height = sheet.measure(report.note, style).height();
+            // Rather closer under the last table than alone on a page of its own.
+            const double shortfall = sheet.shortfall(height);
+            if (!report.tables.isEmpty() && shortfall <= spaceAfterTable - 8)
+                sheet.giveBack(shortfall);
             sheet.makeRoom(height);
             sheet.write(sheet.take(height), report.note, style);
         }

@@ -43,7 +43,7 @@ PdfSheet::PdfSheet(QIODevice* output, const QString& title, QString footer)
 
 bool PdfSheet::makeRoom(double height)
 {
-    if (m_y + height <= pageHeight - footerHeight)
+    if (shortfall(height) == 0)
         return false;
     m_writer.newPage();
     ++m_page;
@@ -52,9 +52,19 @@ bool PdfSheet::makeRoom(double height)
     return true;
 }
 
+double PdfSheet::shortfall(double height) const
+{
+    return std::max(0.0, m_y + height - (pageHeight - footerHeight));
+}
+
 QRectF PdfSheet::take(double height)
 {
     return {margin, std::exchange(m_y, m_y + height), width, height};
+}
+
+void PdfSheet::giveBack(double height)
+{
+    m_y = std::max(margin, m_y - height);
 }
 
 QSizeF PdfSheet::measure(const QString& text, const TextStyle& style, double within)

@@ -26,8 +26,12 @@ public:
 
     /// Turns the page unless this much more fits on it, and says whether it did.
     bool makeRoom(double height);
+    /// How much more than the rest of the page this height needs, or 0 if it fits.
+    [[nodiscard]] double shortfall(double height) const;
     /// The next `height` of the page between its margins.
     QRectF take(double height);
+    /// Hands back the last `height` taken, to close up under what it held.
+    void giveBack(double height);
 
     [[nodiscard]] QSizeF measure(const QString& text, const TextStyle& style,
                                  double within = width);

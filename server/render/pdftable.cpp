@@ -155,7 +155,7 @@ void printRun(PdfSheet& sheet, const Table& table, const QList<Slot>& run)
             printCell(sheet, box, row[index], table.columns[index].style);
         });
     }
-    sheet.take(2.5 * padding);
+    sheet.take(spaceAfterTable);
 }
 
 } // namespace
@@ -175,7 +175,7 @@ void printTable(PdfSheet& sheet, const Table& table)
         const QRectF box = sheet.take(3 * rowHeight);
         sheet.fill(box, look::paper, 16);
         sheet.write(box, table.whenEmpty, {textSize, look::muted, false, Qt::AlignHCenter});
-        sheet.take(2.5 * padding);
+        sheet.take(spaceAfterTable);
         return;
     }
     for (const QList<Slot>& run : layOut(sheet, table))

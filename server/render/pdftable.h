@@ -5,6 +5,9 @@
 
 namespace orv::server {
 
+/// The room that a table leaves under itself.
+inline constexpr double spaceAfterTable = 30;
+
 /// Prints the table from where the sheet has got to. Its heading row is repeated on each page, and
 /// columns that do not fit follow in a further table, beside the first column again.
 void printTable(PdfSheet& sheet, const Table& table);

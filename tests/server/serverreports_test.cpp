@@ -49,6 +49,11 @@ void makeAwkward(TestServer& server)
     server.services.database.write([&](Sql& sql) { gaps::replace(sql, server.sheet); });
 }
 
+qsizetype pageCount(const QByteArray& pdf)
+{
+    return pdf.count("/Type /Page\n");
+}
+
 } // namespace
 
 class ServerReportsTest : public QObject
@@ -104,6 +109,28 @@ private slots:
         QVERIFY(pdf.body.startsWith("%PDF-") && pdf.body.trimmed().endsWith("%%EOF"));
         QVERIFY(
             pdf.headers.contains(std::pair<QByteArray, QByteArray>("Cache-Control", "no-store")));
+    }
+
+    void aShortNoteTurnsThePageOnlyWhereATableRowWould()
+    {
+        // Rows of two heights end the table at every height near the foot of a page.
+        const auto pages = [](int tall, int short_, const QString& note) {
+            Table table{.columns = {{"Question", Column::Prose}}};
+            for (int row = 0; row < tall + short_; ++row)
+                table.rows.append({row < tall ? QString("Why? ").repeated(40) : "Why?"});
+            return pageCount(toPdf({.title = "Title", .tables = {table}, .note = note}));
+        };
+        for (int tall = 0; tall < 12; ++tall) {
+            // The fewest short rows that turn the page, found by halving.
+            int fit = 1;
+            int turn = 40;
+            while (turn - fit > 1) {
+                const int rows = (fit + turn) / 2;
+                (pages(tall, rows, {}) > 1 ? turn : fit) = rows;
+            }
+            // Where one more row would still fit, so does the note.
+            QCOMPARE(pages(tall, turn - 2, "A note of one line."), 1);
+        }
     }
 
     void anAwkwardTemplateIsShownSafelyAndGoesBackUnchanged()
