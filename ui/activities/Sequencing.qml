@@ -15,12 +15,18 @@ Sheet {
         anchors { right: parent.right; rightMargin: 16 }
         y: 4
         height: 44
+        // Only while a card can still be moved.
+        visible: Array.from(board.children).some(child => {
+            const card = child as ActivityCard;
+            return card !== null && card.visible && card.wired;
+        })
         text: qsTr("Drag the cards into order.")
     }
     QuestionText { objectName: "sequencingtitle"; x: 16; y: 44; height: 46; font.pixelSize: Theme.headingSize }
 
     // Scaled, so that the slot below the tenth is on the screen too.
     Item {
+        id: board
         x: 59
         y: 33
         scale: 0.85
