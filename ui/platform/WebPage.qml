@@ -17,7 +17,9 @@ Sheet {
     WebEngineView {
         id: view
 
-        readonly property real zoom: page.width / Theme.stageWidth
+        // Grown with the stage, so that a page reads as large as the app; but on a narrow window
+        // the page is laid out to its width instead of shrunk, since the pages reflow.
+        readonly property real zoom: Math.max(1, page.width / Theme.stageWidth)
 
         anchors.fill: parent
         backgroundColor: Theme.paper
