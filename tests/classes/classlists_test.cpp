@@ -1,5 +1,6 @@
 #include "bank/questionbank.h"
 #include "classes/leavingyear.h"
+#include "classes/studentaccountrecord.h"
 #include "classes/textoptionrows.h"
 #include "common/paths.h"
 #include "tests/support/testapp.h"
@@ -43,6 +44,24 @@ Posted runJob(TestApp& app, const QString& button)
     return app.network.take(path::adminJob);
 }
 
+/// A list of students as one line a student, or "none" where the reply is no list.
+QString described(const std::optional<std::vector<StudentAccountRecord>>& students)
+{
+    if (!students)
+        return "none";
+    QStringList lines;
+    for (const StudentAccountRecord& s : *students) {
+        const StudentDetails& d = s.details;
+        lines += QStringList{s.id,          d.userid,
+                             d.classname,   d.email,
+                             d.adminnumber, d.yeargroup,
+                             s.password,    s.currentscore,
+                             s.totalscore,  s.mayReset ? "may reset" : "-"}
+                     .join(u'|');
+    }
+    return lines.join(u'\n');
+}
+
 std::size_t positionOf(const std::vector<TextOptionRow>& rows, const TextOptionRow& wanted)
 {
     const auto found = std::ranges::find_if(
@@ -76,6 +95,43 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QDate, today);
         QTEST(leavingYear(typed, today), "sent");
+    }
+
+    void studentListsAreReadLoosely_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("no JSON") << "students"
+                                 << "none";
+        QTest::newRow("cut short") << R"([{"id":1,"name":"A")"
+                                   << "none";
+        QTest::newRow("an object") << R"({"id":1})"
+                                   << "none";
+        QTest::newRow("a number") << "7"
+                                  << "none";
+        QTest::newRow("empty") << "[]"
+                               << "";
+        QTest::newRow("everything")
+            << R"([{"id":11,"name":"XABY","classname":"10A","email":"a@b.example",)"
+               R"("alteruserid":"a1","yeargroup":10,"password":"P","currentscore":"4",)"
+               R"("totalscore":40,"updated":"1","tier":"x"}])"
+            << "11|XABY|10A|a@b.example|a1|10|P|4|40|may reset";
+        QTest::newRow("values of other types")
+            << R"([{"id":1.5,"name":true,"yeargroup":null,"email":["x"],"updated":1},)"
+               R"({"id":-3,"updated":true},{"id":18446744073709551615,"updated":" 1 "}])"
+            << "1.5|true||||||||may reset\n-3|||||||||-\n18446744073709551615|||||||||may reset";
+        QTest::newRow("a student who is no object")
+            << R"([5,"A",[{"name":"B"}],{"name":"C"}])"
+            << "|||||||||-\n|||||||||-\n|||||||||-\n|C||||||||-";
+        QTest::newRow("members within a member stay there")
+            << R"([{"classname":{"name":"X","id":[1]},"name":"Y","password":"A","password":"B"}])"
+            << "|Y|||||B|||-";
+    }
+
+    void studentListsAreReadLoosely()
+    {
+        QFETCH(QString, reply);
+        QTEST(described(readStudents(reply)), "read");
     }
 
     void addingAStudentShowsTheirPassword()
