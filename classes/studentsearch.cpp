@@ -68,16 +68,15 @@ void StudentSearch::searcheditnames2()
 
 void StudentSearch::showMatches(const QString& part)
 {
-    QList<ListRow> rows;
     m_shown.clear();
     for (std::size_t position = 0; position < m_dataeditsearch.size(); ++position) {
-        const StudentDetails& student = m_dataeditsearch[position].details;
-        if (student.userid.contains(part)) {
-            rows.append(studentRow(student, rows.size()));
+        if (m_dataeditsearch[position].details.userid.contains(part))
             m_shown.push_back(position);
-        }
     }
-    m_list.setRows(std::move(rows));
+    // A school lists thousands of students, of whom only a screenful is in view.
+    m_list.setRows(static_cast<int>(m_shown.size()), [this](int row) {
+        return studentRow(m_dataeditsearch[m_shown[static_cast<std::size_t>(row)]].details, row);
+    });
 }
 
 void StudentSearch::selectstudenttoedit(int row)

@@ -20,11 +20,43 @@ void ScrollList::setRows(QList<ListRow> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_count = 0;
+    m_makeRow = {};
     endResetModel();
+}
+
+void ScrollList::setRows(int count, RowMaker makeRow)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_count = count;
+    m_makeRow = std::move(makeRow);
+    endResetModel();
+}
+
+QList<ListRow> ScrollList::rows() const
+{
+    if (!m_makeRow)
+        return m_rows;
+    QList<ListRow> rows;
+    rows.reserve(m_count);
+    for (int row = 0; row < m_count; ++row)
+        rows.append(m_makeRow(row));
+    return rows;
+}
+
+void ScrollList::makeAll()
+{
+    if (m_makeRow) {
+        m_rows = rows();
+        m_count = 0;
+        m_makeRow = {};
+    }
 }
 
 void ScrollList::setRow(int row, ListRow content)
 {
+    makeAll();
     m_rows[row] = std::move(content);
     // Naming the layout would make a list with several templates build its rows afresh.
     emit dataChanged(index(row), index(row), {TextRole, FrameRole, ValuesRole, WiredRole});
@@ -32,20 +64,23 @@ void ScrollList::setRow(int row, ListRow content)
 
 void ScrollList::setFrame(int row, int frame)
 {
+    makeAll();
     if (std::exchange(m_rows[row].frame, frame) != frame)
         emit dataChanged(index(row), index(row), {FrameRole});
 }
 
 int ScrollList::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    if (parent.isValid())
+        return 0;
+    return m_makeRow ? m_count : static_cast<int>(m_rows.size());
 }
 
 QVariant ScrollList::data(const QModelIndex& index, int role) const
 {
     if (!hasIndex(index.row(), index.column()))
         return {};
-    const ListRow& row = m_rows[index.row()];
+    const ListRow row = at(index.row());
     switch (role) {
     case TextRole:
         return row.text;
@@ -73,7 +108,7 @@ QHash<int, QByteArray> ScrollList::roleNames() const
 
 void ScrollList::tap(int row, const QString& part)
 {
-    if (m_onTap && hasIndex(row, 0) && (!m_guard || !m_rows[row].guarded || m_guard->allowsTaps()))
+    if (m_onTap && hasIndex(row, 0) && (!m_guard || !at(row).guarded || m_guard->allowsTaps()))
         m_onTap(row, part);
 }
 

@@ -19,6 +19,8 @@ class ScrollList : public QAbstractListModel
 public:
     /// The part is the name of the row's button that was tapped, or empty for the row itself.
     using TapHandler = std::function<void(int row, const QString& part)>;
+    /// Makes the row at a position, when it is needed.
+    using RowMaker = std::function<ListRow(int row)>;
 
     /// With a guard, taps are refused for a moment after any guarded list was dragged.
     explicit ScrollList(Clip& pane, TapGuard* guard = nullptr);
@@ -27,13 +29,16 @@ public:
 
     /// Replaces all rows, and scrolls to the top.
     void setRows(QList<ListRow> rows);
+    /// The same for a long list, whose rows are made only as they come into view: making thousands
+    /// of rows up front, and throwing them away again, took longer than showing them.
+    void setRows(int count, RowMaker makeRow);
     void clear() { setRows({}); }
     /// Replaces one row, and leaves the list where it is.
     void setRow(int row, ListRow content);
     void setFrame(int row, int frame);
 
-    [[nodiscard]] const QList<ListRow>& rows() const { return m_rows; }
-    [[nodiscard]] const ListRow& at(int row) const { return m_rows.at(row); }
+    [[nodiscard]] QList<ListRow> rows() const;
+    [[nodiscard]] ListRow at(int row) const { return m_makeRow ? m_makeRow(row) : m_rows.at(row); }
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
@@ -56,9 +61,14 @@ signals:
 private:
     enum Role { TextRole = Qt::UserRole, FrameRole, ValuesRole, LayoutRole, WiredRole };
 
+    /// Makes every row of a long list, before one of them is changed.
+    void makeAll();
+
     TapGuard* m_guard;
     TapHandler m_onTap;
-    QList<ListRow> m_rows;
+    QList<ListRow> m_rows; ///< unless they are made as needed
+    int m_count = 0;       ///< of the rows that are made as needed
+    RowMaker m_makeRow;
 };
 
 } // namespace orv

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <set>
+
 using namespace orv;
 
 namespace {
@@ -133,6 +135,32 @@ private slots:
         QCOMPARE(taps, 1);
         scene.tap(scene.row("list", 4));
         QCOMPARE(taps, 2);
+    }
+
+    void aLongListMakesOnlyTheRowsItShows()
+    {
+        Scene scene;
+        ScrollList list(scene.clips["list"]["scrollPaneworm"]);
+        std::set<int> made;
+        list.setRows(2000, [&](int row) {
+            made.insert(row);
+            return ListRow{.text = QString::number(row), .frame = row % 2 == 0 ? 2 : 3};
+        });
+        scene.clips["list"].place({.y = 100});
+        QCOMPARE(scene.row("list", 1999).property("text"), "1999");
+        QVERIFY(made.size() < 20);
+
+        int tapped = -1;
+        list.wire([&](int row, const QString&) { tapped = row; });
+        scene.tap(scene.row("list", 1999));
+        QCOMPARE(tapped, 1999);
+
+        // Changing a row makes them all, and keeps the others as they were.
+        list.setFrame(5, rowframe::chosen);
+        QCOMPARE(list.rows().size(), 2000);
+        QCOMPARE(list.at(5).frame, rowframe::chosen);
+        QCOMPARE(list.at(6).text, "6");
+        QCOMPARE(scene.row("list", 5).property("frame"), rowframe::chosen);
     }
 
     void restriction_data()
