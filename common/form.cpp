@@ -3,9 +3,26 @@
 namespace orv {
 namespace {
 
-QString decodeComponent(QByteArray text)
+QString decodeComponent(QByteArrayView text)
 {
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(text.replace('+', ' ')));
+    return QString::fromUtf8(text.toByteArray().replace('+', ' ').percentDecoded());
+}
+
+/// Hands each name and value of a form body, undecoded, to the visitor until it returns false.
+/// A pair without a name is left out. Nothing is copied: a reply can hold megabytes.
+template <typename Visitor>
+void visitPairs(QByteArrayView body, Visitor&& visit)
+{
+    for (qsizetype start = 0; start <= body.size();) {
+        qsizetype end = body.indexOf('&', start);
+        if (end < 0)
+            end = body.size();
+        const QByteArrayView pair = body.sliced(start, end - start);
+        const qsizetype equals = pair.indexOf('=');
+        if (equals > 0 && !visit(pair.first(equals), pair.sliced(equals + 1)))
+            return;
+        start = end + 1;
+    }
 }
 
 } // namespace
@@ -24,12 +41,10 @@ QByteArray encodeForm(const FormFields& fields)
 FormFields decodeForm(const QByteArray& body)
 {
     FormFields fields;
-    for (const QByteArray& pair : body.split('&')) {
-        const qsizetype equals = pair.indexOf('=');
-        if (equals > 0)
-            fields.append(
-                {decodeComponent(pair.first(equals)), decodeComponent(pair.sliced(equals + 1))});
-    }
+    visitPairs(body, [&fields](QByteArrayView name, QByteArrayView value) {
+        fields.append({decodeComponent(name), decodeComponent(value)});
+        return true;
+    });
     return fields;
 }
 
@@ -48,7 +63,15 @@ FormReply::FormReply(QByteArray body)
 
 std::optional<QString> FormReply::value(const QString& name) const
 {
-    return fieldValue(decodeForm(m_body), name);
+    // Only the value asked for is decoded.
+    std::optional<QString> found;
+    visitPairs(m_body, [&](QByteArrayView key, QByteArrayView value) {
+        if (decodeComponent(key) != name)
+            return true;
+        found = decodeComponent(value);
+        return false;
+    });
+    return found;
 }
 
 QString FormReply::var1() const

@@ -19,6 +19,15 @@ private slots:
         QVERIFY(decodeForm(encodeForm(fields)) == fields);
     }
 
+    void aReplyGivesTheFirstValueOfAName()
+    {
+        const FormReply reply("=x&success&succ%65ss=a+b%26&success=2&&var1=&");
+        QCOMPARE(reply.success(), "a b&");
+        QCOMPARE(reply.value("var1"), QString(""));
+        QVERIFY(!reply.value("x") && !FormReply("").value("success"));
+        QCOMPARE(decodeForm("=x&a&b=1&&b=2&").size(), 2);
+    }
+
     void signInRepliesAreOnlyPercentDecoded()
     {
         const FormReply reply("var1=a+b%20c&d");
