@@ -128,11 +128,10 @@ private:
 
 } // namespace
 
-std::optional<std::vector<StudentAccountRecord>> readStudents(const QString& json)
+std::optional<std::vector<StudentAccountRecord>> readStudents(QByteArrayView utf8)
 {
-    const QByteArray utf8 = json.toUtf8();
     StudentListReader reader;
-    if (!Json::sax_parse(utf8.cbegin(), utf8.cend(), &reader))
+    if (!Json::sax_parse(utf8.begin(), utf8.end(), &reader))
         return std::nullopt;
     return std::move(reader.students);
 }

@@ -2,6 +2,8 @@
 
 #include "common/classrequests.h"
 
+#include <QByteArrayView>
+
 #include <vector>
 
 namespace orv {
@@ -18,6 +20,6 @@ struct StudentAccountRecord
 };
 
 /// The records of a search reply, in its order. Nothing if it is no JSON array.
-[[nodiscard]] std::optional<std::vector<StudentAccountRecord>> readStudents(const QString& json);
+[[nodiscard]] std::optional<std::vector<StudentAccountRecord>> readStudents(QByteArrayView utf8);
 
 } // namespace orv

@@ -46,7 +46,7 @@ void StudentSearch::searcheditnames()
 void StudentSearch::onLoginCompleteeditastudent(const FormReply& reply)
 {
     m_shell.overlays.checkingdetails.fadeTo(0, {1s});
-    auto students = readStudents(reply.success());
+    auto students = readStudents(reply.utf8Value("success").value_or(QByteArray()));
     if (!students) {
         Overlays::showAtOnce(m_shell.overlays.connectionerror);
         return;

@@ -3,9 +3,41 @@
 namespace orv {
 namespace {
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+/// "+" as a space and "%" with two hex digits as that byte, in one pass: a value can run to a
+/// megabyte. A "%" without its digits stands for itself.
+QByteArray decodeBytes(QByteArrayView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const int high = c == '%' && i + 2 < text.size() ? hexDigit(text[i + 1]) : -1;
+        const int low = high >= 0 ? hexDigit(text[i + 2]) : -1;
+        if (low >= 0) {
+            *out++ = static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            *out++ = c == '+' ? ' ' : c;
+        }
+    }
+    bytes.truncate(out - bytes.data());
+    return bytes;
+}
+
 QString decodeComponent(QByteArrayView text)
 {
-    return QString::fromUtf8(text.toByteArray().replace('+', ' ').percentDecoded());
+    return QString::fromUtf8(decodeBytes(text));
 }
 
 /// Hands each name and value of a form body, undecoded, to the visitor until it returns false.
@@ -63,12 +95,18 @@ FormReply::FormReply(QByteArray body)
 
 std::optional<QString> FormReply::value(const QString& name) const
 {
+    const std::optional<QByteArray> found = utf8Value(name);
+    return found ? std::optional(QString::fromUtf8(*found)) : std::nullopt;
+}
+
+std::optional<QByteArray> FormReply::utf8Value(const QString& name) const
+{
     // Only the value asked for is decoded.
-    std::optional<QString> found;
+    std::optional<QByteArray> found;
     visitPairs(m_body, [&](QByteArrayView key, QByteArrayView value) {
         if (decodeComponent(key) != name)
             return true;
-        found = decodeComponent(value);
+        found = decodeBytes(value);
         return false;
     });
     return found;

@@ -40,6 +40,8 @@ public:
     explicit FormReply(QByteArray body);
 
     [[nodiscard]] std::optional<QString> value(const QString& name) const;
+    /// The same as UTF-8, for a long value that is parsed rather than shown.
+    [[nodiscard]] std::optional<QByteArray> utf8Value(const QString& name) const;
 
     /// The two fields that replies carry, each empty when it is missing.
     [[nodiscard]] QString var1() const;

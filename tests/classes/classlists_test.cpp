@@ -131,7 +131,7 @@ private slots:
     void studentListsAreReadLoosely()
     {
         QFETCH(QString, reply);
-        QTEST(described(readStudents(reply)), "read");
+        QTEST(described(readStudents(reply.toUtf8())), "read");
     }
 
     void addingAStudentShowsTheirPassword()

@@ -26,6 +26,7 @@ private slots:
         QCOMPARE(reply.value("var1"), QString(""));
         QVERIFY(!reply.value("x") && !FormReply("").value("success"));
         QCOMPARE(decodeForm("=x&a&b=1&&b=2&").size(), 2);
+        QCOMPARE(FormReply("v=%41%4a%zz%4%").value("v"), "AJ%zz%4%");
     }
 
     void signInRepliesAreOnlyPercentDecoded()
