@@ -51,21 +51,12 @@ Sheet {
                 font { pixelSize: 18; weight: Font.DemiBold }
             }
             Field {
-                id: answer
                 objectName: "answerbox"
                 y: 84
                 width: tick.frame === 1 ? Theme.contentWidth : 394
                 name: question.text
                 icon: "edit"
-            }
-            Caption {
-                x: answer.leftPadding
-                y: answer.y
-                height: answer.height
-                visible: answer.editable && answer.text === ""
-                text: qsTr("Type your answer")
-                font.pixelSize: Theme.bodySize
-                Accessible.ignored: true
+                placeholder: qsTr("Type your answer")
             }
             RowFace {
                 y: 142

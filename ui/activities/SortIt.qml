@@ -53,16 +53,17 @@ Sheet {
             y: 148
             width: 430
             height: 26
-            // Only while a card is left on the pile.
+            // Only while a card is left on the pile, above the first group.
             visible: Array.from(parent.children).some(card => card.objectName.startsWith("item")
-                                                                && card.visible && card.y < 181)
+                                                                && card.visible
+                                                                && card.y < firstGroup.y)
             text: qsTr("Drag each card into its group.")
             font.pixelSize: 16
             horizontalAlignment: Text.AlignHCenter
         }
 
         Zone { objectName: "zone1"; y: 195; height: 232 }
-        ZoneTitle { objectName: "group1title"; y: 181 }
+        ZoneTitle { id: firstGroup; objectName: "group1title"; y: 181 }
         Zone { objectName: "zone2"; y: 444; height: 234 }
         ZoneTitle { objectName: "group2title"; y: 430 }
 

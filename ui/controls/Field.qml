@@ -14,6 +14,8 @@ Rectangle {
     property string name
     property string icon
     property bool secret: false
+    // What is shown, muted, while the box is empty and can be typed in.
+    property alias placeholder: placeholder.text
     // Further hints for an on-screen keyboard. Prediction is always off.
     property int hints: Qt.ImhNone
     property real leftPadding: icon ? 50 : 14
@@ -47,6 +49,15 @@ Rectangle {
         visible: field.editable
         cursorShape: Qt.IBeamCursor
         onPressed: field.takeFocus()
+    }
+
+    Label {
+        id: placeholder
+        anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
+        visible: field.editable && input.text === ""
+        font.pixelSize: input.font.pixelSize
+        color: Theme.muted
+        Accessible.ignored: true
     }
 
     TextInput {
