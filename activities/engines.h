@@ -37,14 +37,16 @@ public:
     /// What the progress line says, in a round, a homework run or a preview.
     [[nodiscard]] static QString questionProgress(qsizetype number, qsizetype total);
 
-private:
     struct TaskQuestion
     {
         ActivityKind kind{};
         const BankRecord* record = nullptr; ///< null for an item whose label is unknown
     };
-
+    /// The task's items whose records the school has switched on, in order. A later item whose
+    /// label is unknown stands as one without a record.
     [[nodiscard]] QList<TaskQuestion> questionsOf(const HomeworkTask& task) const;
+
+private:
     [[nodiscard]] ProgressDocument& progress() const;
 
     void transitionto(ActivityKind kind, const QString& topic);

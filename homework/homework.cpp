@@ -10,7 +10,7 @@ Homework::Homework(const Shell& shell, const Coursework& coursework, const Quest
     : m_tasksMenu(shell, coursework, engines)
     , m_recipients(shell)
     , m_design(shell, bank)
-    , m_preview(shell, bank, engines)
+    , m_preview(shell, engines)
 {
     connect(&shell.menu, &MainMenu::skillsoverviewTapped, &m_tasksMenu,
             &TasksMenu::skillsoverviewbuttonpress);

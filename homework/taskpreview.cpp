@@ -1,7 +1,5 @@
 #include "homework/taskpreview.h"
 
-#include "activities/engines.h"
-#include "bank/questionbank.h"
 #include "platform/stage.h"
 #include "shell/overlays.h"
 #include "shell/places.h"
@@ -16,9 +14,8 @@ constexpr Timing afterSlide{.delay = 500ms};
 
 } // namespace
 
-TaskPreview::TaskPreview(const Shell& shell, const QuestionBank& bank, Engines& engines)
+TaskPreview::TaskPreview(const Shell& shell, Engines& engines)
     : m_shell(shell)
-    , m_bank(bank)
     , m_engines(engines)
     , m_bar(shell.stage["nextpreviewquestion"])
     , m_design(shell.stage["homeworkset2"])
@@ -31,12 +28,8 @@ void TaskPreview::previewtaskbuttonpress(const HomeworkTask& design)
 {
     // A choice of the school's that was saved while the design was open may have switched some
     // of its records off since they were picked. A student would not meet them either.
-    m_previewtaskarray.clear();
-    for (const HomeworkTaskItem& item : design) {
-        const auto kind = kindLabelled(&KindTraits::homeworkLabel, item.activity);
-        if (const BankRecord* record = kind ? m_bank.find(*kind, item.id) : nullptr)
-            m_previewtaskarray.append({*kind, record});
-    }
+    m_previewtaskarray = m_engines.questionsOf(design);
+    m_previewtaskarray.removeIf([](const Engines::TaskQuestion& item) { return !item.record; });
     if (m_previewtaskarray.isEmpty()) {
         Overlays::showAtOnce(m_shell.stage["noactivity"]);
         return;
@@ -55,7 +48,7 @@ void TaskPreview::gotopreviewhomework()
     for (const ActivityKind kind : activityKinds)
         screenOf(kind).stopTween().place({place::right, place::activity, 1});
 
-    const Item item = m_previewtaskarray.takeFirst();
+    const Engines::TaskQuestion item = m_previewtaskarray.takeFirst();
     m_engines.preview(item.kind, *item.record);
     m_screen = &screenOf(item.kind);
     m_screen->slideToX(0);

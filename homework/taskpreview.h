@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/engines.h"
 #include "common/coursework.h"
 
 #include <QObject>
@@ -7,9 +8,6 @@
 namespace orv {
 
 class Clip;
-class Engines;
-class QuestionBank;
-struct BankRecord;
 struct Shell;
 
 /// Shows a task that is being designed on the real activity screens, one item after another, in
@@ -19,7 +17,7 @@ class TaskPreview : public QObject
     Q_OBJECT
 
 public:
-    TaskPreview(const Shell& shell, const QuestionBank& bank, Engines& engines);
+    TaskPreview(const Shell& shell, Engines& engines);
 
     /// The design has at least one item.
     void previewtaskbuttonpress(const HomeworkTask& design);
@@ -27,12 +25,6 @@ public:
     void removehomeworkpreviewfeatures();
 
 private:
-    struct Item
-    {
-        ActivityKind kind{};
-        const BankRecord* record = nullptr;
-    };
-
     void gotopreviewhomework();
     void nextpreviewtaskbuttonpress();
     void abandon();
@@ -40,13 +32,12 @@ private:
     [[nodiscard]] Clip& screenOf(ActivityKind kind) const;
 
     const Shell& m_shell;
-    const QuestionBank& m_bank;
     Engines& m_engines;
     Clip& m_bar;
     Clip& m_design;
     Clip& m_questionprogress;
 
-    QList<Item> m_previewtaskarray; ///< the items after the one on show
+    QList<Engines::TaskQuestion> m_previewtaskarray; ///< the items after the one on show
     qsizetype m_total = 0;
     Clip* m_screen = nullptr; ///< the one on show; null when there is no preview
 };
