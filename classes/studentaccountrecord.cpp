@@ -1,9 +1,12 @@
 #include "classes/studentaccountrecord.h"
 
-#include "common/json.h"
+#include "common/jsonevents.h"
 #include "common/loosevalue.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <string>
 #include <string_view>
 
 namespace orv {
@@ -30,100 +33,118 @@ constexpr std::array members{
     Member{.key = "updated"},
 };
 
+/// Whether a number is written as an integer that fits 64 bits, other than "-0".
+bool isPlainInteger(QByteArrayView written)
+{
+    if (written.contains('.') || written.contains('e') || written.contains('E') || written == "-0")
+        return false;
+    std::int64_t signedValue = 0;
+    std::uint64_t value = 0;
+    const auto [end, error] = written.startsWith('-')
+                                  ? std::from_chars(written.begin(), written.end(), signedValue)
+                                  : std::from_chars(written.begin(), written.end(), value);
+    return error == std::errc() && end == written.end();
+}
+
 /// Reads the list as it is parsed, with no document in between: a school's list runs to
 /// thousands of students, and building the document and reading it back took most of the time
 /// between the reply and the list on screen. Values are read as LooseValue reads them: a number
 /// or a boolean is written out, and anything else that is no text is empty.
-class StudentListReader final : public nlohmann::json_sax<Json>
+class StudentListReader final : public JsonEvents
 {
 public:
     std::vector<StudentAccountRecord> students;
+    /// Whether the text is a list at all.
+    bool isList = false;
 
-    bool null() override { return take({}); }
-    bool boolean(bool value) override
-    {
-        return take(value ? QStringLiteral("true") : QStringLiteral("false"));
-    }
-    bool number_integer(number_integer_t value) override { return take(QString::number(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return take(QString::number(value)); }
-    bool number_float(number_float_t value, const string_t&) override
-    {
-        return take(numberText(value));
-    }
-    bool string(string_t& value) override { return take(QString::fromStdString(value)); }
-    bool binary(binary_t&) override { return false; }
-
-    bool start_object(std::size_t) override
+    void startObject() override
     {
         if (m_depth == student - 1)
             students.emplace_back();
-        else if (!take({}))
-            return false;
-        ++m_depth;
-        return true;
-    }
-    bool end_object() override { return end(); }
-    bool start_array(std::size_t) override
-    {
-        if (m_depth > 0)
+        else
             take({});
         ++m_depth;
-        return true;
     }
-    bool end_array() override { return end(); }
-
-    bool key(string_t& name) override
+    void endObject() override { end(); }
+    void startArray() override
     {
-        m_member = nullptr;
-        for (const Member& known : members) {
-            if (known.key == name)
-                m_member = &known;
-        }
-        return true;
+        if (m_depth == 0)
+            isList = true;
+        else
+            take({});
+        ++m_depth;
+    }
+    void endArray() override { end(); }
+
+    void key(QUtf8StringView name) override
+    {
+        const auto known =
+            std::ranges::find(members, std::string_view(name.data(), name.size()), &Member::key);
+        m_member = known == members.end() ? nullptr : &*known;
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+    void string(QUtf8StringView text) override { take(text); }
+    /// As LooseValue writes a number: an integer in full, and anything else at its shortest.
+    void number(QByteArrayView written) override
     {
-        return false;
+        double value = 0;
+        if (isPlainInteger(written)
+            || std::from_chars(written.begin(), written.end(), value).ec != std::errc())
+            take(written); // as it is written, as is a number beyond the range of a double
+        else
+            take(numberText(value).toUtf8());
     }
+    void boolean(bool value) override { take(value ? "true" : "false"); }
+    void null() override { take({}); }
 
 private:
     /// The depth of a student's own members.
     static constexpr int student = 2;
 
-    /// A value at the current depth. At the top it is no list; among the students it is a student
-    /// who is not an object, and so has nothing; deeper down it is part of a member's value.
-    bool take(const QString& text)
+    /// A value at the current depth. Among the students it is a student who is not an object, and
+    /// so has nothing; deeper down it is part of a member's value.
+    void take(QUtf8StringView text)
     {
-        if (m_depth == 0)
-            return false;
         if (m_depth == student - 1)
             students.emplace_back();
         if (m_depth == student && m_member)
             set(students.back(), *m_member, text);
-        return true;
     }
 
-    bool end()
+    void end()
     {
         --m_depth;
         if (m_depth == student)
             m_member = nullptr; // the rest of a member that was an object or an array
-        return true;
     }
 
-    static void set(StudentAccountRecord& student, const Member& member, const QString& text)
+    void set(StudentAccountRecord& student, const Member& member, QUtf8StringView text)
     {
+        const std::string_view bytes(text.data(), static_cast<std::size_t>(text.size()));
+        if (!member.text && !member.detail) {
+            student.mayReset = bytes == "1" || toNumber(text.toString()) == 1;
+            return;
+        }
+        // Students of a class share much of their record, which then shares its memory.
+        LastValue& last = m_lastValues[static_cast<std::size_t>(&member - members.data())];
+        if (last.bytes != bytes || last.text.isNull() != text.isNull()) {
+            last.bytes = bytes;
+            last.text = text.toString();
+        }
         if (member.text)
-            student.*member.text = text;
-        else if (member.detail)
-            student.details.*member.detail = text;
+            student.*member.text = last.text;
         else
-            student.mayReset = toNumber(text) == 1;
+            student.details.*member.detail = last.text;
     }
 
     int m_depth = 0;
     const Member* m_member = nullptr;
+    struct LastValue
+    {
+        std::string bytes;
+        QString text;
+    };
+    std::array<LastValue, members.size()> m_lastValues;
 };
 
 } // namespace
@@ -131,7 +152,7 @@ private:
 std::optional<std::vector<StudentAccountRecord>> readStudents(QByteArrayView utf8)
 {
     StudentListReader reader;
-    if (!Json::sax_parse(utf8.begin(), utf8.end(), &reader))
+    if (!readJson(utf8, reader) || !reader.isList)
         return std::nullopt;
     return std::move(reader.students);
 }

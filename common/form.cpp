@@ -1,18 +1,9 @@
 #include "common/form.h"
 
+#include "common/hexdigit.h"
+
 namespace orv {
 namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 /// "+" as a space and "%" with two hex digits as that byte, in one pass: a value can run to a
 /// megabyte. A "%" without its digits stands for itself.
@@ -20,16 +11,18 @@ QByteArray decodeBytes(QByteArrayView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const int high = c == '%' && i + 2 < text.size() ? hexDigit(text[i + 1]) : -1;
-        const int low = high >= 0 ? hexDigit(text[i + 2]) : -1;
-        if (low >= 0) {
-            *out++ = static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            *out++ = c == '+' ? ' ' : c;
+    for (const char* in = text.begin(); in != text.end();) {
+        const char c = *in++;
+        if (c == '%' && text.end() - in >= 2) {
+            const int high = hexDigit(in[0]);
+            const int low = hexDigit(in[1]);
+            if ((high | low) >= 0) {
+                *out++ = static_cast<char>(high * 16 + low);
+                in += 2;
+                continue;
+            }
         }
+        *out++ = c == '+' ? ' ' : c;
     }
     bytes.truncate(out - bytes.data());
     return bytes;

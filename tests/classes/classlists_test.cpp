@@ -120,6 +120,12 @@ private slots:
             << R"([{"id":1.5,"name":true,"yeargroup":null,"email":["x"],"updated":1},)"
                R"({"id":-3,"updated":true},{"id":18446744073709551615,"updated":" 1 "}])"
             << "1.5|true||||||||may reset\n-3|||||||||-\n18446744073709551615|||||||||may reset";
+        QTest::newRow("numbers, and values that repeat")
+            << R"([{"classname":"10A","id":1,"updated":1.0},{"id":2,"updated":"1x"},)"
+               R"({"classname":"10A","id":-0,"updated":"1"},)"
+               R"({"classname":"10B","currentscore":2.50,"totalscore":1e400}])"
+            << "1||10A|||||||may reset\n2|||||||||-\n0||10A|||||||may reset\n"
+               "||10B|||||2.5|1e400|-";
         QTest::newRow("a student who is no object")
             << R"([5,"A",[{"name":"B"}],{"name":"C"}])"
             << "|||||||||-\n|||||||||-\n|||||||||-\n|C||||||||-";

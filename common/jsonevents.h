@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QUtf8StringView>
+
+namespace orv {
+
+/// What a JSON text holds, told token by token, in its order, as it is read.
+class JsonEvents
+{
+public:
+    virtual ~JsonEvents() = default;
+
+    virtual void startObject() = 0;
+    virtual void endObject() = 0;
+    virtual void startArray() = 0;
+    virtual void endArray() = 0;
+    /// The name of an object's member. Its value comes next.
+    virtual void key(QUtf8StringView name) = 0;
+    /// With its escapes undone. The view lasts until the next event.
+    virtual void string(QUtf8StringView text) = 0;
+    /// As it is written, such as "-0.5e3". It follows JSON's grammar, and may be of any size.
+    virtual void number(QByteArrayView written) = 0;
+    virtual void boolean(bool value) = 0;
+    virtual void null() = 0;
+
+protected:
+    JsonEvents() = default;
+    JsonEvents(const JsonEvents&) = default;
+    JsonEvents& operator=(const JsonEvents&) = default;
+};
+
+/// Reads one JSON value, with nothing but white space after it, in one pass and without building
+/// a document. This is for long replies, such as a school's list of students, that are read once:
+/// the JSON library took several times as long over them. Any depth is read, without recursion.
+/// Returns false for a text that is no JSON, or is not UTF-8, by then having told some of it.
+[[nodiscard]] bool readJson(QByteArrayView text, JsonEvents& events);
+
+} // namespace orv
