@@ -87,12 +87,14 @@ public:
     /// As LooseValue writes a number: an integer in full, and anything else at its shortest.
     void number(QByteArrayView written) override
     {
+        if (isPlainInteger(written)) {
+            take(QUtf8StringView(written.data(), written.size()));
+            return;
+        }
         double value = 0;
-        if (isPlainInteger(written)
-            || std::from_chars(written.begin(), written.end(), value).ec != std::errc())
-            take(written); // as it is written, as is a number beyond the range of a double
-        else
-            take(numberText(value).toUtf8());
+        if (std::from_chars(written.begin(), written.end(), value).ec != std::errc())
+            value = written.startsWith('-') ? -0.0 : 0.0; // too close to 0 for a double
+        take(numberText(value).toUtf8());
     }
     void boolean(bool value) override { take(value ? "true" : "false"); }
     void null() override { take({}); }

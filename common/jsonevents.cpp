@@ -2,6 +2,8 @@
 
 #include "common/hexdigit.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,38 @@ void appendUtf8(std::string& out, char32_t point)
         byte(0x80 | ((point >> 6) & 0x3F));
         byte(0x80 | (point & 0x3F));
     }
+}
+
+/// Whether a number, as JSON writes it, is too large for a double. The JSON library refuses such a
+/// number, and reads one that is too close to 0 as 0.
+bool overflows(QByteArrayView written)
+{
+    double value = 0;
+    if (std::from_chars(written.begin(), written.end(), value).ec != std::errc::result_out_of_range)
+        return false;
+    // Out of range, it is either above 1e308 or below 1e-323: its first significant digit's place
+    // tells which.
+    qsizetype exponentAt = written.indexOf('e');
+    if (exponentAt < 0)
+        exponentAt = written.indexOf('E');
+    const QByteArrayView mantissa = written.first(exponentAt < 0 ? written.size() : exponentAt);
+    const qsizetype point = mantissa.contains('.') ? mantissa.indexOf('.') : mantissa.size();
+    const qsizetype first =
+        std::ranges::find_if(mantissa, [](char c) { return c >= '1' && c <= '9'; })
+        - mantissa.begin();
+    // The number lies between 10 to the power of place - 1 and 10 to the power of place.
+    qint64 place = first < point ? point - first : point - first + 1;
+    if (exponentAt >= 0) {
+        const QByteArrayView exponent = written.sliced(exponentAt + 1);
+        constexpr qint64 farEnough = qint64(1) << 40; // saturates, beyond any text's length
+        qint64 size = 0;
+        for (const char c : exponent) {
+            if (isDigit(c))
+                size = std::min(size * 10 + (c - '0'), farEnough);
+        }
+        place += exponent.startsWith('-') ? -size : size;
+    }
+    return place > 0;
 }
 
 class Reader
@@ -102,7 +136,7 @@ private:
                 return true;
             }
             m_open.push_back(Container::Array);
-            m_valueNext = true;
+            m_valueNext = true; // its first element
             return true;
         case '"':
             return string([this](QUtf8StringView text) { m_events.string(text); });
@@ -174,11 +208,14 @@ private:
             return found;
         };
         skip('-');
+        const char* integer = m_at;
         if (skip('0')) {
             // No other digit may follow a leading nought.
         } else if (!digits()) {
             return false;
         }
+        constexpr qsizetype digitsOfTheLargestDouble = 309;
+        bool mayOverflow = m_at - integer >= digitsOfTheLargestDouble;
         if (skip('.') && !digits())
             return false;
         if (skip('e') || skip('E')) {
@@ -186,8 +223,12 @@ private:
                 skip('-');
             if (!digits())
                 return false;
+            mayOverflow = true;
         }
-        m_events.number(QByteArrayView(start, m_at));
+        const QByteArrayView written(start, m_at);
+        if (mayOverflow && overflows(written))
+            return false;
+        m_events.number(written);
         return true;
     }
 
@@ -296,8 +337,9 @@ private:
     const char* m_end;
     JsonEvents& m_events;
     std::vector<Container> m_open;
-    bool m_valueNext = false; ///< rather than a comma or the end of what is open
-    std::string m_scratch;    ///< a string with escapes, undone
+    /// Whether a value is to be read next, rather than a comma or the end of what is open.
+    bool m_valueNext = false;
+    std::string m_scratch; ///< a string with escapes, undone
 };
 
 } // namespace

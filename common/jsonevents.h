@@ -15,11 +15,13 @@ public:
     virtual void endObject() = 0;
     virtual void startArray() = 0;
     virtual void endArray() = 0;
+    // A name or a string is given with its escapes undone. The view lasts until the next event.
+
     /// The name of an object's member. Its value comes next.
     virtual void key(QUtf8StringView name) = 0;
-    /// With its escapes undone. The view lasts until the next event.
     virtual void string(QUtf8StringView text) = 0;
-    /// As it is written, such as "-0.5e3". It follows JSON's grammar, and may be of any size.
+    /// As it is written, such as "-0.5e3". It follows JSON's grammar, and is not too large for a
+    /// double, though it may be too close to 0 for one.
     virtual void number(QByteArrayView written) = 0;
     virtual void boolean(bool value) = 0;
     virtual void null() = 0;
@@ -33,7 +35,9 @@ protected:
 /// Reads one JSON value, with nothing but white space after it, in one pass and without building
 /// a document. This is for long replies, such as a school's list of students, that are read once:
 /// the JSON library took several times as long over them. Any depth is read, without recursion.
-/// Returns false for a text that is no JSON, or is not UTF-8, by then having told some of it.
+/// Returns false for a text that is no JSON, or is not UTF-8, by then having told some of it. It
+/// accepts what the JSON library accepts, but for a text that goes on after a NUL byte, which the
+/// library takes for the end of it.
 [[nodiscard]] bool readJson(QByteArrayView text, JsonEvents& events);
 
 } // namespace orv

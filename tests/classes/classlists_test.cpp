@@ -123,9 +123,9 @@ private slots:
         QTest::newRow("numbers, and values that repeat")
             << R"([{"classname":"10A","id":1,"updated":1.0},{"id":2,"updated":"1x"},)"
                R"({"classname":"10A","id":-0,"updated":"1"},)"
-               R"({"classname":"10B","currentscore":2.50,"totalscore":1e400}])"
+               R"({"classname":"10B","currentscore":2.50,"totalscore":1e-400}])"
             << "1||10A|||||||may reset\n2|||||||||-\n0||10A|||||||may reset\n"
-               "||10B|||||2.5|1e400|-";
+               "||10B|||||2.5|0|-";
         QTest::newRow("a student who is no object")
             << R"([5,"A",[{"name":"B"}],{"name":"C"}])"
             << "|||||||||-\n|||||||||-\n|||||||||-\n|C||||||||-";

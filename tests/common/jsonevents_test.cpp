@@ -109,6 +109,14 @@ private slots:
             "[[], {}, [[{\"\":\"\"}]], \"\\\"\\\\\\/\\b\\f\\n\\r\\t\"]",
             R"(["\u00e9\u20AC\ud83d\ude00", "é€😀"])",
             "\xEF\xBB\xBF[1]",
+            // At the ends of what a double holds.
+            "[1.7976931348623157e308, -1e-400, 0e999999999999999999999, 1" + QByteArray(308, '0')
+                + ", 0." + QByteArray(400, '0') + "1, 1" + QByteArray(400, '0') + "e-200]",
+            "[1.7976931348623159e308]",
+            "[-1e400]",
+            "[2" + QByteArray(308, '0') + "]",
+            "[1" + QByteArray(400, '0') + "e-50]",
+            "[0.1e99999999999999999999]",
             // Each of these is no JSON.
             "",
             " ",
@@ -155,6 +163,13 @@ private slots:
         QVERIFY(readJson("[-0,1.50,2E3,18446744073709551616]", trace));
         QCOMPARE(trace.writtenNumbers,
                  QByteArrayList({"-0", "1.50", "2E3", "18446744073709551616"}));
+    }
+
+    void aNulByteEndsNothing()
+    {
+        // The JSON library stops at a NUL, and so would read this.
+        Trace trace;
+        QVERIFY(!readJson(QByteArray("[1]\0x", 5), trace));
     }
 
     void changedTextsAreReadAsTheLibraryReadsThem()
