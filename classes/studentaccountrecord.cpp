@@ -100,6 +100,13 @@ public:
     void null() override { take({}); }
 
 private:
+    /// The latest value of a member, which the next student may share.
+    struct LastValue
+    {
+        std::string bytes;
+        QString text;
+    };
+
     /// The depth of a student's own members.
     static constexpr int student = 2;
 
@@ -141,11 +148,6 @@ private:
 
     int m_depth = 0;
     const Member* m_member = nullptr;
-    struct LastValue
-    {
-        std::string bytes;
-        QString text;
-    };
     std::array<LastValue, members.size()> m_lastValues;
 };
 

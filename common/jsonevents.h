@@ -32,12 +32,12 @@ protected:
     JsonEvents& operator=(const JsonEvents&) = default;
 };
 
-/// Reads one JSON value, with nothing but white space after it, in one pass and without building
-/// a document. This is for long replies, such as a school's list of students, that are read once:
-/// the JSON library took several times as long over them. Any depth is read, without recursion.
-/// Returns false for a text that is no JSON, or is not UTF-8, by then having told some of it. It
-/// accepts what the JSON library accepts, but for a text that goes on after a NUL byte, which the
-/// library takes for the end of it.
+/// Reads one JSON value, with nothing but white space after it, without building a document: the
+/// text's UTF-8 is checked, and then the text is read in one pass. This is for long replies, such
+/// as a school's list of students, that are read once: the JSON library took several times as long
+/// over them. Any depth is read, without recursion. Returns false for a text that is no JSON, or is
+/// not UTF-8, having perhaps told some of it. It accepts what the JSON library accepts, but for a
+/// text that goes on after a NUL byte, which the library takes for the end of it.
 [[nodiscard]] bool readJson(QByteArrayView text, JsonEvents& events);
 
 } // namespace orv
