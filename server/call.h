@@ -17,6 +17,8 @@ struct Call
     QDateTime now;
     /// The sign-in cookie that came with the request. A handler that changes it has it sent back.
     QString cookie;
+    /// The client's address, for slowing guesses and for the log.
+    QString peer;
 
     template <typename Work>
     [[nodiscard]] auto read(const Work& work) const

@@ -25,6 +25,7 @@ std::vector<Command> allCommands()
     using enum Option::Need;
     const Option data{"data", "DIR", "the data folder, made on first use", Required};
     const Option school{"school", "ID", "the school id: capital letters and digits", Required};
+    const Option userid{"userid", "ID", "the user id: capital letters and digits", Required};
     return {
         {"serve",
          "Answers the app, and writes DIR/app.ini for it once listening.",
@@ -53,10 +54,19 @@ std::vector<Command> allCommands()
         {"add-staff",
          "Adds a member of staff, and prints their password.",
          commands::addStaff,
-         {data,
-          school,
-          {"userid", "ID", "the user id: capital letters and digits", Required},
-          {"email", "ADDRESS", "where a forgotten password is sent"}}},
+         {data, school, userid, {"email", "ADDRESS", "where a forgotten password is sent"}}},
+        {"remove-staff",
+         "Removes a member of staff, and ends their sign-ins at once.",
+         commands::removeStaff,
+         {data, school, userid}},
+        {"reset-staff-password",
+         "Gives a member of staff a new password, prints it, and ends their sign-ins.",
+         commands::resetStaffPassword,
+         {data, school, userid}},
+        {"reset-school-password",
+         "Gives a school a new authentication password for its admin jobs, and prints it.",
+         commands::resetSchoolPassword,
+         {data, school}},
         {"import-template",
          "Adds a gap template from its CSV file.",
          commands::importTemplate,

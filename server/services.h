@@ -7,6 +7,8 @@
 #include "server/storage/database.h"
 #include "server/storage/datafolder.h"
 
+#include <chrono>
+
 namespace orv::server {
 
 /// What one server's requests and commands share. All of it is safe to use from any thread.
@@ -20,6 +22,9 @@ struct Services
     const Mailer mailer;
     Database database;
     Throttle throttle;
+    /// The least time that a refused sign-in takes, whatever the reason, so that its speed tells
+    /// neither which user ids exist nor which are staff. It is well above one password hash.
+    std::chrono::milliseconds refusedSignInTime{500};
 };
 
 } // namespace orv::server

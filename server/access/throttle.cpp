@@ -17,7 +17,7 @@ QString Throttle::key(qint64 school, const QString& username)
     return QString::number(school) + u'/' + username.left(longerThanAnyUsername);
 }
 
-bool Throttle::admit(const QString& account, const QDateTime& now)
+bool Throttle::admit(const QString& account, const QString& peer, const QDateTime& now)
 {
     const qint64 second = now.toSecsSinceEpoch();
     const std::scoped_lock lock(m_mutex);
@@ -27,7 +27,7 @@ bool Throttle::admit(const QString& account, const QDateTime& now)
         m_nextSweep = second + firstWaitSeconds;
     }
 
-    Attempts& attempts = m_attempts[account];
+    Attempts& attempts = m_attempts[{account, peer}];
     if (attempts.count >= freeAttempts && second < attempts.nextAllowed)
         return false;
     attempts.nextAllowed = second;
@@ -37,10 +37,16 @@ bool Throttle::admit(const QString& account, const QDateTime& now)
     return true;
 }
 
-void Throttle::forgive(const QString& account)
+void Throttle::forgive(const QString& account, const QString& peer)
 {
     const std::scoped_lock lock(m_mutex);
-    m_attempts.remove(account);
+    m_attempts.remove({account, peer});
+}
+
+void Throttle::forgiveEverywhere(const QString& account)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_attempts.removeIf([&](const auto& entry) { return entry.key().first == account; });
 }
 
 } // namespace orv::server

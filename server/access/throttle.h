@@ -7,8 +7,9 @@
 
 namespace orv::server {
 
-/// Slows the guessing of one account's password: after a few wrong tries, each further one must
-/// wait twice as long as the last. It refuses rather than sleeps, so it ties up no thread.
+/// Slows the guessing of a password from one client address: after a few wrong tries there, each
+/// further one must wait twice as long as the last. Other addresses are not held back, so a guesser
+/// cannot shut the account's owner out. It refuses rather than sleeps, so it ties up no thread.
 class Throttle
 {
 public:
@@ -18,9 +19,11 @@ public:
     [[nodiscard]] static QString key(qint64 school, const QString& username);
 
     /// Counts the attempt as wrong until `forgive` says otherwise, so that guesses sent side by
-    /// side gain nothing. False while the account has to wait.
-    [[nodiscard]] bool admit(const QString& account, const QDateTime& now);
-    void forgive(const QString& account);
+    /// side gain nothing. False while the account has to wait at this address.
+    [[nodiscard]] bool admit(const QString& account, const QString& peer, const QDateTime& now);
+    void forgive(const QString& account, const QString& peer);
+    /// Once the password has been changed for the account, every address may start afresh.
+    void forgiveEverywhere(const QString& account);
 
 private:
     struct Attempts
@@ -28,9 +31,10 @@ private:
         int count = 0;
         qint64 nextAllowed = 0;
     };
+    using Key = std::pair<QString, QString>;
 
     std::mutex m_mutex;
-    QHash<QString, Attempts> m_attempts;
+    QHash<Key, Attempts> m_attempts;
     qint64 m_nextSweep = 0;
 };
 

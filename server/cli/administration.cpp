@@ -57,6 +57,44 @@ void addStaff(const Options& options)
     say(QString("Added %1. Their password, shown only now: %2").arg(account.username, password));
 }
 
+void removeStaff(const Options& options)
+{
+    const QString username = options.text("userid").toUpper();
+    Services(options.text("data")).database.write([&](Sql& sql) {
+        accounts::removeStaff(sql, schoolNamed(sql, options), username);
+    });
+    say(QString("Removed %1 and ended their sign-ins.").arg(username));
+}
+
+void resetStaffPassword(const Options& options)
+{
+    Services services(options.text("data"));
+    const QString username = options.text("userid").toUpper();
+    const QString password = newPassword(staffPasswordLength);
+    const QByteArray stored = storedPassword(services.vault, true, password);
+    services.database.write([&](Sql& sql) {
+        Account account = found(accounts::named(sql, schoolNamed(sql, options), username),
+                                "The school has no one with this user id.");
+        require(account.staff, "That user id is a student's: staff reset those in the app.");
+        account.password = stored;
+        updateAndSignOut(sql, account);
+    });
+    say(QString("Ended the sign-ins of %1. Their new password, shown only now: %2")
+            .arg(username, password));
+}
+
+void resetSchoolPassword(const Options& options)
+{
+    const QString password = newPassword(staffPasswordLength);
+    const QByteArray hash = hashPassword(password);
+    const QString code = options.text("school").toUpper();
+    Services(options.text("data")).database.write([&](Sql& sql) {
+        schools::setAuthentication(sql, schoolNamed(sql, options), hash);
+    });
+    say(QString("Changed the authentication password of %1. The new one, shown only now: %2")
+            .arg(code, password));
+}
+
 void importTemplate(const Options& options)
 {
     GapTemplate sheet = readTemplateFile(readFile(options.text("file")));

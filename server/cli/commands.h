@@ -11,6 +11,9 @@ void serve(const Options& options);
 void demo(const Options& options);
 void addSchool(const Options& options);
 void addStaff(const Options& options);
+void removeStaff(const Options& options);
+void resetStaffPassword(const Options& options);
+void resetSchoolPassword(const Options& options);
 void importTemplate(const Options& options);
 void setNotice(const Options& options);
 

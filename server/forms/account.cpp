@@ -78,11 +78,14 @@ QString forgottenPassword(Call& call)
 QString saveProfile(Call& call)
 {
     const QString email = call.fields.text("emailaddress");
-    const QByteArray password =
-        storedPassword(call.services.vault, false, call.password("newpassword"));
+    const QString typed = call.password("newpassword");
+    const QByteArray password = storedPassword(call.services.vault, false, typed);
     call.write([&](Sql& sql) {
-        Account account =
-            accounts::student(sql, call.caller.school, signins::reloaded(sql, call.caller).account);
+        const SignIn signIn = signins::reloaded(sql, call.caller);
+        Account account = accounts::student(sql, call.caller.school, signIn.account);
+        // Whoever knew the old password is shut out; the device that changed it stays.
+        if (!isStudentPassword(call.services.vault, account.password, typed))
+            signins::endOthers(sql, signIn);
         account.password = password;
         // After an empty box the app goes on showing the old address.
         if (!email.isEmpty())

@@ -1,6 +1,7 @@
 #include "server/forms/forms.h"
 
 #include "server/access/passwords.h"
+#include "server/log.h"
 #include "server/storage/progress.h"
 #include "server/storage/tasks.h"
 
@@ -75,16 +76,26 @@ QString adminJob(Call& call)
     const Account teacher =
         call.read([&](Sql& sql) { return accounts::withId(sql, call.caller.account).value(); });
 
+    const auto note = [&](const char* outcome) {
+        qCInfo(serverLog, "Admin job %d for %s/%s at %s: %s", job, qUtf8Printable(school.code),
+               qUtf8Printable(teacher.username), qUtf8Printable(call.peer), outcome);
+    };
+
     // Counted apart from sign-ins, or signing in between guesses would wipe the count.
     const QString attempts = "admin " + Throttle::key(school.id, teacher.username);
-    if (!call.services.throttle.admit(attempts, call.now))
+    if (!call.services.throttle.admit(attempts, call.peer, call.now)) {
+        note("refused, too many wrong passwords");
         return tooManyAttempts;
+    }
     if (!isPasswordOf(call.services.vault, teacher, ownPassword)
-        || !matchesHash(school.authentication, schoolPassword))
+        || !matchesHash(school.authentication, schoolPassword)) {
+        note("refused, a wrong password");
         return "Your password or the authentication password is not correct. Nothing has been changed.";
-    call.services.throttle.forgive(attempts);
+    }
+    call.services.throttle.forgive(attempts, call.peer);
 
     call.write([&](Sql& sql) { adminJobs.at(static_cast<std::size_t>(job - 1))(sql, school.id); });
+    note("done");
     return done;
 }
 

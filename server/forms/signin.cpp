@@ -3,8 +3,11 @@
 #include "common/version.h"
 #include "server/access/passwords.h"
 #include "server/calendar.h"
+#include "server/log.h"
 #include "server/storage/progress.h"
 #include "server/storage/tasks.h"
+
+#include <thread>
 
 namespace orv::server::forms {
 namespace {
@@ -100,25 +103,40 @@ bool redeemTemporaryPassword(const Call& call, Account& account, const QString& 
     return true;
 }
 
+/// Says no once the floor of a refusal's time has passed, and notes who was refused and from where.
+/// A user id that names nobody is not logged as typed: it may be a password in the wrong box.
+QString refuseSignIn(const Call& call, std::chrono::steady_clock::time_point began,
+                     const QString& status, const QString& who, const char* why)
+{
+    std::this_thread::sleep_until(began + call.services.refusedSignInTime);
+    qCInfo(serverLog, "Sign-in refused for %s at %s: %s", qUtf8Printable(who),
+           qUtf8Printable(call.peer), why);
+    return signInRefusal(status);
+}
+
 QString checkAndWelcome(Call& call, const std::optional<School>& school, const QString& username)
 {
+    const auto began = std::chrono::steady_clock::now();
     const QString typed = call.password("passwordid");
     if (!school)
-        return signInRefusal(notRecognised);
+        return refuseSignIn(call, began, notRecognised, "an unknown school", "no such school");
 
     // Unknown user ids are slowed too, or the message would tell which ones exist.
     const QString attempts = Throttle::key(school->id, username);
-    if (!call.services.throttle.admit(attempts, call.now))
-        return signInRefusal(tooManyAttempts);
-
     std::optional<Account> account =
         call.read([&](Sql& sql) { return accounts::named(sql, school->id, username); });
-    if (!account
-        || !(isPasswordOf(call.services.vault, *account, typed)
-             || redeemTemporaryPassword(call, *account, typed)))
-        return signInRefusal(notRecognised);
+    const QString who =
+        account ? school->code + u'/' + account->username : "an unknown user id of " + school->code;
+    if (!call.services.throttle.admit(attempts, call.peer, call.now))
+        return refuseSignIn(call, began, tooManyAttempts, who, "too many wrong passwords");
 
-    call.services.throttle.forgive(attempts);
+    if (!account)
+        return refuseSignIn(call, began, notRecognised, who, "no such user id");
+    if (!(isPasswordOf(call.services.vault, *account, typed)
+          || redeemTemporaryPassword(call, *account, typed)))
+        return refuseSignIn(call, began, notRecognised, who, "wrong password");
+
+    call.services.throttle.forgive(attempts, call.peer);
     return welcome(call, *school, *account);
 }
 

@@ -17,6 +17,9 @@ struct HttpRequest
     QByteArray fields;
     QByteArray accept;
     QByteArray cookies;
+    /// The address of the client, as the connection gives it: never a header, which anyone may
+    /// write.
+    QByteArray peer;
 };
 
 enum class HttpStatus {

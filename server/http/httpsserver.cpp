@@ -61,7 +61,8 @@ HttpRequest translate(const httplib::Request& request, HttpRequest::Method metho
             .path = QByteArray::fromStdString(request.path),
             .fields = std::move(fields),
             .accept = QByteArray::fromStdString(request.get_header_value("Accept")),
-            .cookies = QByteArray::fromStdString(request.get_header_value("Cookie"))};
+            .cookies = QByteArray::fromStdString(request.get_header_value("Cookie")),
+            .peer = QByteArray::fromStdString(request.remote_addr)};
 }
 
 QByteArray queryOf(const httplib::Request& request)

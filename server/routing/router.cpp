@@ -110,25 +110,44 @@ HttpResponse answerAsset(const QByteArray& path)
             {{"Cache-Control", "max-age=86400"}}};
 }
 
+/// Names the caller in the log by school and user id, never by token, so that misuse can be traced.
+QString whoIs(Services& services, const std::optional<SignIn>& caller, const QString& peer)
+{
+    if (!caller || caller->account == 0)
+        return peer;
+    try {
+        const QString name = services.database.read(
+            [&](Sql& sql) { return accounts::describe(sql, caller->account); });
+        return name + " at " + peer;
+    } catch (const std::exception&) {
+        return peer;
+    }
+}
+
 /// Runs `answer` if the gate admits the request, and `refuse` if it does not or `answer` throws.
 template <typename Route, typename Answer, typename Refuse>
 HttpResponse guarded(Services& services, const HttpRequest& request, const QDateTime& now,
                      const Route& route, Answer answer, Refuse refuse)
 {
+    const QString peer = QString::fromLatin1(request.peer);
+    std::optional<SignIn> caller;
     try {
         const Fields fields(request.fields);
-        if (const std::optional<SignIn> caller =
-                admit(services.database, route.access, fields, now)) {
-            Call call{services, fields, *caller, now, signInCookie(request)};
+        caller = admit(services.database, route.access, fields, now);
+        if (caller) {
+            Call call{services, fields, *caller, now, signInCookie(request), peer};
             return answer(call);
         }
-        qCInfo(serverLog, "%s refused: The sign-in, role or school is wrong.", route.path);
+        qCInfo(serverLog, "%s refused for %s: The sign-in, role or school is wrong.", route.path,
+               qUtf8Printable(peer));
         return refuse(HttpStatus::Forbidden);
     } catch (const Refusal& refusal) {
-        qCInfo(serverLog, "%s refused: %s", route.path, refusal.what());
+        qCInfo(serverLog, "%s refused for %s: %s", route.path,
+               qUtf8Printable(whoIs(services, caller, peer)), refusal.what());
         return refuse(HttpStatus::BadRequest);
     } catch (const std::exception& error) {
-        qCWarning(serverLog, "%s failed: %s", route.path, error.what());
+        qCWarning(serverLog, "%s failed for %s: %s", route.path,
+                  qUtf8Printable(whoIs(services, caller, peer)), error.what());
         return refuse(HttpStatus::ServerError);
     }
 }

@@ -112,6 +112,23 @@ std::vector<QString> classes(Sql& sql, Id school, int leavingYear)
                    {school, leavingYear, deletedClass.toString()}, &Row::text);
 }
 
+QString describe(Sql& sql, Id account)
+{
+    return sql
+        .one("SELECT s.code || '/' || a.username FROM accounts a JOIN schools s ON s.id = a.school"
+             " WHERE a.id = ?",
+             {account}, &Row::text)
+        .value_or(QString("account %1").arg(account));
+}
+
+void removeStaff(Sql& sql, Id school, const QString& username)
+{
+    const Account account =
+        found(named(sql, school, username), "The school has no one with this user id.");
+    require(account.staff, "That user id is a student's: staff remove students in the app.");
+    sql.run("DELETE FROM accounts WHERE id = ?", {account.id});
+}
+
 void addPoint(Sql& sql, Id account, QDate today)
 {
     sql.run("UPDATE accounts SET week_points = iif(week = ?1, week_points, 0) + 1, week = ?1,"

@@ -58,6 +58,11 @@ void update(Sql& sql, const Account& account);
 [[nodiscard]] std::vector<Account> students(Sql& sql, const Group& group);
 [[nodiscard]] std::vector<QString> classes(Sql& sql, Id school, int leavingYear);
 
+/// The school id and user id, as the log names an account.
+[[nodiscard]] QString describe(Sql& sql, Id account);
+/// Removes a member of staff and everything that hangs on them, their sign-ins included.
+void removeStaff(Sql& sql, Id school, const QString& username);
+
 void addPoint(Sql& sql, Id account, QDate today);
 void clearPoints(Sql& sql, Id school);
 void removeDeletedStudents(Sql& sql, Id school);

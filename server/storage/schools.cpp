@@ -46,6 +46,11 @@ std::optional<School> withId(Sql& sql, Id id)
                    {id}, readSchool);
 }
 
+void setAuthentication(Sql& sql, Id school, const QByteArray& hash)
+{
+    sql.run("UPDATE schools SET authentication = ? WHERE id = ?", {hash, school});
+}
+
 RecordSets switchedOn(Sql& sql, Id school)
 {
     RecordSets off;

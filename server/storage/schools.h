@@ -28,6 +28,8 @@ Id add(Sql& sql, const School& school);
 
 /// What is stored is what is off, so a new school, and a record new to the bank, start switched on.
 [[nodiscard]] RecordSets switchedOn(Sql& sql, Id school);
+void setAuthentication(Sql& sql, Id school, const QByteArray& hash);
+
 void switchOnOnly(Sql& sql, Id school, const RecordSets& records);
 
 /// The text for every school's sign-in screen; empty for none.

@@ -86,4 +86,9 @@ void endAll(Sql& sql, Id account)
     sql.run("DELETE FROM signins WHERE account = ?", {account});
 }
 
+void endOthers(Sql& sql, const SignIn& signIn)
+{
+    sql.run("DELETE FROM signins WHERE account = ? AND id <> ?", {signIn.account, signIn.id});
+}
+
 } // namespace orv::server::signins

@@ -53,6 +53,8 @@ void setLastExport(Sql& sql, Id signIn, const QString& address);
 void recordSave(Sql& sql, const SignIn& signIn);
 void markProgressCleared(Sql& sql, Id school);
 void endAll(Sql& sql, Id account);
+/// Ends every sign-in of its account but this one.
+void endOthers(Sql& sql, const SignIn& signIn);
 
 } // namespace signins
 } // namespace orv::server

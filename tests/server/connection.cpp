@@ -17,10 +17,12 @@ size_t appendTo(const char* data, size_t size, size_t count, void* reply)
 
 } // namespace
 
-Connection::Connection(const test::LiveServer& server)
+Connection::Connection(const test::LiveServer& server, const char* from)
     : m_server(server)
     , m_curl(curl_easy_init(), curl_easy_cleanup)
 {
+    if (from)
+        curl_easy_setopt(m_curl.get(), CURLOPT_INTERFACE, (QByteArray("host!") + from).constData());
     curl_easy_setopt(m_curl.get(), CURLOPT_CAINFO, server.certificate.constData());
     curl_easy_setopt(m_curl.get(), CURLOPT_PROXY, "");
     curl_easy_setopt(m_curl.get(), CURLOPT_NOSIGNAL, 1L);

@@ -12,7 +12,8 @@ namespace orv::server {
 class Connection
 {
 public:
-    explicit Connection(const test::LiveServer& server);
+    /// From a loopback address of its own, if given one, as another device would be.
+    explicit Connection(const test::LiveServer& server, const char* from = nullptr);
 
     /// Both are empty when no reply came.
     QByteArray post(const QByteArray& path, const QByteArray& body);

@@ -134,15 +134,54 @@ private slots:
         QCOMPARE(server.post(server.ben, path::studentScoreboard), "false");
     }
 
-    void wrongPasswordsSlowThatAccountOnly()
+    void wrongPasswordsSlowThatAccountAtThatAddressOnly()
     {
         TestServer server;
+        server.peer = "127.0.0.2";
         for (int i = 0; i < Throttle::freeAttempts; ++i)
             server.signIn("ANN", "WRONG");
         QVERIFY(status(server.signIn("ANN")).startsWith("Too many"));
         QCOMPARE(status(server.signIn("BEN")), "success");
-        server.now = server.now.addSecs(60);
+
+        // The owner, elsewhere, is let in at once, and that does not let the guesser go on.
+        server.peer = "127.0.0.3";
         QCOMPARE(status(server.signIn("ANN")), "success");
+        server.peer = "127.0.0.2";
+        QVERIFY(status(server.signIn("ANN")).startsWith("Too many"));
+
+        // Each wait is twice the last.
+        server.now = server.now.addSecs(16);
+        QCOMPARE(status(server.signIn("ANN", "WRONG")), "Login details not recognised.");
+        server.now = server.now.addSecs(29);
+        QVERIFY(status(server.signIn("ANN")).startsWith("Too many"));
+        server.now = server.now.addSecs(2);
+        QCOMPARE(status(server.signIn("ANN")), "success");
+    }
+
+    void everyRefusedSignInTakesTheSameTime()
+    {
+        TestServer server;
+        server.services.refusedSignInTime = std::chrono::milliseconds(400);
+        const auto took = [&](const char* school, const char* name, const char* password) {
+            QElapsedTimer timer;
+            timer.start();
+            const LooseValue reply = LooseValue::parse(server.post(
+                path::signIn, {{"schoolname", school},
+                               {"userid", name},
+                               {"passwordid", server.services.scrambler.scramble(password)}}));
+            const qint64 elapsed = timer.elapsed();
+            return status(reply) == "success" ? -1 : elapsed;
+        };
+        for (int i = 0; i < Throttle::freeAttempts; ++i)
+            took("HILL", "BEN", "WRONG");
+        const std::vector<qint64> times{
+            took("NONE", "TEACHER", "WRONG"), took("HILL", "NOBODY", "WRONG"),
+            took("HILL", "TEACHER", "WRONG"), took("HILL", "ANN", "WRONG"),
+            took("HILL", "BEN", testPassword)};
+        const auto [least, most] = std::ranges::minmax(times);
+        QVERIFY2(least >= 400 && most - least < 200,
+                 qPrintable(QString("%1 to %2 ms").arg(least).arg(most)));
+        QVERIFY(took("HILL", "TEACHER", testPassword) == -1);
     }
 
     void theOtherSignInsNeedCredentialsOrTheCookie()

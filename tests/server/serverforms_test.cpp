@@ -63,9 +63,18 @@ private slots:
         QCOMPARE(server.signIn("DAN", password)["year"].text(), "10");
     }
 
-    void onlyANewPasswordFromStaffSignsAStudentOut()
+    void aNewPasswordSignsOutEveryDeviceButTheOneThatChoseIt()
     {
         TestServer server;
+        const auto chooseForCat = [&](const char* password) {
+            return server.post(server.cat, path::saveProfile,
+                               {{"emailaddress", ""},
+                                {"newpassword", server.services.scrambler.scramble(password)}});
+        };
+        const User catElsewhere = server.again(server.cat);
+        QCOMPARE(chooseForCat(testPassword), "true");
+        QVERIFY(server.ask(catElsewhere, path::studentScoreboard).isArray());
+
         QCOMPARE(edit(server, server.ann, "BEN", "10A"), "false");
         QCOMPARE(edit(server, server.teacher, "TEACHER", "10A"), "false");
         QCOMPARE(edit(server, server.ann, "ANNE", "10B"), "true");
@@ -74,14 +83,12 @@ private slots:
         QCOMPARE(edit(server, server.ann, "ANNE", "10B", "OTHER2"), "true");
         const QString fresh = server.post(server.teacher, path::resetPassword,
                                           {{"idvalue", QString::number(server.ben.id)}});
-        QCOMPARE(server.post(server.cat, path::saveProfile,
-                             {{"emailaddress", ""},
-                              {"newpassword", server.services.scrambler.scramble("MINE3")}}),
-                 "true");
+        QCOMPARE(chooseForCat("MINE3"), "true");
         QCOMPARE(listed(server, server.teacher, "password"), "OTHER2 " + fresh + " MINE3");
         QCOMPARE(server.post(server.ann, path::studentScoreboard), "false");
         QCOMPARE(server.post(server.ben, path::studentScoreboard), "false");
         QVERIFY(server.ask(server.cat, path::studentScoreboard).isArray());
+        QCOMPARE(server.post(catElsewhere, path::studentScoreboard), "false");
         QCOMPARE(server.signIn("CAT", "MINE3")["email"].text(), "cat@school.example");
     }
 

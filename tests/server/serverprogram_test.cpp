@@ -1,9 +1,11 @@
 #include "tests/server/connection.h"
 #include "tests/server/mailrelay.h"
 
+#include "common/passwordscrambler.h"
 #include "common/paths.h"
 #include "common/rollingtoken.h"
 
+#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSslSocket>
 #include <QTemporaryDir>
@@ -284,6 +286,112 @@ private slots:
         Connection connection(server);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(connection.post(path::notice, QByteArray(900'000, 'x')), "var1=No%20message");
+    }
+
+    void aGuesserIsSlowedAtItsAddressAloneAndTracedWithoutSecrets()
+    {
+        LiveServer server(m_demo.path());
+        const QString school = m_logins["school"].text();
+        const LooseValue teacher = m_logins["staff"].elements().at(0);
+        const QString userid = teacher["userid"].text();
+        const auto attempt = [&](const char* from, const QString& name, const QString& password) {
+            QElapsedTimer timer;
+            timer.start();
+            const LooseValue reply = Connection(server, from).signIn(school, name, password);
+            return std::pair(reply, timer.elapsed());
+        };
+        const auto median = [](std::vector<qint64> times) {
+            std::ranges::sort(times);
+            return times[times.size() / 2];
+        };
+
+        std::vector<qint64> wrongPassword;
+        std::vector<qint64> unknownId;
+        for (int i = 0; i < 5; ++i) {
+            wrongPassword.push_back(
+                attempt("127.0.0.2", userid, "GUESS" + QString::number(i)).second);
+            unknownId.push_back(
+                attempt("127.0.0.4", "NOBODY" + QString::number(i), "GUESS").second);
+        }
+        const auto [locked, lockedTime] = attempt("127.0.0.2", userid, teacher["password"].text());
+        QVERIFY(locked["status"].text().startsWith("Too many"));
+        const LooseValue owner = attempt("127.0.0.3", userid, teacher["password"].text()).first;
+        QCOMPARE(owner["status"].text(), "success");
+        qInfo(
+            "A wrong staff password took %lld ms, an unknown user id %lld ms, a locked account %lld ms",
+            median(wrongPassword), median(unknownId), lockedTime);
+        QVERIFY(median(unknownId) >= 500 && lockedTime >= 500);
+        QVERIFY(std::abs(median(wrongPassword) - median(unknownId)) < 150);
+
+        server.process.terminate();
+        QVERIFY(server.process.waitForFinished());
+        const QString log = server.process.readAllStandardError();
+        QVERIFY2(log.contains(QString("%1/%2 at 127.0.0.2: wrong password").arg(school, userid))
+                     && log.contains(QString("%1/%2 at 127.0.0.2: too many").arg(school, userid))
+                     && log.contains("unknown user id of " + school + " at 127.0.0.4"),
+                 qPrintable(log));
+        for (const QString& secret :
+             {QString("GUESS"), QString("NOBODY"), teacher["password"].text(),
+              owner["idvalue"].text(), owner["token"].text()})
+            QVERIFY2(!log.contains(secret), qPrintable(secret));
+    }
+
+    void aLeaverIsShutOutAndEverySecretCanBeReplaced()
+    {
+        const QTemporaryDir folder;
+        const auto command = [&](const QStringList& arguments) {
+            return run(arguments + QStringList{"--data", folder.path(), "--school", "VALE"});
+        };
+        const auto shownPassword = [&](const QStringList& arguments) {
+            return command(arguments).output.section(u' ', -1).trimmed();
+        };
+        const QString authentication = shownPassword({"add-school", "--name", "Vale School"});
+        const QString head = shownPassword({"add-staff", "--userid", "HEAD"});
+        const QString leaver = shownPassword({"add-staff", "--userid", "LEAVER"});
+
+        const LiveServer server(folder.path());
+        const auto signIn = [&](const char* userid, const QString& password) {
+            return Connection(server, "127.0.0.2").signIn("VALE", userid, password);
+        };
+        const auto stillIn = [&](const LooseValue& user) {
+            return Connection(server).post(path::gapTemplateList, encodeForm(as(user, {})))
+                   != "var1=false";
+        };
+        const auto adminJob = [&](const LooseValue& user, const QString& password,
+                                  const QString& schoolPassword) {
+            const PasswordScrambler scrambler =
+                PasswordScrambler::withKey(server.scramblerKey).value();
+            const FormFields fields{{"staffpass", scrambler.scramble(password)},
+                                    {"authenticpass", scrambler.scramble(schoolPassword)},
+                                    {"adminfunction", "2"}};
+            return Connection(server, "127.0.0.3")
+                .post(path::adminJob, encodeForm(as(user, fields)));
+        };
+
+        const LooseValue gone = signIn("LEAVER", leaver);
+        QVERIFY(stillIn(gone));
+        QCOMPARE(command({"remove-staff", "--userid", "leaver"}).code, 0);
+        QVERIFY(!stillIn(gone));
+        QVERIFY(signIn("LEAVER", leaver)["status"].text() != "success");
+        QVERIFY(command({"remove-staff", "--userid", "LEAVER"}).error.contains("no one"));
+
+        const LooseValue before = signIn("HEAD", head);
+        const QString fresh = shownPassword({"reset-staff-password", "--userid", "HEAD"});
+        QVERIFY(fresh.size() >= 12 && fresh != head);
+        QVERIFY(!stillIn(before));
+        QVERIFY(signIn("HEAD", head)["status"].text() != "success");
+        const LooseValue after = signIn("HEAD", fresh);
+        QVERIFY(stillIn(after));
+
+        QCOMPARE(adminJob(after, fresh, authentication), "var1=true");
+        const QString renewed = shownPassword({"reset-school-password"});
+        QVERIFY(renewed.size() >= 12 && renewed != authentication);
+        QVERIFY(adminJob(after, fresh, authentication).contains("not%20correct"));
+        QCOMPARE(adminJob(after, fresh, renewed), "var1=true");
+
+        QVERIFY(failsWith({"reset-staff-password", "--data", folder.path(), "--school", "HILL",
+                           "--userid", "HEAD"},
+                          "no school"));
     }
 
     void aSchoolIsSetUpFromTheCommandLine()

@@ -27,6 +27,8 @@ const QByteArray& hashedTestPassword()
 TestServer::TestServer()
 {
     QLoggingCategory::setFilterRules("orv.server.info=false");
+    // Only the test of refusals' timing waits for it.
+    services.refusedSignInTime = {};
     const auto addSchool = [&](const QString& code) {
         const School school{0, code, code + " School", 3, hashedTestPassword()};
         return services.database.write([&](Sql& sql) { return schools::add(sql, school); });
@@ -84,7 +86,7 @@ HttpResponse TestServer::send(HttpRequest::Method method, const QByteArray& path
                               const FormFields& fields, const QByteArray& accept)
 {
     HttpResponse response =
-        respond(services, {method, path, encodeForm(fields), accept, cookie}, now);
+        respond(services, {method, path, encodeForm(fields), accept, cookie, peer}, now);
     for (const auto& [name, value] : response.headers) {
         if (name == "Set-Cookie")
             cookie = value;

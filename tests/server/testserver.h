@@ -64,6 +64,8 @@ public:
     Services services{folder.path()};
     QDateTime now{QDate(2025, 3, 12), QTime(10, 0)}; ///< a Wednesday
     QByteArray cookie;
+    /// The client address of the requests that follow.
+    QByteArray peer = "127.0.0.1";
 
     User teacher, ann, ben, cat; ///< Ann and Ben are in 10A, and Cat in 10B
     User otherTeacher, otherStudent;
