@@ -59,28 +59,29 @@ def subduction():
     figure = Figure("Cross-section of a plate margin", "Not to scale")
     figure.rect(10, 34, 430, 100, SKY)
     figure.rect(10, 134, 430, 144, MAGMA)
-    figure.shape("10,112 226,112 200,160 10,160", WATER)
-    slab_top = spline("10,138 120,138 180,150 250,196 346,278")
-    slab_base = spline("300,278 232,220 170,178 116,166 10,166")
+    # The ocean floor, the trench, then the continental slope up to the shelf.
+    figure.shape("10,100 246,100 198,186 170,162 10,150", WATER)
+    slab_top = spline("10,132 140,132 158,136 172,152 188,177 250,212 346,280")
+    slab_base = spline("306,280 232,234 182,206 164,180 146,162 10,160")
     land = points(
-        "180,150 214,112 244,104 262,88 278,100 300,96 322,62 332,62 356,98 380,84 402,102"
-        " 440,104 440,190 330,198 250,196 214,170"
+        "188,177 194,160 201,136 208,118 234,112 244,100 258,98 268,84 284,96 302,92 322,62"
+        " 332,62 356,96 380,82 402,100 440,100 440,190 330,200 250,214"
     )
     figure.shape(land, SOIL, BARK)
     figure.shape(slab_top + slab_base, SLATE, INK, stroke_width=0.7)
     cloud(figure, 338, 58, 18, ROCK)
     figure.ellipse(327, 156, 21, 12, RED)
     figure.line("327,150 327,62", RED, 4)
-    for x, y in ((312, 236), (326, 244)):
-        figure.arrow(spline([(x, y), (x + 5, y - 30), (x + 7, 174)]), RED, 2)
-    for x, y in ((204, 163), (236, 186), (270, 212)):
+    for x, y in ((312, 240), (326, 248)):
+        figure.arrow(spline([(x, y), (x + 5, y - 34), (x + 7, 174)]), RED, 2)
+    for x, y in ((206, 200), (240, 222), (274, 244)):
         star(figure, x, y, 8, "#FFD94A")
-    figure.arrow("60,152 120,152", WHITE, 3)
+    figure.arrow("60,146 120,146", WHITE, 3)
     figure.arrow("428,150 372,150", INK, 3)
-    figure.text(56, 124, "Ocean")
-    figure.tag(36, 152, "A")
+    figure.text(60, 116, "Ocean")
+    figure.tag(36, 146, "A")
     figure.tag(404, 124, "B")
-    figure.tag(160, 80, "C", (180, 147))
+    figure.tag(150, 66, "C", (189, 174))
     figure.tag(286, 140, "D", (316, 155))
     figure.tag(90, 226, "E")
     star(figure, 18, 289, 8, "#E0B000")
