@@ -3,7 +3,7 @@
 from atlas import Map
 from canvas import SMALL, Figure
 from charts import EXAMPLE, Chart, by_category
-from geometry import arc, points, polar, runs_inside, spline
+from geometry import arc, interpolate, points, polar, runs_inside, spline
 from palette import (
     AMBER,
     BARK,
@@ -118,16 +118,31 @@ def volcano_types():
             (122 + half, 220),
         ]
         figure.shape(spline(dome), SLATE, WHITE, stroke_width=0.7)
+    # Volcano Y's layers meet in a peak, out of which the crater takes a bowl.
+    def flank(i):
+        top, half = 44 + i * 24, 98 - i * 14
+        return spline([(336 - half, 220), (336 - half * 0.5, top + (220 - top) * 0.62), (336, top)])
+
     for i in range(6):
-        top, half = 96 + i * 20, 98 - i * 14
-        flank = spline(
-            [(336 - half, 220), (336 - half * 0.5, top + (220 - top) * 0.62), (326, top)]
-        )
-        mirrored = [(672 - x, y) for x, y in reversed(flank)]
-        figure.shape([*flank, (336, top + 9), *mirrored], SAND if i % 2 else SLATE)
+        mirrored = [(672 - x, y) for x, y in reversed(flank(i))]
+        figure.shape([*flank(i), *mirrored[1:]], SAND if i % 2 else SLATE)
+    crater_width = 30
+    rim = interpolate(flank(0), 336 - crater_width)
+    crater_floor = rim + 24
+    bowl = spline(
+        [
+            (336 - crater_width, rim),
+            (336 - crater_width * 0.6, crater_floor - 7),
+            (336, crater_floor),
+            (336 + crater_width * 0.6, crater_floor - 7),
+            (336 + crater_width, rim),
+        ]
+    )
+    figure.shape([*bowl, (336 + crater_width, 34), (336 - crater_width, 34)], SKY)
+    figure.line(bowl, SLATE, 1.2)
     figure.rect(10, 220, 430, 58, SOIL)
-    cloud(figure, 356, 76, 32, ROCK)
-    for x, top in ((122, 184), (336, 104)):
+    cloud(figure, 384, 70, 30, ROCK)
+    for x, top in ((122, 184), (336, crater_floor)):
         figure.ellipse(x, 252, 36, 16, RED)
         figure.line([(x, 250), (x, top)], RED, 5)
     figure.line("336,196 388,174", RED, 2.5)
@@ -135,8 +150,8 @@ def volcano_types():
     figure.text(122, 52, "Volcano X", 13, bold=True)
     figure.text(270, 52, "Volcano Y", 13, bold=True)
     figure.tag(262, 252, "A", (312, 252))
-    figure.tag(274, 140, "B", (336, 140))
-    figure.tag(392, 100, "C", (338, 100))
+    figure.tag(274, 168, "B", (336, 168))
+    figure.tag(288, 76, "C", (334, 124))
     figure.key(12, 290, [("Lava", SLATE), ("Ash", SAND), ("Magma", RED)], across=66)
     return figure
 
