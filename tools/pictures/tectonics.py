@@ -158,7 +158,7 @@ def volcano_types():
 
 def plates():
     figure = Figure("The main tectonic plates", "Simplified")
-    world = Map(figure, "world", (8, 36, 442, 262))
+    world = Map(figure, "world", (8, 36, 442, 214))
     world.base()
     margins = (
         "5,80 -17,68 -20,64 -33,56 -29,45 -30,39 -44,26 -45,15 -30,2 -14,-1 -13,-20 -16,-40"
@@ -199,18 +199,30 @@ def plates():
     ):
         figure.arrow(world.place(move), INK, 1.6)
     for letter, spot, target in (
-        ("A", (-4, 72), (-20, 64)),
         ("B", (-92, -48), (-73, -32)),
         ("C", (-148, 44), (-121, 37)),
         ("D", (100, 41), (84, 28)),
         ("E", (-140, 17), (-155, 20)),
     ):
         figure.tag(*world.at(*spot), letter, world.at(*target))
-    figure.line("12,280 34,280", RED, 1.5)
-    figure.text(40, 280, "Plate margin", SMALL, anchor="start")
-    figure.arrow("130,280 152,280")
-    figure.text(158, 280, "Plate movement", SMALL, anchor="start")
+    iceland_inset(figure, (8, 222, 136, 296))
+    figure.line("150,240 172,240", RED, 1.5)
+    figure.text(178, 240, "Plate margin", SMALL, anchor="start")
+    figure.arrow("150,262 172,262")
+    figure.text(178, 262, "Plate movement", SMALL, anchor="start")
     return figure
+
+
+def iceland_inset(figure, box):
+    """Iceland enlarged, with the ridge that runs through it."""
+    iceland = Map(figure, "iceland", box)
+    iceland.base()
+    ridge = "-27,63.3 -22.7,63.85 -20.8,64.2 -18.6,64.6 -17.1,65.2 -16.8,65.9 -17.4,66.5 -18.3,66.9"
+    figure.line(iceland.place(ridge), RED, 1.5)
+    figure.arrow(iceland.place("-19.4,65.05 -23,65.05"), INK, 1.6)
+    figure.arrow(iceland.place("-15.4,64.9 -11.8,64.9"), INK, 1.6)
+    iceland.text(-13.6, 63.45, "Iceland", size=SMALL, bold=True)
+    figure.tag(*iceland.at(-12.9, 66.25), "A", iceland.at(-16.97, 65.5))
 
 
 def shaking():
