@@ -81,7 +81,9 @@ QString saveActivity(Call& call)
 
     return call.write([&](Sql& sql) {
         SignIn signIn = signins::reloaded(sql, call.caller);
-        if (rollToken(signIn, call.fields, save))
+        // The save is stored whole even when its point comes too soon to count.
+        if (rollToken(signIn, call.fields, save)
+            && accounts::takeTurn(sql, account, accounts::Paced::Points, call.now))
             accounts::addPoint(sql, account, call.today());
         if (signIn.standing != call.caller.standing
             || progress::revision(sql, account, kind) != revision)

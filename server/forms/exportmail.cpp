@@ -1,5 +1,6 @@
 #include "server/forms/forms.h"
 
+#include "server/names.h"
 #include "server/reports/catalogue.h"
 
 namespace orv::server::forms {
@@ -8,12 +9,18 @@ QString emailExport(Call& call)
 {
     // The request names no export, so the one that this sign-in opened last is made again.
     const QString address = call.fields.text("emailaddress").trimmed();
+    require(isMailAddress(address), "That is not an e-mail address.");
     const QString& opened = call.caller.lastExport;
     const ReportRoute route = found(routeAt(reportRoutes(), opened.section(u'?', 0, 0).toLatin1()),
                                     "No export has been opened.");
     const Fields query(opened.section(u'?', 1).toLatin1());
     const Report report = route.report({call.services, query, call.caller, call.now});
 
+    // Counted before it is sent, so that requests made side by side see each other.
+    require(call.write([&](Sql& sql) {
+        return accounts::takeTurn(sql, call.caller.account, accounts::Paced::ExportMails, call.now);
+    }),
+            "This account has mailed too many exports lately.");
     call.services.mailer.send({.to = address,
                                .subject = "BrindleOrv: " + report.title + " - " + report.subject,
                                .text = "The export that you asked for in BrindleOrv is attached.",

@@ -76,6 +76,14 @@ template <typename Items, typename Describe>
 
 using Members = std::vector<LooseValue::Member>;
 
+/// A value inside a JSON field that must be a text or a number. Any other type refuses the whole
+/// request, rather than being read as empty.
+[[nodiscard]] inline QString textOf(const LooseValue& value)
+{
+    require(value.isText() || value.isNumber(), "A value in a JSON field is of the wrong type.");
+    return value.text();
+}
+
 /// The elements of a field that holds a JSON array.
 [[nodiscard]] inline std::vector<LooseValue> jsonElements(const Call& call, const QByteArray& key)
 {

@@ -13,9 +13,9 @@ std::vector<TaskItem> readItems(const Call& call)
 {
     std::vector<TaskItem> items;
     for (const LooseValue& item : jsonElements(call, "homeworkarray")) {
-        items.push_back({found(kindLabelled(&KindTraits::homeworkLabel, item["activity"].text()),
+        items.push_back({found(kindLabelled(&KindTraits::homeworkLabel, textOf(item["activity"])),
                                "A homework item names no kind."),
-                         item["id"].text().toInt()});
+                         textOf(item["id"]).toInt()});
         require(items.back().record > 0, "A homework item names no record.");
     }
     require(!items.empty() && items.size() <= mostItems, "A task has no items, or too many.");
@@ -27,7 +27,7 @@ std::vector<Id> readStudents(const Call& call, Sql& sql)
 {
     std::set<Id> students;
     for (const LooseValue& id : jsonElements(call, "studentarray"))
-        students.insert(accounts::student(sql, call.caller.school, id.text().toLongLong()).id);
+        students.insert(accounts::student(sql, call.caller.school, textOf(id).toLongLong()).id);
     require(!students.empty(), "No student is chosen.");
     return {students.begin(), students.end()};
 }

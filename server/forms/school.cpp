@@ -26,14 +26,14 @@ RecordSets readSelection(const Call& call)
 {
     RecordSets selection;
     for (const LooseValue& row : jsonElements(call, "jsonfeed")) {
-        require(!row["t"].isMissing(), "A selected row names no record.");
+        const QString chosen = textOf(row["t"]);
         // Topic rows and add/remove-all rows come along with an empty record.
-        if (row["t"].text().isEmpty())
+        if (chosen.isEmpty())
             continue;
         const ActivityKind kind =
-            found(kindLabelled(&KindTraits::textOptionsLabel, row["a"].text()),
+            found(kindLabelled(&KindTraits::textOptionsLabel, textOf(row["a"])),
                   "A selected row names no kind.");
-        const int record = row["t"].text().toInt();
+        const int record = chosen.toInt();
         require(record > 0, "A selected row's record is no number.");
         selection[kind].insert(record);
     }

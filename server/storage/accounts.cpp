@@ -1,5 +1,6 @@
 #include "server/storage/accounts.h"
 
+#include "server/access/pace.h"
 #include "server/calendar.h"
 #include "server/failure.h"
 #include "server/names.h"
@@ -127,6 +128,23 @@ void removeStaff(Sql& sql, Id school, const QString& username)
         found(named(sql, school, username), "The school has no one with this user id.");
     require(account.staff, "That user id is a student's: staff remove students in the app.");
     sql.run("DELETE FROM accounts WHERE id = ?", {account.id});
+}
+
+bool takeTurn(Sql& sql, Id account, Paced what, const QDateTime& now)
+{
+    const bool points = what == Paced::Points;
+    const std::optional<qint64> due =
+        paced(sql.one(points ? "SELECT points_due FROM accounts WHERE id = ?"
+                             : "SELECT export_mails_due FROM accounts WHERE id = ?",
+                      {account}, &Row::id)
+                  .value_or(0),
+              now.toMSecsSinceEpoch(), points ? pointPace : exportMailPace);
+    if (!due)
+        return false;
+    sql.run(points ? "UPDATE accounts SET points_due = ? WHERE id = ?"
+                   : "UPDATE accounts SET export_mails_due = ? WHERE id = ?",
+            {*due, account});
+    return true;
 }
 
 void addPoint(Sql& sql, Id account, QDate today)

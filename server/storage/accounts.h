@@ -63,6 +63,11 @@ void update(Sql& sql, const Account& account);
 /// Removes a member of staff and everything that hangs on them, their sign-ins included.
 void removeStaff(Sql& sql, Id school, const QString& username);
 
+/// What an account may do only so often.
+enum class Paced { Points, ExportMails };
+/// Counts one more, unless that would go past its pace.
+[[nodiscard]] bool takeTurn(Sql& sql, Id account, Paced what, const QDateTime& now);
+
 void addPoint(Sql& sql, Id account, QDate today);
 void clearPoints(Sql& sql, Id school);
 void removeDeletedStudents(Sql& sql, Id school);

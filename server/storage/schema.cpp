@@ -156,6 +156,12 @@ CREATE TABLE listed_students (
     PRIMARY KEY (signin, account)
 ) STRICT, WITHOUT ROWID;
 CREATE INDEX listed_students_by_account ON listed_students (account);
+)sql",
+                           R"sql(
+-- Milliseconds since 1970: when the points and export mails counted so far would have been
+-- spread out at their most.
+ALTER TABLE accounts ADD COLUMN points_due INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE accounts ADD COLUMN export_mails_due INTEGER NOT NULL DEFAULT 0;
 )sql"};
 
 } // namespace

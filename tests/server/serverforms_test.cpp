@@ -1,5 +1,7 @@
 #include "tests/server/testserver.h"
 
+#include "server/names.h"
+
 #include <QTest>
 
 using namespace orv;
@@ -162,6 +164,139 @@ private slots:
             QCOMPARE(lists["sortit"].text(), R"([{"title":"12"}])");
             QCOMPARE(lists["matching"].text(), "[]");
         }
+    }
+
+    void aValueOfTheWrongTypeRefusesTheWholeRequest_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("json");
+        const auto options = [](const char* name, const char* rows) {
+            QTest::newRow(name) << QByteArray(path::saveTextOptions) << "jsonfeed"
+                                << QString(R"([{"t":"12","a":"Sort it"},%1])").arg(rows);
+        };
+        options("record a list", R"({"t":[1],"a":"Sort it"})");
+        options("record an object", R"({"t":{},"a":"Sort it"})");
+        options("record null", R"({"t":null,"a":"Sort it"})");
+        options("record a truth", R"({"t":true,"a":"Sort it"})");
+        options("kind a list", R"({"t":"13","a":["Sort it"]})");
+        options("row a number", "7");
+        QTest::newRow("homework id a list")
+            << QByteArray(path::setHomework) << "homeworkarray"
+            << R"([{"activity":"Matching","id":"9"},{"activity":"Matching","id":[9]}])";
+        QTest::newRow("homework kind an object") << QByteArray(path::setHomework) << "homeworkarray"
+                                                 << R"([{"activity":{"a":"Matching"},"id":"9"}])";
+    }
+
+    void aValueOfTheWrongTypeRefusesTheWholeRequest()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, key);
+        QFETCH(QString, json);
+        TestServer server;
+        const QByteArray before = server.dump();
+        const QString students = QString("[%1]").arg(server.ann.id);
+        const QString reply =
+            server.post(server.teacher, path,
+                        {{key, json}, {"studentarray", students}, {"homeworkarray", json}});
+        QVERIFY2(reply == "false" || reply == R"({"status":"false"})", qPrintable(reply));
+        QCOMPARE(server.dump(), before);
+        QCOMPARE(server.post(server.teacher, path::setHomework,
+                             {{"homeworkarray", R"([{"activity":"Matching","id":"9"}])"},
+                              {"studentarray", QString(R"([[%1]])").arg(server.ann.id)}}),
+                 "false");
+        QCOMPARE(server.dump(), before);
+    }
+
+    void mailAddressesAreTakenAsAMailServerWould_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("taken");
+        const auto row = [](const QString& address, bool taken) {
+            QTest::newRow(qPrintable(address)) << address << taken;
+        };
+        for (const char* good :
+             {"a-jones@st-marys.sch.uk", "first.last+homework@school.example",
+              "o'brien_2@Mail.School-1.example", "head@localhost", "x@a.b.c.d.example"})
+            row(good, true);
+        for (const char* bad : {"a@-b.example",
+                                "a@b-.example",
+                                "a@b..example",
+                                "a@.b.example",
+                                "a@b.example.",
+                                ".a@b.example",
+                                "a.@b.example",
+                                "a..b@c.example",
+                                "@b.example",
+                                "a@",
+                                "a",
+                                "a b@c.example",
+                                "a@b@c.example",
+                                "\"a\"@b.example",
+                                "a@[127.0.0.1]",
+                                "a,b@c.example",
+                                "<a>@b.example",
+                                "a@b_c.example",
+                                "\u00e9@b.example",
+                                "a@b.example\r\nBcc: c@d.example"})
+            row(QString::fromUtf8(bad), false);
+        row(QString(64, u'a') + "@b.example", true);
+        row(QString(65, u'a') + "@b.example", false);
+        row("a@" + QString(63, u'b') + ".example", true);
+        row("a@" + QString(64, u'b') + ".example", false);
+    }
+
+    void mailAddressesAreTakenAsAMailServerWould()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, taken);
+        QCOMPARE(isMailAddress(address), taken);
+    }
+
+    void aSchoolsAddressIsStoredAndMailedToAsTyped()
+    {
+        TestServer server;
+        const auto searched = [&] {
+            return column(
+                server.ask(server.teacher, path::searchStudents, {{"searchname", "EMPTY"}}),
+                "email");
+        };
+        QVERIFY(server.post(server.teacher, path::createStudent,
+                            {{"userid", "DAN"},
+                             {"classname", "10A"},
+                             {"email", "first.last+homework@school.example"},
+                             {"adminnumber", "7"},
+                             {"yeargroup", "10"}})
+                != "false");
+        QCOMPARE(server.post(server.ann, path::saveProfile,
+                             {{"emailaddress", "a-jones@st-marys.sch.uk"},
+                              {"newpassword", server.services.scrambler.scramble(testPassword)}}),
+                 "true");
+        QCOMPARE(server.post(server.teacher, path::saveStudent,
+                             {{"idvalue", QString::number(server.ben.id)},
+                              {"userid", "BEN"},
+                              {"passwordid", testPassword},
+                              {"classname", "10A"},
+                              {"email", "b.o'neill@st-marys.sch.uk"},
+                              {"adminnumber", "7"},
+                              {"yeargroup", "10"},
+                              {"currentscore", ""},
+                              {"totalscore", ""}}),
+                 "true");
+        QCOMPARE(searched(), "a-jones@st-marys.sch.uk b.o'neill@st-marys.sch.uk "
+                             "cat@school.example first.last+homework@school.example");
+        QCOMPARE(server.post(server.ann, path::saveProfile,
+                             {{"emailaddress", "a@-b.example"},
+                              {"newpassword", server.services.scrambler.scramble(testPassword)}}),
+                 "false");
+        QCOMPARE(server.signIn("ANN")["email"].text(), "a-jones@st-marys.sch.uk");
+
+        QCOMPARE(server.post(path::forgottenPassword,
+                             {{"schoolname", "HILL"}, {"emailaddress", "a-jones@st-marys.sch.uk"}}),
+                 "true");
+        const QByteArrayList mail = server.takeMail();
+        QCOMPARE(mail.size(), 1);
+        QVERIFY(mail[0].contains("\r\nTo: a-jones@st-marys.sch.uk\r\n"));
     }
 
     void homeworkCountsAnswersGivenAfterItWasSet()

@@ -394,6 +394,70 @@ private slots:
                           "no school"));
     }
 
+    void aMalformedOrHastyRequestChangesNoMoreThanItShould()
+    {
+        const LiveServer server(m_demo.path());
+        constexpr std::size_t index = 20;
+        const QString password = m_logins["students"].elements().at(index)["password"].text();
+        const LooseValue before = signIn(server, "students", index);
+        const auto post = [&](const LooseValue& user, const char* path, const FormFields& fields) {
+            return FormReply(
+                Connection(server, "127.0.0.2").post(path, encodeForm(as(user, fields))));
+        };
+        const auto totalPoints = [&](const LooseValue& student) {
+            const FormFields fields{{"userid", student["idvalue"].text()},
+                                    {"schoolname", student["sessionid"].text()}};
+            const FormReply board(
+                Connection(server).post(path::studentScoreboard, encodeForm(fields)));
+            for (const LooseValue& row : LooseValue::parse(board.var1ToEnd()).elements()) {
+                if (row["match"].text() == "1")
+                    return static_cast<int>(row["totalscore"].number());
+            }
+            return -1;
+        };
+
+        const LooseValue teacher = signIn(server, "staff");
+        QVERIFY(
+            !post(teacher, path::saveTextOptions, {{"jsonfeed", R"([{"t":[1],"a":"Sort it"}])"}})
+                 .var1ToEnd()
+                 .contains("true"));
+
+        // A script's saves are all kept, but earn no more than answering would.
+        const int pointsBefore = totalPoints(before);
+        Connection device(server);
+        QString seed = before["token"].text();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 40; ++i) {
+            const FormFields save{
+                {"questiontosave", "1"},
+                {"jsonfeed",
+                 QString(R"([{"topic":"T","data":[{"title":"hasty %1.","score":7}]}])").arg(i)},
+                {"activitynum", "999"},
+                {"scoring", "7"},
+                {"token123", RollingToken(before["idvalue"].text(), seed).text()}};
+            seed =
+                FormReply(device.post(path::saveActivity, encodeForm(as(before, save)))).success();
+            QVERIFY(isAcceptance(seed));
+        }
+        const qint64 seconds = timer.elapsed() / 1000;
+        const int earned = totalPoints(before) - pointsBefore;
+        QVERIFY2(earned >= 20 && earned <= 21 + seconds, qPrintable(QString::number(earned)));
+
+        QCOMPARE(
+            post(before, path::saveProfile,
+                 {{"emailaddress", "a-jones@st-marys.sch.uk"},
+                  {"newpassword",
+                   PasswordScrambler::withKey(server.scramblerKey).value().scramble(password)}})
+                .success(),
+            "true");
+        const LooseValue after = signIn(server, "students", index);
+        QCOMPARE(after["sortit"].text(), before["sortit"].text());
+        QCOMPARE(after["email"].text(), "a-jones@st-marys.sch.uk");
+        QVERIFY(after["datajson1"].text().contains("hasty 0.")
+                && after["datajson1"].text().contains("hasty 39."));
+    }
+
     void aSchoolIsSetUpFromTheCommandLine()
     {
         const QTemporaryDir folder;

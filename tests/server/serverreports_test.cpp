@@ -169,6 +169,26 @@ private slots:
         QCOMPARE(replaced({{11, cell.repeated(64) + ",,,"}, {13, cell.repeated(64)}}), "true");
     }
 
+    void anAccountMailsOnlySoManyExports()
+    {
+        TestServer server;
+        server.get(server.teacher, page::classGapCsv, classSheet(server));
+        const auto mailFrom = [&](const User& user) {
+            return server.post(user, path::emailExport, {{"emailaddress", "me@school.example"}});
+        };
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(mailFrom(server.teacher), "true");
+        QCOMPARE(mailFrom(server.teacher), "false");
+        // Not per sign-in: a further device of the same account waits as well.
+        User elsewhere = server.again(server.teacher);
+        server.get(elsewhere, page::classGapCsv, classSheet(server));
+        QCOMPARE(mailFrom(elsewhere), "false");
+        server.now = server.now.addSecs(3 * 60);
+        QCOMPARE(mailFrom(elsewhere), "true");
+        QCOMPARE(mailFrom(server.teacher), "false");
+        QCOMPARE(server.takeMail().size(), 11);
+    }
+
     void theMailCarriesTheExportOpenedLast()
     {
         TestServer server;

@@ -62,6 +62,24 @@ private slots:
         QCOMPARE(column(board, "username") + ", " + column(board, "match"), "ANN BEN, 0 1");
     }
 
+    void pointsComeNoFasterThanAnswersButEverySaveIsKept()
+    {
+        TestServer server;
+        for (int record = 1; record <= 4; ++record)
+            server.save(server.ann, record, 1, {});
+        // A script's burst: every document is stored, and the points stop at the pace.
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(server.save(server.ann, 1 + i % 4, i % 2) != "false");
+        QCOMPARE(marks(server), "0101");
+        QCOMPARE(points(server), "20 20 2");
+        server.now = server.now.addSecs(5);
+        for (int i = 0; i < 10; ++i)
+            server.save(server.ann, 1, 1);
+        QCOMPARE(points(server), "25 25 3");
+        QCOMPARE(server.save(server.ben, 1, 1) != "false", true);
+        QCOMPARE(column(server.ask(server.ben, path::studentScoreboard), "totalscore"), "25 1");
+    }
+
     void aLostReplyIsRepeatedAndPaidOnce()
     {
         TestServer server;
