@@ -115,7 +115,7 @@ Report lastTaskResults(Sql& sql, const Call& call)
     std::map<Id, std::vector<Account>, std::greater<>> byTask;
     Table without{"No task set", {{"Student", Column::Label}, {"Class", Column::Label}}};
     for (const Account& student : accounts::students(sql, group)) {
-        if (const std::vector<Id> own = tasks::of(sql, student.id); !own.empty())
+        if (const std::vector<Id> own = tasks::withResults(sql, student.id); !own.empty())
             byTask[own.back()].push_back(student);
         else
             without.rows.push_back({student.username, student.classname});
@@ -145,7 +145,7 @@ Report allTaskResults(Sql& sql, const Call& call)
     Totals everyone;
     for (const Account& student : accounts::students(sql, group)) {
         Totals own;
-        for (const Id id : tasks::of(sql, student.id)) {
+        for (const Id id : tasks::withResults(sql, student.id)) {
             auto& [task, totals] = byTask[id];
             if (task.id == 0)
                 task = tasks::withId(sql, id);
@@ -181,7 +181,7 @@ Report ownTaskResults(Sql& sql, const Call& call)
     const QList<Column> columns{
         {"Question", Column::Prose}, {"Mark", Column::Mark}, {"Max", Column::Number}};
     Totals totals;
-    for (const Id id : tasks::of(sql, student.id)) {
+    for (const Id id : tasks::withResults(sql, student.id)) {
         const Task task = tasks::withId(sql, id);
         const Attempt attempt(sql, student.id, task);
         totals.add(attempt);

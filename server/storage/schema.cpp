@@ -162,6 +162,10 @@ CREATE INDEX listed_students_by_account ON listed_students (account);
 -- spread out at their most.
 ALTER TABLE accounts ADD COLUMN points_due INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE accounts ADD COLUMN export_mails_due INTEGER NOT NULL DEFAULT 0;
+)sql",
+                           R"sql(
+-- A task that was cleared is no longer the student's to do, but keeps the marks that it earned.
+ALTER TABLE assignments ADD COLUMN withdrawn INTEGER NOT NULL DEFAULT 0 CHECK (withdrawn IN (0, 1));
 )sql"};
 
 } // namespace

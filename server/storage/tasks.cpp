@@ -11,15 +11,22 @@ Id set(Sql& sql, const Task& task, const std::vector<Id>& students)
         sql.run("INSERT INTO task_items VALUES (?, ?, ?, ?)",
                 {id, position++, number(item.kind), item.record});
     for (const Id student : students)
-        sql.run("INSERT INTO assignments VALUES (?, ?)", {student, id});
+        sql.run("INSERT INTO assignments (account, task) VALUES (?, ?)", {student, id});
     return id;
 }
 
 void clearLatest(Sql& sql, Id student)
 {
-    sql.run("DELETE FROM assignments WHERE account = ?1"
-            " AND task = (SELECT max(task) FROM assignments WHERE account = ?1)",
-            {student});
+    const std::optional<Id> latest = sql.one("SELECT task FROM assignments WHERE account = ?"
+                                             " AND withdrawn = 0 ORDER BY task DESC LIMIT 1",
+                                             {student}, &Row::id);
+    if (!latest)
+        return;
+    sql.run("UPDATE assignments SET withdrawn = 1 WHERE account = ? AND task = ?",
+            {student, *latest});
+    sql.run("DELETE FROM assignments WHERE account = ? AND task = ?"
+            " AND NOT EXISTS (SELECT 1 FROM task_marks WHERE account = ? AND task = ?)",
+            {student, *latest, student, *latest});
 }
 
 Task withId(Sql& sql, Id id)
@@ -38,6 +45,12 @@ Task withId(Sql& sql, Id id)
 
 std::vector<Id> of(Sql& sql, Id student)
 {
+    return sql.all("SELECT task FROM assignments WHERE account = ? AND withdrawn = 0 ORDER BY task",
+                   {student}, &Row::id);
+}
+
+std::vector<Id> withResults(Sql& sql, Id student)
+{
     return sql.all("SELECT task FROM assignments WHERE account = ? ORDER BY task", {student},
                    &Row::id);
 }
@@ -45,7 +58,8 @@ std::vector<Id> of(Sql& sql, Id student)
 void recordMark(Sql& sql, Id student, const TaskItem& item, int mark)
 {
     sql.run("REPLACE INTO task_marks SELECT account, task, position, ? FROM assignments"
-            " JOIN task_items USING (task) WHERE account = ? AND kind = ? AND record = ?",
+            " JOIN task_items USING (task)"
+            " WHERE account = ? AND withdrawn = 0 AND kind = ? AND record = ?",
             {mark, student, number(item.kind), item.record});
 }
 
@@ -62,6 +76,10 @@ std::vector<std::optional<int>> marks(Sql& sql, Id student, const Task& task)
 
 void clearMarks(Sql& sql, Id school)
 {
+    // A withdrawn task is kept for its marks alone.
+    sql.run("DELETE FROM assignments WHERE withdrawn = 1"
+            " AND account IN (SELECT id FROM accounts WHERE school = ?)",
+            {school});
     sql.run("DELETE FROM task_marks WHERE account IN (SELECT id FROM accounts WHERE school = ?)",
             {school});
 }

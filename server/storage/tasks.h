@@ -23,15 +23,18 @@ struct Task
 namespace tasks {
 
 Id set(Sql& sql, const Task& task, const std::vector<Id>& students);
-/// Takes the student's latest task away, with the marks that it has earned.
+/// Withdraws the latest task that the student still has. The marks that it has earned stay in the
+/// results; a task without any is forgotten.
 void clearLatest(Sql& sql, Id student);
 
 [[nodiscard]] Task withId(Sql& sql, Id id);
-/// Oldest first.
+/// The tasks that the student has to do, oldest first.
 [[nodiscard]] std::vector<Id> of(Sql& sql, Id student);
+/// Those and the withdrawn tasks that hold marks: what the results show. Oldest first.
+[[nodiscard]] std::vector<Id> withResults(Sql& sql, Id student);
 
-/// Gives the mark to each of the student's tasks that holds the item. So a task counts only what
-/// was answered after it was set.
+/// Gives the mark to each of the tasks that the student has to do that holds the item. So a task
+/// counts only what was answered after it was set and before it was withdrawn.
 void recordMark(Sql& sql, Id student, const TaskItem& item, int mark);
 /// One for each item of the task; nothing where the student has not answered.
 [[nodiscard]] std::vector<std::optional<int>> marks(Sql& sql, Id student, const Task& task);

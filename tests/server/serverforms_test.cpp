@@ -327,8 +327,21 @@ private slots:
             server.read(server.teacher, page::allTaskResults, year).contains("ANN 10A 1 of 2 50%"));
         QVERIFY(server.read(server.ann, page::ownTaskResults).contains("1 of 2 finished 50%"));
 
+        // Clearing withdraws the task, and what was earned on it stays in the results. Nor does
+        // a withdrawn task count what is answered later.
         QCOMPARE(server.post(server.teacher, path::clearHomework, {both}), "true");
         QCOMPARE(server.signIn("ANN")["homework"].text(), '[' + first + ']');
+        QCOMPARE(server.signIn("ANN")["homeworkall"].text(), '[' + first + ']');
+        server.save(server.ann, 2, 1);
+        const QString cleared = server.read(server.teacher, page::lastTaskResults, year);
+        QVERIFY2(cleared.contains("ANN 2 of 2 50% 1 0") && cleared.contains("BEN 0 of 1 Not done"),
+                 qPrintable(cleared));
+        QVERIFY(server.read(server.ann, page::ownTaskResults).contains("1 of 2 finished 50%"));
+
+        // The next clear takes the task before it; one without marks leaves nothing behind.
+        QCOMPARE(server.post(server.teacher, path::clearHomework, {both}), "true");
+        QCOMPARE(server.signIn("ANN")["homework"].text(), "2000");
+        QVERIFY(server.read(server.teacher, page::allTaskResults, year).contains("BEN 10A 0 of 0"));
     }
 
     void gapSheetsAreListedFilledInAndDeleted()
