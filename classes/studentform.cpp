@@ -22,8 +22,9 @@ StudentForm::StudentForm(const Shell& shell, Clip& panel)
     : m_shell(shell)
     , m_panel(panel)
 {
-    for (const char* box : {"userid", "password", "classname"})
+    for (const char* box : {"userid", "classname"})
         m_panel[box].restrictTo(characters::capitalsAndDigits);
+    m_panel["password"].restrictTo(characters::studentPassword);
     m_panel["emailaddress"].restrictTo(characters::emailAddress);
     m_panel["adminnumber"].restrictTo(characters::lettersAndDigits);
     m_panel["yeargroup"].restrictTo(characters::digits);

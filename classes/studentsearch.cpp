@@ -26,7 +26,7 @@ ListRow studentRow(const StudentDetails& student, qsizetype position)
 StudentSearch::StudentSearch(const Shell& shell)
     : m_shell(shell)
     , m_panel(shell.stage["editastudentmenu"])
-    , m_studentname(m_panel["studentname"].restrictTo(characters::capitals))
+    , m_studentname(m_panel["studentname"].restrictTo(characters::capitalsAndDigits))
     , m_list(m_panel["scrollPaneworm"], &shell.tapGuard)
 {
     connect(&m_studentname, &Clip::edited, this, &StudentSearch::searcheditnames2);

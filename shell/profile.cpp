@@ -23,8 +23,8 @@ Profile::Profile(const Shell& shell)
     , m_cancelbutton(shell.stage["cancelbutton"])
 {
     m_panel["emailaddress"].restrictTo(characters::emailAddress);
-    m_panel["oldpassword"].restrictTo(characters::capitalsAndDigits);
-    m_panel["newpassword"].restrictTo(characters::capitalsAndDigits);
+    m_panel["oldpassword"].restrictTo(characters::studentPassword);
+    m_panel["newpassword"].restrictTo(characters::studentPassword);
     m_panel["shownewpassword"].wire([this] { shownewpasswordbuttonpress(); });
 }
 

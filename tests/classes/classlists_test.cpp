@@ -155,6 +155,7 @@ private slots:
         app.fill("addastudentmenu/classname", "10a");
         app.fill("addastudentmenu/yeargroup", "10");
         app.fill("addastudentmenu/adminnumber", "a77");
+        app.fill("addastudentmenu/emailaddress", "a-jones+10@st-marys.sch.uk");
         for (const char* refusal : {"success=false", "success=", "<html>"}) {
             app.tap("addastudentmenu/savebutton");
             app.network.take(path::createStudent).replyRaw(refusal);
@@ -165,7 +166,8 @@ private slots:
         app.tap("addastudentmenu/savebutton");
         const Posted create = app.network.take(path::createStudent);
         QCOMPARE(create.fields().join(u'&'), "schoolid=7&myuserid=U42&userid=NEWONE1&classname=10A"
-                                             "&email=&adminnumber=a77&yeargroup=2028");
+                                             "&email=a-jones+10@st-marys.sch.uk&adminnumber=a77"
+                                             "&yeargroup=2028");
         create.reply("success", "K7PM2Q");
         app.wait(3s);
         QCOMPARE(app.text("addastudentmenu/password"), "K7PM2Q");
@@ -187,7 +189,9 @@ private slots:
         answerSearch(app);
         QCOMPARE(app.rowFrames("editastudentmenu"), QList({3, 7}));
         app.screenshot("students");
-        app.fill("editastudentmenu/studentname", "q");
+        // Ids hold digits, and a search for one keeps them.
+        app.fill("editastudentmenu/studentname", "q2");
+        QCOMPARE(app.text("editastudentmenu/studentname"), "Q2");
         QVERIFY(app.rows("editastudentmenu").isEmpty());
         app.screenshot("students-no-match");
         app.fill("editastudentmenu/studentname", "ay");
@@ -200,6 +204,8 @@ private slots:
             QVERIFY(app.network.isEmpty());
         }
         app.fill("editasinglestudent/yeargroup", "08");
+        app.fill("editasinglestudent/password", "new-two/2");
+        app.fill("editasinglestudent/emailaddress", "o'neil.x@st-marys.sch.uk");
         app.tap("editasinglestudent/savebutton");
         app.network.take(path::saveStudent).reply("success", "perhaps");
         QVERIFY(app.shows("connectionerror"));
@@ -207,8 +213,9 @@ private slots:
         app.tap("editasinglestudent/savebutton");
         const Posted save = app.network.take(path::saveStudent);
         QCOMPARE(save.fields().join(u'&'),
-                 "schoolid=7&myuserid=U42&school=Hill School&userid=XAY&passwordid=OLDTWO"
-                 "&classname=9B&email=x@hill.example&adminnumber=a2&idvalue=12&yeargroup=8"
+                 "schoolid=7&myuserid=U42&school=Hill School&userid=XAY&passwordid=NEW-TWO/2"
+                 "&classname=9B&email=o'neil.x@st-marys.sch.uk&adminnumber=a2&idvalue=12"
+                 "&yeargroup=8"
                  "&currentscore=0&totalscore=7");
         save.reply("success", "true");
         app.wait(2s);

@@ -34,12 +34,13 @@ private slots:
         QCOMPARE(app.frame("editingprofile/oldpasswordshake"), 2);
         app.screenshot("profile");
 
-        app.fill("editingprofile/emailaddress", "a.jones@hill.example");
-        submitProfile(app, "secret1", "fresh2");
+        // What a school's address or a password holds is kept as typed.
+        app.fill("editingprofile/emailaddress", "a-jones+maths@st-marys.sch.uk");
+        submitProfile(app, "secret1", "fresh-2");
         const Posted save = app.network.take(path::saveProfile);
-        QCOMPARE(save.fields(),
-                 QStringList({"schoolid=7", "userid=U42", "emailaddress=a.jones@hill.example",
-                              "newpassword=" + TestApp::scrambled("FRESH2")}));
+        QCOMPARE(save.fields(), QStringList({"schoolid=7", "userid=U42",
+                                             "emailaddress=a-jones+maths@st-marys.sch.uk",
+                                             "newpassword=" + TestApp::scrambled("FRESH-2")}));
         app.tap("cancelbutton");
         QVERIFY(app.shows("editingprofile") && app.shows("saving"));
         app.screenshot("profile-saving");
@@ -48,11 +49,11 @@ private slots:
         QVERIFY(!app.shows("editingprofile") && app.shows("takeatest"));
 
         app.tap("editprofile");
-        QCOMPARE(app.text("editingprofile/emailaddress"), "a.jones@hill.example");
+        QCOMPARE(app.text("editingprofile/emailaddress"), "a-jones+maths@st-marys.sch.uk");
         submitProfile(app, "SECRET1");
         QVERIFY(app.network.isEmpty());
-        submitProfile(app, "FRESH2");
-        QCOMPARE(app.network.take(path::saveProfile)["newpassword"], TestApp::scrambled("FRESH2"));
+        submitProfile(app, "fresh-2");
+        QCOMPARE(app.network.take(path::saveProfile)["newpassword"], TestApp::scrambled("FRESH-2"));
     }
 
     void aRefusedOrFailedSaveLeavesTheFormOpen()
