@@ -29,7 +29,8 @@ void Sequencing::setupquestion(const BankRecord& record)
     panel()["sequencingtitle"].setText(record["title"]);
     panel()["slots"].set("used", m_column.sequencingmaxmark());
     for (int card = 0; card < m_column.sequencingmaxmark(); ++card) {
-        Clip& clip = clipOf(card).setText(m_column.text(card)).setFrame(rowframe::wrong);
+        // Unmarked until the run asks or a card is dropped.
+        Clip& clip = clipOf(card).setText(m_column.text(card)).setFrame(rowframe::stripe);
         clip.place({columnX, cornerOf(card).y()}).setVisible(true);
         clip.wireDrag({[this, card](QPointF pointer) { startMove(card, pointer); },
                        [this, card](QPointF pointer) { pointMove(card, pointer); },

@@ -249,7 +249,15 @@ private slots:
                 QVERIFY(!app.shows("trueorfalse/truebutton"));
             else if (kind == ActivityKind::Matching)
                 QVERIFY(app.rows("matching").isEmpty());
-            else if (kind == ActivityKind::MultipleChoice || kind == ActivityKind::Sequencing)
+            // Cards that nothing has marked yet look neither right nor wrong.
+            if (kind == ActivityKind::Sequencing) {
+                for (const QQuickItem* card :
+                     app.item("sequencing/textselect").parentItem()->childItems()) {
+                    if (card->objectName() == u"textselect" && card->isVisible())
+                        QCOMPARE(card->property("frame").toInt(), rowframe::stripe);
+                }
+            }
+            if (kind == ActivityKind::MultipleChoice || kind == ActivityKind::Sequencing)
                 Student(app).answer(kind, firstRecord(kind), true);
             QVERIFY(!app.shows("markit") && !app.shows("nextqu") && app.network.isEmpty());
 
