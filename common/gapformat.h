@@ -10,6 +10,9 @@ namespace orv {
 
 /// A save carries this many outcomes, so no template may have more questions.
 inline constexpr int mostGapQuestions = 64;
+/// The most that a template's question may be worth, and so the most digits that a mark has.
+inline constexpr int highestGapMark = 999;
+inline constexpr int gapMarkDigits = 3;
 
 /// Edexcel, AQA, OCR, WJEC and any other, numbered from 1.
 inline constexpr int examBoardCount = 5;

@@ -66,7 +66,8 @@ void GapSheet::datacolourcode(int row)
 
 void GapSheet::onBoxEdited(int row, const QString& text)
 {
-    setBox(row, restrictEdit({}, {text, text.size()}, characters::digits).text);
+    // No question is worth a mark with more digits.
+    setBox(row, restrictEdit({}, {text, text.size()}, characters::digits).text.left(gapMarkDigits));
 }
 
 void GapSheet::setBox(int row, const QString& text)
@@ -80,6 +81,16 @@ void GapSheet::setBox(int row, const QString& text)
 
 void GapSheet::savegapanalysisbuttonpress()
 {
+    // The server would refuse the whole sheet without saying why.
+    if (const std::optional<qsizetype> row = impossibleMark(m_sheet.questions)) {
+        const GapQuestion& question = m_sheet.questions[*row];
+        warn(tr("The marks were not saved: question %1 has %2 marks, more than any question is "
+                "worth. Please correct it and save again.")
+                 .arg(question.questionno.isEmpty() ? QString::number(*row + 1)
+                                                    : question.questionno,
+                      question.datavalue));
+        return;
+    }
     m_shell.overlays.blockInput();
     m_shell.stage.clearFocus();
     m_shell.overlays.saving.setAlpha(0).fadeTo(1, {1s});
@@ -95,16 +106,18 @@ void GapSheet::ongapLoaderCompletestudentsave(const FormReply& reply)
     m_shell.overlays.releaseInput();
     m_shell.overlays.saving.setAlpha(1).fadeTo(0, {1s});
 
-    const auto warn = [this](const QString& message) {
-        Clip& banner = m_shell.stage["marksnotsaved"];
-        banner["message"].setText(message);
-        Overlays::showAtOnce(banner);
-    };
     if (reply.success() != u"true")
         warn(tr("The marks were not saved. Please try again."));
     else if (m_sheet.questions.size() > mostGapQuestions)
         warn(tr("Only the first %1 marks were saved. The later rows were not.")
                  .arg(mostGapQuestions));
+}
+
+void GapSheet::warn(const QString& message)
+{
+    Clip& banner = m_shell.stage["marksnotsaved"];
+    banner["message"].setText(message);
+    Overlays::showAtOnce(banner);
 }
 
 void GapSheet::feedforwardbuttonpress(int row)

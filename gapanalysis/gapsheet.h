@@ -27,6 +27,7 @@ private:
 
     void savegapanalysisbuttonpress();
     void ongapLoaderCompletestudentsave(const FormReply& reply);
+    void warn(const QString& message);
     void feedforwardbuttonpress(int row);
     void backtomenubuttonpressgap();
 

@@ -73,4 +73,14 @@ GapOutcomes outcomesOf(const QList<GapQuestion>& questions)
     return gapoutcome;
 }
 
+std::optional<qsizetype> impossibleMark(const QList<GapQuestion>& questions)
+{
+    const GapOutcomes gapoutcome = outcomesOf(questions);
+    const auto fault =
+        std::ranges::find_if(gapoutcome, [](double mark) { return mark > highestGapMark; });
+    if (fault == gapoutcome.end())
+        return std::nullopt;
+    return std::distance(gapoutcome.begin(), fault);
+}
+
 } // namespace orv

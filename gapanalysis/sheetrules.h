@@ -38,5 +38,8 @@ struct GapQuestion
 [[nodiscard]] int colourcode(const QString& datavalue, const QString& datatotal);
 
 [[nodiscard]] GapOutcomes outcomesOf(const QList<GapQuestion>& questions);
+/// The first of the saved rows whose mark is more than any question is worth, which only a mark
+/// kept from before the boxes were limited can be.
+[[nodiscard]] std::optional<qsizetype> impossibleMark(const QList<GapQuestion>& questions);
 
 } // namespace orv

@@ -12,7 +12,6 @@ namespace {
 
 constexpr qsizetype longestName = 120;
 constexpr qsizetype longestCell = 1000;
-constexpr int highestMark = 999;
 
 QStringList cellsOf(const QString& line)
 {
@@ -48,7 +47,7 @@ GapQuestion questionFrom(const CsvRows& rows, qsizetype column)
         next()};
 
     require(!question.questionno.isEmpty(), "Every question needs a number.");
-    require(isNumber && question.mark >= 0 && question.mark <= highestMark,
+    require(isNumber && question.mark >= 0 && question.mark <= highestGapMark,
             "Every question needs a whole number as its mark.");
     // The app loads a link as it is, so it must not name a local file or a script.
     const QString scheme = QUrl(question.link).scheme();

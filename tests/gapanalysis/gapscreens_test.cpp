@@ -105,6 +105,27 @@ private slots:
         QCOMPARE(app.network.take(path::saveOwnGapSheet)["gapoutcome2"], "4");
     }
 
+    void aMarkHasNoMoreDigitsThanAQuestionIsWorth()
+    {
+        TestApp app;
+        // Saved before the boxes were limited.
+        QString sheet = sheetOf(3);
+        openOwnSheet(app, sheet.replace(R"("myresults":[3,)", R"("myresults":[3,"12345",)"));
+        enterMark(app, 0, "98765");
+        QCOMPARE(markIn(app, 0), "987");
+
+        // The server would refuse the whole sheet, so the app names the row first.
+        app.tap("savebutton");
+        QVERIFY(app.network.isEmpty() && app.shows("marksnotsaved"));
+        QVERIFY(app.text("marksnotsaved/message").contains("question 1.2 has 12345 marks"));
+        app.screenshot("gap-mark-too-high");
+        app.wait(3s);
+        enterMark(app, 1, "5");
+        app.tap("savebutton");
+        const Posted save = app.network.take(path::saveOwnGapSheet);
+        QCOMPARE(save["gapoutcome1"] + ' ' + save["gapoutcome2"], "987 5");
+    }
+
     void feedForwardAndTheWayBack()
     {
         const QString panel = "completefeedforward/";
