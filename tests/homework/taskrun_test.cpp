@@ -74,6 +74,21 @@ private slots:
         QCOMPARE(app.webView.page(), QString(page::ownTaskResults) + "?userid=U42&schoolid=7");
     }
 
+    void theProgressLineFollowsTheScreenChange()
+    {
+        TestApp app;
+        app.signInAsStudent({{"homework", oneItem}});
+        app.tap("skillsoverview");
+        // The second run finds the line as the first left it.
+        for (int run = 0; run < 2; ++run) {
+            app.tap(app.row(tasksList, 0), 450ms);
+            QCOMPARE(app.item("questionprogress").opacity(), 0);
+            app.wait(550ms);
+            QCOMPARE(app.item("questionprogress").opacity(), 1);
+            Student(app).leave(ActivityKind::TrueOrFalse);
+        }
+    }
+
     void itemsThatCannotBeShownAreSkipped()
     {
         TestApp app;
