@@ -349,7 +349,7 @@ private slots:
         const QString head = shownPassword({"add-staff", "--userid", "HEAD"});
         const QString leaver = shownPassword({"add-staff", "--userid", "LEAVER"});
 
-        const LiveServer server(folder.path());
+        LiveServer server(folder.path());
         const auto signIn = [&](const char* userid, const QString& password) {
             return Connection(server, "127.0.0.2").signIn("VALE", userid, password);
         };
@@ -388,6 +388,21 @@ private slots:
         QVERIFY(renewed.size() >= 12 && renewed != authentication);
         QVERIFY(adminJob(after, fresh, authentication).contains("not%20correct"));
         QCOMPARE(adminJob(after, fresh, renewed), "var1=true");
+        QVERIFY(Connection(server, "127.0.0.3")
+                    .post(path::adminJob, encodeForm(as(after, {{"adminfunction", "9"}})))
+                    .contains("could%20not"));
+
+        server.process.terminate();
+        QVERIFY(server.process.waitForFinished());
+        const QString log = server.process.readAllStandardError();
+        QVERIFY2(
+            log.contains("Admin job 2 for VALE/HEAD at 127.0.0.3: done")
+                && log.contains("Admin job 2 for VALE/HEAD at 127.0.0.3: refused")
+                && log.contains(QString(path::adminJob) + " refused for VALE/HEAD at 127.0.0.3"),
+            qPrintable(log));
+        for (const QString& secret : {authentication, renewed, head, fresh, leaver,
+                                      after["idvalue"].text(), after["token"].text()})
+            QVERIFY(!log.contains(secret));
 
         QVERIFY(failsWith({"reset-staff-password", "--data", folder.path(), "--school", "HILL",
                            "--userid", "HEAD"},
