@@ -15,13 +15,17 @@ const BankRecord& recordOf(ActivityKind kind, const QString& activitynum)
     return *std::ranges::find(bankTable(kind), activitynum, &BankRecord::activitynum);
 }
 
+using Pointer = StageDriver::Pointer;
+
 /// A student in an activity, at a school that has switched on only these records of its kind.
 struct Lesson
 {
-    Lesson(ActivityKind lessonKind, const QStringList& ids, TestApp::Members members = {})
+    Lesson(ActivityKind lessonKind, const QStringList& ids, TestApp::Members members = {},
+           Pointer pointer = Pointer::Mouse)
         : kind(lessonKind)
         , first(recordOf(kind, ids.first()))
     {
+        app.use(pointer);
         std::vector<LooseValue> titles;
         for (const QString& id : ids)
             titles.push_back(LooseValue::object({{"title", id}}));
@@ -57,21 +61,28 @@ QStringList namesOf(const Posted& save)
     return names;
 }
 
-/// Each with the record that has its longest text.
+/// Each with the record that has its longest text. Sort it and matching, answered by drags and by a
+/// list's row, are worked by touch as well.
 void addKindsThatCanBeGotWrong()
 {
     QTest::addColumn<int>("kindNumber");
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<QString>("lastFields");
     QTest::addColumn<QString>("scoring");
+    QTest::addColumn<Pointer>("pointer");
     const QString usual = "activitynum scoring token123";
-    QTest::newRow("sortit") << 1 << QStringList{"4"} << "scoretosend " + usual << "10";
-    QTest::newRow("trueorfalse") << 2 << QStringList{"131"} << usual << "1";
-    QTest::newRow("multiplechoice") << 3 << QStringList{"38"} << usual << "1";
-    QTest::newRow("matching") << 4 << QStringList{"42", "43", "44", "45", "46", "47"} << usual
-                              << "1";
-    QTest::newRow("doitimages") << 5 << QStringList{"34"} << usual << "5";
-    QTest::newRow("doitevidence") << 6 << QStringList{"11"} << "scoretosend " + usual << "1";
+    const QStringList matching{"42", "43", "44", "45", "46", "47"};
+    for (const Pointer pointer : {Pointer::Mouse, Pointer::Touch}) {
+        const char* const by = pointer == Pointer::Touch ? "-by-touch" : "";
+        QTest::addRow("sortit%s", by)
+            << 1 << QStringList{"4"} << "scoretosend " + usual << "10" << pointer;
+        QTest::addRow("matching%s", by) << 4 << matching << usual << "1" << pointer;
+    }
+    QTest::newRow("trueorfalse") << 2 << QStringList{"131"} << usual << "1" << Pointer::Mouse;
+    QTest::newRow("multiplechoice") << 3 << QStringList{"38"} << usual << "1" << Pointer::Mouse;
+    QTest::newRow("doitimages") << 5 << QStringList{"34"} << usual << "5" << Pointer::Mouse;
+    QTest::newRow("doitevidence") << 6 << QStringList{"11"} << "scoretosend " + usual << "1"
+                                  << Pointer::Mouse;
 }
 
 } // namespace
@@ -84,8 +95,11 @@ private slots:
     void anUnsavedMarkCanBeSentAgain_data()
     {
         addKindsThatCanBeGotWrong();
-        QTest::newRow("sequencing") << 7 << QStringList{"2"} << "token123 activitynum scoring"
-                                    << "10";
+        for (const Pointer pointer : {Pointer::Mouse, Pointer::Touch}) {
+            QTest::addRow("sequencing%s", pointer == Pointer::Touch ? "-by-touch" : "")
+                << 7 << QStringList{"2"} << "token123 activitynum scoring"
+                << "10" << pointer;
+        }
     }
     void anUnsavedMarkCanBeSentAgain()
     {
@@ -93,9 +107,10 @@ private slots:
         QFETCH(QStringList, ids);
         QFETCH(QString, lastFields);
         QFETCH(QString, scoring);
+        QFETCH(Pointer, pointer);
         const auto kind = static_cast<ActivityKind>(kindNumber);
         const QString name = QTest::currentDataTag();
-        Lesson lesson(kind, ids);
+        Lesson lesson(kind, ids, {}, pointer);
         TestApp& app = lesson.app;
         app.screenshot(name + "-1-asked");
         lesson.student.answer(kind, lesson.first, true);
@@ -131,8 +146,9 @@ private slots:
     {
         QFETCH(int, kindNumber);
         QFETCH(QStringList, ids);
+        QFETCH(Pointer, pointer);
         const auto kind = static_cast<ActivityKind>(kindNumber);
-        Lesson lesson(kind, ids);
+        Lesson lesson(kind, ids, {}, pointer);
         lesson.student.answer(kind, lesson.first, false);
         const Posted save = lesson.save();
         QVERIFY(kind == ActivityKind::SortIt ? save["scoring"] != "10" : save["scoring"] == "0");

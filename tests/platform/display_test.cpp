@@ -35,6 +35,15 @@ struct Scene : test::StageDriver
     Stage clips{clock, QUrl("qrc:/tests/Scene.qml")};
 };
 
+using Pointer = test::StageDriver::Pointer;
+
+void addPointers()
+{
+    QTest::addColumn<Pointer>("pointer");
+    QTest::newRow("mouse") << Pointer::Mouse;
+    QTest::newRow("touch") << Pointer::Touch;
+}
+
 } // namespace
 
 class DisplayTest : public QObject
@@ -70,9 +79,12 @@ private slots:
         QCOMPARE(button.x(), 200);
     }
 
+    void aControlHoldsOneHandlerAndNeedsToBeSeen_data() { addPointers(); }
     void aControlHoldsOneHandlerAndNeedsToBeSeen()
     {
         Scene scene;
+        QFETCH(Pointer, pointer);
+        scene.use(pointer);
         QString taps;
         Clip& button = scene.clips["button"].wire([&] { taps += "a"; });
         button.wire([&] {
@@ -86,9 +98,12 @@ private slots:
         QCOMPARE(taps, "b");
     }
 
+    void aPanelTakesNoTapsWhileItSlidesSideways_data() { addPointers(); }
     void aPanelTakesNoTapsWhileItSlidesSideways()
     {
         Scene scene;
+        QFETCH(Pointer, pointer);
+        scene.use(pointer);
         Clip& card = scene.clips["card"].place({.y = 500});
         int taps = 0;
         card["go"].wire([&] { ++taps; });
@@ -114,9 +129,12 @@ private slots:
         QCOMPARE(taps, 3);
     }
 
+    void aDragIsNoTapAndBlocksTapsForAMoment_data() { addPointers(); }
     void aDragIsNoTapAndBlocksTapsForAMoment()
     {
         Scene scene;
+        QFETCH(Pointer, pointer);
+        scene.use(pointer);
         TapGuard guard(scene.clock);
         ScrollList list(scene.clips["list"]["scrollPaneworm"], &guard);
         int taps = 0;

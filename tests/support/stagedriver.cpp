@@ -3,7 +3,9 @@
 #include "platform/scrolllist.h"
 #include "platform/stage.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTest>
 
 namespace orv::test {
@@ -11,7 +13,10 @@ namespace {
 
 /// Runs before main(), so that tests need no display and never open a window on one.
 [[maybe_unused]] const bool offscreen =
-    qputenv("QT_QPA_PLATFORM", "offscreen") && qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_QPA_PLATFORM", "offscreen")
+    && qputenv("QT_QUICK_BACKEND", "software")
+    // Qt Quick holds touch moves back until the next frame, and no frame is drawn between them.
+    && qputenv("QML_NO_TOUCH_COMPRESSION", "1");
 
 QQuickItem* namedChild(const QQuickItem& parent, const QString& name)
 {
@@ -31,6 +36,24 @@ QQuickItem* descend(QQuickItem* item, const QString& path)
         item = item ? namedChild(*item, name) : nullptr;
     return item;
 }
+
+/// A phone's screen, touched with one finger. Touch events bear the real time, in which the moments
+/// that tests let pass on the app's clock take next to none.
+QPointingDevice& touchScreen()
+{
+    static QPointingDevice* const screen = [] {
+        // Otherwise two taps would be a double tap, and the second would be lost.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+        // The finger tells its own speed, which is none, or each drag would fling a list.
+        return QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen,
+                                        QInputDevice::Capability::Position
+                                            | QInputDevice::Capability::Velocity);
+    }();
+    return *screen;
+}
+
+/// The steps of a drag, between its press and its release.
+constexpr int dragSteps = 8;
 
 QQuickItem& required(QQuickItem* item, const QString& path)
 {
@@ -114,7 +137,14 @@ void StageDriver::tap(const QString& path, Duration then)
 
 void StageDriver::tap(const QQuickItem& item, Duration then)
 {
-    QTest::mouseClick(&stage().window(), Qt::LeftButton, {}, toWindow(centre(item)));
+    QQuickWindow& window = stage().window();
+    const QPoint point = toWindow(centre(item));
+    if (m_pointer == Pointer::Touch) {
+        QTest::touchEvent(&window, &touchScreen()).press(0, point);
+        QTest::touchEvent(&window, &touchScreen()).release(0, point);
+    } else {
+        QTest::mouseClick(&window, Qt::LeftButton, {}, point);
+    }
     wait(then);
 }
 
@@ -133,6 +163,12 @@ void StageDriver::tapRow(const QString& list, const QString& text, const QString
 
 void StageDriver::drag(QPointF from, QPointF to, Duration then)
 {
+    if (m_pointer == Pointer::Touch) {
+        touchDrag(from, to);
+        wait(then);
+        return;
+    }
+
     // QTest's own mouse events may not leave the window, as a drag can.
     static ulong timestamp = 0;
     const auto send = [this](QEvent::Type type, QPointF point, ulong afterMilliseconds) {
@@ -145,13 +181,25 @@ void StageDriver::drag(QPointF from, QPointF to, Duration then)
         QCoreApplication::sendEvent(&window, &event);
     };
 
-    constexpr int steps = 8;
     send(QEvent::MouseButtonPress, from, 1000);
-    for (int step = 1; step <= steps; ++step)
-        send(QEvent::MouseMove, from + (to - from) * step / steps, 20);
+    for (int step = 1; step <= dragSteps; ++step)
+        send(QEvent::MouseMove, from + (to - from) * step / dragSteps, 20);
     // The pause before the release keeps a list from being flung.
     send(QEvent::MouseButtonRelease, to, 200);
     wait(then);
+}
+
+void StageDriver::touchDrag(QPointF from, QPointF to)
+{
+    QQuickWindow& window = stage().window();
+    QTest::touchEvent(&window, &touchScreen()).press(0, toWindow(from));
+    for (int step = 1; step <= dragSteps; ++step) {
+        wait(20ms);
+        QTest::touchEvent(&window, &touchScreen())
+            .move(0, toWindow(from + (to - from) * step / dragSteps));
+    }
+    wait(200ms);
+    QTest::touchEvent(&window, &touchScreen()).release(0, toWindow(to));
 }
 
 void StageDriver::fill(const QString& path, const QString& text)

@@ -13,13 +13,16 @@ class Stage;
 
 namespace orv::test {
 
-/// Works the real QML with real mouse and key events, and reads what is on it. Items are named by
-/// path: "loginscreen/username". A path that names nothing ends the test program.
+/// Works the real QML with real mouse, touch and key events, and reads what is on it. Items are
+/// named by path: "loginscreen/username". A path that names nothing ends the test program.
 class StageDriver
 {
 public:
     /// Long enough for a slide or a fade.
     static constexpr Duration moment = 600ms;
+
+    /// What taps and drags are given with.
+    enum class Pointer { Mouse, Touch };
 
     virtual ~StageDriver() = default;
 
@@ -44,6 +47,8 @@ public:
     [[nodiscard]] QQuickItem& row(const QString& list, int index, const QString& part = {});
 
     // Acting. Each then waits.
+    /// From now on, taps and drags are given with this.
+    void use(Pointer pointer) { m_pointer = pointer; }
     void tap(const QString& path, Duration then = moment);
     void tap(const QQuickItem& item, Duration then = moment);
     void tapRow(const QString& list, int index, const QString& part = {});
@@ -63,6 +68,9 @@ private:
     [[nodiscard]] QQuickItem& stageItem();
     [[nodiscard]] QQuickItem& listView(const QString& list);
     [[nodiscard]] QPoint toWindow(QPointF point);
+    void touchDrag(QPointF from, QPointF to);
+
+    Pointer m_pointer = Pointer::Mouse;
 };
 
 } // namespace orv::test
