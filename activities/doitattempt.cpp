@@ -11,7 +11,10 @@ constexpr std::array answerLetters{"a", "b", "c", "d"};
 QString normalised(const QString& answer)
 {
     constexpr QStringView ignored = u" .,'’;…";
-    return answer.toUpper().removeIf([&](QChar character) { return ignored.contains(character); });
+    // The evidence box lets a student type "%", and the bank writes "per cent" out: one answer.
+    return answer.toUpper()
+        .removeIf([&](QChar character) { return ignored.contains(character); })
+        .replace(QChar(u'%'), QStringLiteral("PERCENT"));
 }
 
 } // namespace

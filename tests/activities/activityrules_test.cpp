@@ -99,11 +99,13 @@ private slots:
         const BankRecord record{.fields = {{"question1", "?"},
                                            {"question1a", "St. John’s, north-east "},
                                            {"question1b", "…"},
+                                           {"question1c", "40 per cent"},
                                            {"question1d", "5%"}}};
         DoItAttempt attempt(record);
-        for (const char* right : {"ST JOHNS NORTH-EAST.", "st john's; north-east", "5 %"})
+        for (const char* right : {"ST JOHNS NORTH-EAST.", "st john's; north-east", "5 %",
+                                  "5 per cent", "5 Percent", "40%", "40 percent"})
             QVERIFY2(attempt.mark(right), right);
-        for (const char* wrong : {"ST JOHNS NORTH EAST", "5", " . ", ""})
+        for (const char* wrong : {"ST JOHNS NORTH EAST", "5", "40", "%", " . ", ""})
             QVERIFY2(!attempt.mark(wrong), wrong);
     }
 
