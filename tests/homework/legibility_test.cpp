@@ -1,16 +1,12 @@
 #include "common/paths.h"
 #include "tests/activities/student.h"
 #include "tests/homework/teacher.h"
-
-#include <QJSValue>
+#include "tests/support/legibility.h"
 
 using namespace orv;
 using namespace orv::test;
 
 namespace {
-
-/// In stage units, however the text's parents are scaled.
-constexpr double smallestLegible = 12;
 
 /// Where the fields whose names match a pattern are shown.
 struct Place
@@ -40,29 +36,6 @@ constexpr Place places[] = {
     {ActivityKind::Sequencing, "title", "sequencingtitle"},
     {ActivityKind::Sequencing, "event.+", "textselect/titlebook"},
 };
-
-/// Shows each text in the label, and lists those that spill out of it or come out too small.
-QStringList misfits(QQuickItem& label, const QStringList& texts)
-{
-    QStringList faults;
-    for (const QString& text : texts) {
-        label.setProperty("text", text);
-        label.ensurePolished();
-        const auto font = label.property("fontInfo").value<QJSValue>();
-        double size = font.property("pixelSize").toNumber();
-        double width = label.width();
-        for (const QQuickItem* item = &label; item; item = item->parentItem()) {
-            size *= item->scale();
-            width *= item->scale();
-        }
-        const bool spills = label.property("contentHeight").toDouble() > label.height()
-                            || label.property("contentWidth").toDouble() > label.width()
-                            || width > 480;
-        if (spills || !(size >= smallestLegible))
-            faults.append(QString("%1 at size %2: %3").arg(label.objectName()).arg(size).arg(text));
-    }
-    return faults;
-}
 
 QStringList textsOf(ActivityKind kind, const QString& fields)
 {

@@ -11,8 +11,10 @@ Tappable {
     property color tint: Theme.brand
     property int textSize: Theme.bodySize
     readonly property color foreground: style === Button.Filled ? Theme.textOnBrand : tint
+    readonly property real padding: style === Button.Plain ? 24 : 40
+    readonly property real iconRoom: icon ? symbol.width + caption.spacing : 0
 
-    implicitWidth: caption.width + (style === Button.Plain ? 24 : 40)
+    implicitWidth: label.implicitWidth + iconRoom + padding
     radius: 12
 
     Rectangle {
@@ -29,14 +31,21 @@ Tappable {
         spacing: 8
 
         Icon {
+            id: symbol
             anchors.verticalCenter: parent.verticalCenter
             visible: name !== ""
             name: button.icon
             size: button.textSize + 5
             color: button.foreground
         }
+        // A button narrower than its text, such as one that names a class, wraps it and then
+        // shrinks it.
         Label {
+            id: label
+            objectName: "caption"
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, Math.min(implicitWidth, button.width - button.iconRoom - button.padding))
+            height: button.height - 4
             text: button.text
             color: button.foreground
             font.pixelSize: button.textSize

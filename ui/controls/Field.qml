@@ -60,9 +60,22 @@ Rectangle {
         Accessible.ignored: true
     }
 
+    // A box that cannot be changed shows all of what it holds, such as a long name from the
+    // server: wrapped, and then shrunk.
+    Label {
+        objectName: "readout"
+        anchors { fill: parent; margins: 1; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
+        visible: !field.editable && !field.secret
+        text: input.text
+        font: input.font
+        horizontalAlignment: input.horizontalAlignment
+        Accessible.name: field.name + ": " + text
+    }
+
     TextInput {
         id: input
         anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
+        visible: field.editable || field.secret
         enabled: field.editable
         clip: contentWidth > width
         autoScroll: activeFocus

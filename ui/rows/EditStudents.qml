@@ -21,14 +21,15 @@ ListRow {
     Icon { x: 18; anchors.verticalCenter: parent.verticalCenter; name: "person" }
     Label {
         objectName: "studentname"
-        anchors { fill: parent; margins: 4; leftMargin: 58; rightMargin: 200 }
+        anchors { fill: parent; margins: 4; leftMargin: 58; rightMargin: 224 }
         text: row.text
         font.weight: Font.Medium
         Accessible.ignored: true
     }
-    Detail { x: 256; text: qsTr("Year") }
-    Detail { objectName: "yeargroup"; x: 292; width: 38; text: row.values.yeargroup ?? "" }
-    Detail { objectName: "classname"; x: 334; width: 72; text: row.values.classname ?? "" }
+    Detail { x: 232; text: qsTr("Year") }
+    Detail { objectName: "yeargroup"; x: 268; width: 26; text: row.values.yeargroup ?? "" }
+    // Class names can be long, so they have the most room.
+    Detail { objectName: "classname"; x: 298; width: 108; text: row.values.classname ?? "" }
     Icon {
         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
         name: "chevron_right"

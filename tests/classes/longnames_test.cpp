@@ -1,0 +1,139 @@
+#include "common/paths.h"
+#include "tests/support/legibility.h"
+#include "tests/support/testapp.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+// Names come from the server, which sets no limit to them. The app's own boxes allow no spaces.
+const QString longSchool = "The Hillside Academy of Geography and Environmental Studies";
+const QString longClass = "10GEOGRAPHYFIELDWORKSETTHREE";
+const QString longStudent = "ALEXANDRAWINTERBOTTOMSMYTHE";
+
+QString classList()
+{
+    return LooseValue::array({LooseValue::object({{"classname", longClass}})}).toJson();
+}
+
+/// The labels that do not fit what they show.
+class Misfits : public QStringList
+{
+public:
+    void check(QQuickItem& label)
+    {
+        if (QString fault = misfit(label); !fault.isEmpty())
+            append(fault);
+    }
+};
+
+/// Whether the control, text and all, lies left of the item and within the stage.
+bool standsLeftOf(QQuickItem& control, QQuickItem& text, QQuickItem& item)
+{
+    const QRectF drawn = text.mapRectToItem(&control, text.boundingRect());
+    const QRectF bounds = control.boundingRect();
+    return bounds.contains(drawn) && control.x() >= 0 && control.x() + control.width() <= item.x();
+}
+
+} // namespace
+
+/// Long names from the server, in the places that show them.
+class LongNamesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void staffScreens()
+    {
+        TestApp app;
+        Misfits faults;
+        app.signInAsStaff({{"schoolname", longSchool}});
+
+        app.tap("classanalysis");
+        app.tapRow("yeargroupselect", "10");
+        app.network.take(path::classList).reply("var1", classList());
+        app.wait();
+        faults.check(app.row("groupselect2", 2, "titlebook"));
+        app.tapRow("groupselect2", longClass);
+        QQuickItem& back = app.item("textselection4/backtomenu");
+        QCOMPARE(back.property("text").toString(), "Class " + longClass);
+        faults.check(app.item("textselection4/backtomenu/caption"));
+        QVERIFY(standsLeftOf(back, app.item("textselection4/backtomenu/caption"),
+                             app.item("textselection4/heading")));
+        app.screenshot("chooser-long-class");
+
+        app.tap("classlists");
+        app.tap("classlistmenu/passwords");
+        app.tapRow("yeargroupselect", "10");
+        app.network.take(path::classList).reply("var1", classList());
+        app.wait();
+        faults.check(app.row("groupselect", 1, "titlebook"));
+        app.screenshot("passwords-long-class");
+
+        app.tap("classlistmenu/editastudent");
+        app.network.take(path::searchStudents)
+            .reply("success", LooseValue::array({LooseValue::object({{"id", 1},
+                                                                     {"name", longStudent},
+                                                                     {"yeargroup", "10"},
+                                                                     {"classname", longClass}})})
+                                  .toJson());
+        app.wait(1s);
+        faults.check(app.row("editastudentmenu", 0, "studentname"));
+        faults.check(app.row("editastudentmenu", 0, "classname"));
+        app.screenshot("students-long-names");
+        app.tapRow("editastudentmenu", 0);
+        QCOMPARE(app.text("editasinglestudent/schoolid"), longSchool);
+        faults.check(app.item("editasinglestudent/schoolid/readout"));
+        app.screenshot("student-long-school");
+
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void aStudentsMarksNameThem()
+    {
+        TestApp app;
+        app.signInAsStaff();
+        app.tap("gapanalysis");
+        app.tap("gapanalysissteps/retrieveresults");
+        app.tapRow("yeargroupselect", "11");
+        app.network.take(path::classList).reply("var1", classList());
+        app.wait();
+        app.tapRow("groupselect2", longClass);
+        app.tapRow("examboardselect", "OTHER");
+        app.network.take(path::gapSheetList).reply("var1", R"([{"name":"Paper 1","id":6}])");
+        app.wait();
+        app.tapRow("gapsheetselection", 0, "dataentry");
+        app.network.take(path::studentRegister)
+            .reply("var1",
+                   LooseValue::array({LooseValue::object({{"name", longStudent}, {"id", 31}})})
+                       .toJson());
+        app.wait();
+        app.tapRow("studentregisterselect", longStudent);
+        app.network.take(path::studentGapSheet)
+            .reply("var1", R"({"gapanalysis":[{"skill":"Rivers","questionno":"1","mark":4}]})");
+        app.wait();
+
+        QQuickItem& back = app.item("gapsheetcomplete/backtomenu");
+        QCOMPARE(back.property("text").toString(), "Marks of " + longStudent);
+        Misfits faults;
+        faults.check(app.item("gapsheetcomplete/backtomenu/caption"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(back.x() + back.width() <= 480);
+        app.screenshot("marks-long-name");
+    }
+
+    void aStudentsProfile()
+    {
+        TestApp app;
+        app.signInAsStudent({{"classname", longClass}});
+        app.tap("editprofile");
+        Misfits faults;
+        faults.check(app.item("editingprofile/classname/readout"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        app.screenshot("profile-long-class");
+    }
+};
+
+QTEST_MAIN(LongNamesTest)
+#include "longnames_test.moc"
