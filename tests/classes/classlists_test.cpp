@@ -38,6 +38,15 @@ void openInstead(TestApp& app, const QString& student)
     app.tapRow("editastudentmenu", student);
 }
 
+/// Whether the box shows a padlock, which it must exactly while it cannot be typed in.
+bool padlocked(TestApp& app, const QString& box)
+{
+    const bool padlock = app.item(box).property("icon").toString() == u"lock";
+    if (padlock == app.item(box).property("editable").toBool())
+        qFatal("The padlock of %s says the wrong thing", qPrintable(box));
+    return padlock;
+}
+
 Posted runJob(TestApp& app, const QString& button)
 {
     app.tap("admincontrolscreen/" + button);
@@ -146,6 +155,7 @@ private slots:
         openItem(app, "bulkedit");
         app.screenshot("class-lists");
         app.tap("classlistmenu/addastudent");
+        QVERIFY(padlocked(app, "addastudentmenu/password"));
         app.fill("addastudentmenu/userid", "new one1");
         app.tap("addastudentmenu/savebutton", 100ms);
         QCOMPARE(app.frame("addastudentmenu/useridshake"), 1);
@@ -248,7 +258,9 @@ private slots:
         answerSearch(app);
         app.tapRow("editastudentmenu", "XABY");
         app.screenshot("edit-student");
+        QVERIFY(!padlocked(app, passwordBox));
         app.tap(resetButton);
+        QVERIFY(padlocked(app, passwordBox));
         const Posted reset = app.network.take(path::resetPassword);
         QCOMPARE(reset.fields().join(u'&'),
                  "schoolid=7&myuserid=U42&userid=XABY&idvalue=11&yeargroup=10");

@@ -18,7 +18,7 @@ Sheet {
     Heading { x: 16; y: 4; height: 44; text: qsTr("Admin jobs") }
     StatusNote { y: 52 }
 
-    Password { objectName: "staffpass"; x: Theme.margin; name: qsTr("Your password"); icon: "lock" }
+    Password { objectName: "staffpass"; x: Theme.margin; name: qsTr("Your password"); icon: "password" }
     Password { objectName: "authentpass"; x: 246; name: qsTr("Authentication password"); icon: "vpn_key" }
 
     Caption { x: 17; y: 232; text: qsTr("With both passwords filled in, a job starts as soon as you tap it.") }

@@ -28,7 +28,9 @@ Sheet {
         y: 312
         width: Theme.contentWidth
         name: qsTr("Password")
-        icon: "lock"
+        // The padlock shows while the box cannot be changed: before the password is made, and
+        // while a new one is being made.
+        icon: readOnly ? "lock" : "password"
         hints: Qt.ImhUppercaseOnly
     }
 

@@ -18,7 +18,7 @@ SignInCard {
     PromptedField {
         position: 2
         promptName: "passwordprompt"
-        field { objectName: "passwordid"; name: qsTr("Password"); icon: "lock"; secret: true }
+        field { objectName: "passwordid"; name: qsTr("Password"); icon: "password"; secret: true }
     }
     Button {
         id: loginbutton

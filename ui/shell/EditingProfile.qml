@@ -31,7 +31,7 @@ Sheet {
         objectName: "oldpassword"
         y: 338
         name: qsTr("Current password, to confirm any change")
-        icon: "lock"
+        icon: "password"
         secret: true
     }
     ShakeMarker { objectName: "oldpasswordshake"; box: oldpassword }
