@@ -54,8 +54,6 @@ void StudentSearch::onLoginCompleteeditastudent(const FormReply& reply)
 
     m_dataeditsearch = std::move(*students);
     showMatches({});
-    if (m_dataeditsearch.empty())
-        m_list.setRows({{.layout = "nostudents", .wired = false}});
     // After a save the list is there already, or on its way out to the side.
     if (m_panel.y() == place::parked)
         m_panel.slideToY(place::underBar, {.ease = Ease::Out});
@@ -69,6 +67,11 @@ void StudentSearch::searcheditnames2()
 void StudentSearch::showMatches(const QString& part)
 {
     m_shown.clear();
+    // With the box empty again, a school without students is told so, not that nobody matches.
+    if (m_dataeditsearch.empty() && part.isEmpty()) {
+        m_list.setRows({{.layout = "nostudents", .wired = false}});
+        return;
+    }
     for (std::size_t position = 0; position < m_dataeditsearch.size(); ++position) {
         if (m_dataeditsearch[position].details.userid.contains(part))
             m_shown.push_back(position);

@@ -234,6 +234,11 @@ private slots:
         QCOMPARE(app.text("editastudentmenu/studentname"), "");
         QCOMPARE(app.row("editastudentmenu", 0).objectName(), "nostudents");
         app.screenshot("students-none");
+        // Letters typed and taken away again: still a school without students, not a failed search.
+        app.fill("editastudentmenu/studentname", "Q");
+        QVERIFY(app.rows("editastudentmenu").isEmpty());
+        app.fill("editastudentmenu/studentname", "");
+        QCOMPARE(app.row("editastudentmenu", 0).objectName(), "nostudents");
     }
 
     void aLongListBuildsOnlyTheRowsInView()

@@ -23,7 +23,7 @@ Sheet {
         }
     }
     EmptyNote {
-        visible: pane.count === 0
+        visible: pane.count === 0 && studentname.text !== ""
         icon: "search_off"
         text: qsTr("No user id has those letters in it.")
     }
