@@ -5,6 +5,7 @@
 #include "shell/places.h"
 #include "shell/prompts.h"
 #include "shell/signin.h"
+#include "shell/statusline.h"
 
 namespace orv {
 
@@ -23,8 +24,9 @@ CentralAccount::CentralAccount(Stage& stage, SignIn& signIn)
 void CentralAccount::open()
 {
     arm();
-    for (const char* text : {"username", "passwordid", "message"})
-        m_screen[text].setText({});
+    for (const char* box : {"username", "passwordid"})
+        m_screen[box].setText({});
+    statusline::show(m_screen["message"], {});
     m_screen["usernameprompt"].setText(Prompts::userId());
     m_screen["passwordprompt"].setText(Prompts::password());
     m_screen.slideToY(place::signInCard, {1s, Ease::ElasticInOut});

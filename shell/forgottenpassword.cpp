@@ -7,6 +7,7 @@
 #include "shell/places.h"
 #include "shell/prompts.h"
 #include "shell/shell.h"
+#include "shell/statusline.h"
 
 namespace orv {
 
@@ -25,7 +26,7 @@ void ForgottenPassword::forgotpasswordbuttonpress()
     emptyBoxes();
     m_panel["schoolnameprompt"].setText(Prompts::schoolId());
     m_panel["usernameprompt"].setText(Prompts::emailAddress());
-    m_panel["message"].setText({});
+    statusline::show(m_panel["message"], {});
     m_panel.slideToY(place::signInCard, {.ease = Ease::ElasticInOut});
 }
 
@@ -41,16 +42,17 @@ void ForgottenPassword::submitforgottenbuttonpress()
     const QString schoolname = m_panel["schoolname"].text();
     const QString emailaddress = m_panel["username"].text();
     if (schoolname.isEmpty() || emailaddress.isEmpty()) {
-        m_panel["message"].setText(tr("Please complete all fields."));
+        statusline::refuse(m_panel["message"], tr("Please complete all fields."));
         return;
     }
 
-    m_panel["message"].setText(tr("Searching for your account. Please wait."));
+    statusline::show(m_panel["message"], tr("Searching for your account. Please wait."));
     m_shell.server.post(
         request::forgottenPassword(schoolname, emailaddress),
         [this](const FormReply& reply) { onLoginCompleteforgottenpassword(reply); },
         [this] {
-            m_panel["message"].setText(tr("The server could not be reached. Please try again."));
+            statusline::refuse(m_panel["message"],
+                               tr("The server could not be reached. Please try again."));
             m_shell.overlays.onFinishloadererror();
         });
 }
@@ -60,12 +62,13 @@ void ForgottenPassword::onLoginCompleteforgottenpassword(const FormReply& reply)
     m_shell.stage.clearFocus();
     const QString answer = reply.var1();
     if (answer == u"true") {
-        m_panel["message"].setText(tr("Please check your email inbox."));
+        statusline::show(m_panel["message"], tr("Please check your email inbox."));
         m_panel.slideToY(place::parked, {.ease = Ease::ElasticInOut, .delay = 1s});
     } else if (answer.isEmpty()) {
-        m_panel["message"].setText(tr("The server's answer could not be read. Please try again."));
+        statusline::refuse(m_panel["message"],
+                           tr("The server's answer could not be read. Please try again."));
     } else {
-        m_panel["message"].setText(answer);
+        statusline::refuse(m_panel["message"], answer);
     }
 }
 

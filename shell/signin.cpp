@@ -14,12 +14,20 @@
 #include "shell/selection.h"
 #include "shell/shell.h"
 #include "shell/signinreply.h"
+#include "shell/statusline.h"
 
 namespace orv {
 namespace {
 
-/// Below this score a user still counts as new.
+/// Below this score a student still counts as new.
 constexpr double newcomerScore = 50;
+
+/// A first sign-in, or a student who has hardly begun. Staff earn no points, so their score says
+/// nothing of how new they are.
+bool isNewcomer(const SessionState& session)
+{
+    return session.lastaccess == 0 || (session.isStudent() && session.userscore < newcomerScore);
+}
 
 QString invitation()
 {
@@ -41,7 +49,7 @@ SignIn::SignIn(const Shell& shell, Coursework& coursework, QuestionBank& bank)
                     m_screen["usernameprompt"], Prompts::userId());
     Prompts::attach(m_screen["passwordid"].restrictTo(characters::password),
                     m_screen["passwordprompt"], Prompts::password());
-    m_screen["message"].setText(invitation());
+    statusline::show(m_screen["message"], invitation());
 
     m_screen["loginbutton"].wire([this] { goforlogin(); });
     connect(&shell.stage, &Stage::enterPressed, this, [this] {
@@ -56,7 +64,7 @@ void SignIn::showAfterLogout()
     m_screen.slideToY(place::signInCard, {.ease = Ease::ElasticOut});
     m_screen["passwordprompt"].setText(Prompts::password());
     m_screen["passwordid"].setText({});
-    m_screen["message"].setText(invitation());
+    statusline::show(m_screen["message"], invitation());
     m_enterArmed = true;
     arm();
 }
@@ -99,8 +107,11 @@ bool SignIn::beginCheck(Clip& screen, const Credentials& credentials)
     m_shell.stage.clearFocus();
     const bool complete = !credentials.schoolname.isEmpty() && !credentials.username.isEmpty()
                           && !credentials.passwordid.isEmpty();
-    screen["message"].setText(complete ? tr("Checking details...")
-                                       : tr("PLEASE COMPLETE ALL OF THE FIELDS ABOVE TO LOGIN"));
+    if (complete)
+        statusline::show(screen["message"], tr("Checking details..."));
+    else
+        statusline::refuse(screen["message"],
+                           tr("PLEASE COMPLETE ALL OF THE FIELDS ABOVE TO LOGIN"));
     return complete;
 }
 
@@ -133,7 +144,7 @@ void SignIn::onFinishloadererror2(Request request)
         refuse(tr("Failed to create a new BrindleOrv account. Please try again"));
         return;
     }
-    m_screen["message"].setText({});
+    statusline::show(m_screen["message"], {});
     arm();
     if (request == Request::SignIn)
         m_enterArmed = true;
@@ -150,7 +161,7 @@ void SignIn::accept(const SignInReply& reply, const Credentials& credentials)
     m_shell.session.passwordid = credentials.passwordid;
 
     m_shell.stage["greybanner"].fadeTo(1, {200ms});
-    m_screen["message"].setText(tr("Details confirmed. Logging in."));
+    statusline::show(m_screen["message"], tr("Details confirmed. Logging in."));
     emit signedIn(reply);
     goforit();
 }
@@ -173,10 +184,11 @@ void SignIn::forgetOtherUser(const Credentials& credentials)
 void SignIn::goforit()
 {
     m_screen.slideToY(place::parked, {.ease = Ease::ElasticIn});
-    m_centralScreen["message"].setText(tr("Created account/linked account. Logging in..."));
+    statusline::show(m_centralScreen["message"],
+                     tr("Created account/linked account. Logging in..."));
     m_centralScreen.slideToY(place::parked, {.ease = Ease::ElasticIn});
 
-    if (m_shell.session.lastaccess == 0 || m_shell.session.userscore < newcomerScore)
+    if (isNewcomer(m_shell.session))
         m_shell.screens.showFirstTimeOverlay();
     m_shell.menu.backtomainmenu(MainMenu::From::SignIn);
 }
@@ -184,8 +196,8 @@ void SignIn::goforit()
 void SignIn::refuse(const QString& message)
 {
     m_enterArmed = true;
-    m_screen["message"].setText(message);
-    m_centralScreen["message"].setText(message);
+    statusline::refuse(m_screen["message"], message);
+    statusline::refuse(m_centralScreen["message"], message);
     arm();
 }
 

@@ -14,6 +14,10 @@ QString refusal(const char* status, int link = 0, int staff = 0)
 
 const QString notLinked = refusal("Login details not recognised.", -1);
 
+// The frames of a sign-in screen's status line.
+constexpr int plainFrame = 1;
+constexpr int refusedFrame = 2;
+
 } // namespace
 
 class SignInTest : public QObject
@@ -74,6 +78,7 @@ private slots:
         app.press(Qt::Key_Return);
         QCOMPARE(app.text("loginscreen/message"),
                  "PLEASE COMPLETE ALL OF THE FIELDS ABOVE TO LOGIN");
+        QCOMPARE(app.frame("loginscreen/message"), refusedFrame);
 
         app.fill("loginscreen/schoolname", "hill-01");
         app.press(Qt::Key_Tab);
@@ -82,6 +87,7 @@ private slots:
         app.press(Qt::Key_Return);
         app.press(Qt::Key_Return);
         QCOMPARE(app.text("loginscreen/message"), "Checking details...");
+        QCOMPARE(app.frame("loginscreen/message"), plainFrame);
         const Posted request = app.network.take(path::signIn);
         QCOMPARE(request.fields(), QStringList({"schoolname=HILL01", "userid=AJONES",
                                                 "passwordid=" + TestApp::scrambled("Secret/1"),
@@ -118,6 +124,8 @@ private slots:
         var1.isEmpty() ? request.fail() : request.reply("var1", var1);
         app.wait(2s);
         QTEST(app.text("loginscreen/message"), "message");
+        // A lost connection has its banner instead.
+        QCOMPARE(app.frame("loginscreen/message"), var1.isEmpty() ? plainFrame : refusedFrame);
         QCOMPARE(app.shows("connectionerror"), var1.isEmpty());
         QVERIFY(!app.shows("takeatest"));
         app.screenshot("signin-failed");
@@ -191,6 +199,39 @@ private slots:
         QVERIFY(app.shows("editingprofile") && app.shows("savebutton"));
     }
 
+    void whoIsWelcomed_data()
+    {
+        QTest::addColumn<int>("staffmember");
+        QTest::addColumn<QString>("lastaccess");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<bool>("welcomed");
+        QTest::newRow("student with few points") << 0 << "1760000000"
+                                                 << "49" << true;
+        QTest::newRow("student who has begun") << 0 << "1760000000"
+                                               << "50" << false;
+        QTest::newRow("student's first sign-in") << 0 << "0"
+                                                 << "120" << true;
+        // The server gives staff no points.
+        QTest::newRow("staff") << 1 << "1760000000"
+                               << "0" << false;
+        QTest::newRow("staff's first sign-in") << 1 << "0"
+                                               << "0" << true;
+    }
+    void whoIsWelcomed()
+    {
+        QFETCH(int, staffmember);
+        QFETCH(QString, lastaccess);
+        QFETCH(QString, score);
+        TestApp app;
+        app.submitSignIn();
+        app.network.take(path::signIn)
+            .reply("var1", TestApp::signInReply({{"staffmember", staffmember},
+                                                 {"lastaccess", lastaccess},
+                                                 {"score", score}}));
+        app.wait();
+        QTEST(app.shows("firsttimeuser"), "welcomed");
+    }
+
     void nothingOfOneUserIsLeftForTheNext()
     {
         TestApp app;
@@ -212,10 +253,12 @@ private slots:
         QCOMPARE(app.text("loginscreen/username"), "AJONES");
         QCOMPARE(app.text("loginscreen/passwordid"), "");
 
-        // Without a score of their own, the next user is a newcomer.
-        app.signInAsStaff({{"score", {}}});
+        // Without a score of their own, the next student is a newcomer.
+        app.submitSignIn({"HILL01", "BKHAN", "Secret2"});
+        app.network.take(path::signIn).reply("var1", TestApp::signInReply({{"score", {}}}));
+        app.wait();
         QVERIFY(app.shows("firsttimeuser"));
-        QVERIFY(app.shows("classlists") && app.shows("classanalysis") && !app.shows("editprofile"));
+        QVERIFY(app.shows("editprofile") && !app.shows("classlists"));
     }
 
     void theIdsOfTheLastSuccessAreRemembered()

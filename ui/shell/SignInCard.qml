@@ -19,11 +19,43 @@ Card {
         height: 48
         font { pixelSize: Theme.titleSize; weight: Font.Bold }
     }
-    Caption {
+    // The status line. Frame 2 is a refusal, shown in the wrong colour with its symbol.
+    Item {
+        id: status
         objectName: "message"
+
+        property int frame: 1
+        property alias text: message.text
+        readonly property bool refused: frame === 2
+
         x: parent.inset
         y: 248
         width: parent.innerWidth
         height: 44
+
+        Accessible.role: refused ? Accessible.AlertMessage : Accessible.StaticText
+        Accessible.name: text
+
+        Rectangle {
+            anchors.fill: parent
+            visible: status.refused
+            radius: 10
+            color: Theme.wrongTint
+        }
+        Icon {
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            visible: status.refused
+            name: "error_outline"
+            size: 22
+            color: Theme.wrong
+        }
+        Caption {
+            id: message
+            anchors { fill: parent; margins: status.refused ? 2 : 0; leftMargin: status.refused ? 40 : 0; rightMargin: status.refused ? 10 : 0 }
+            color: status.refused ? Theme.wrong : Theme.muted
+            font.weight: status.refused ? Font.Medium : Font.Normal
+            Accessible.ignored: true
+        }
     }
 }
