@@ -2,6 +2,7 @@
 
 #include "platform/stage.h"
 #include "shell/places.h"
+#include "shell/screenreset.h"
 #include "shell/signinreply.h"
 
 namespace orv {
@@ -11,8 +12,9 @@ constexpr double shownY = 160;
 
 } // namespace
 
-NewVersion::NewVersion(Stage& stage)
+NewVersion::NewVersion(Stage& stage, ScreenReset& screens)
     : m_panel(stage["newversion"])
+    , m_screens(screens)
 {}
 
 void NewVersion::showIfAnnounced(const SignInReply& reply)
@@ -23,6 +25,7 @@ void NewVersion::showIfAnnounced(const SignInReply& reply)
         return;
     }
 
+    m_screens.holdFirstTimeOverlay(true);
     m_panel["closebutton"].wire([this] { newversionclosebuttonpress(); });
     m_panel["message"].setText(
         tr("We are always keen to listen to our users and are continually making improvements to "
@@ -43,6 +46,7 @@ void NewVersion::newversionclosebuttonpress()
 void NewVersion::newversionclosed()
 {
     m_panel.stopTween().place({.y = place::parked, .alpha = 0});
+    m_screens.holdFirstTimeOverlay(false);
 }
 
 } // namespace orv

@@ -5,16 +5,18 @@
 namespace orv {
 
 class Clip;
+class ScreenReset;
 class SignInReply;
 class Stage;
 
-/// The notice that a newer version of the app can be had. It stays until the user closes it.
+/// The notice that a newer version of the app can be had. It stays until the user closes it, and
+/// the first-time overlay waits until then.
 class NewVersion
 {
     Q_DECLARE_TR_FUNCTIONS(NewVersion)
 
 public:
-    explicit NewVersion(Stage& stage);
+    NewVersion(Stage& stage, ScreenReset& screens);
 
     void showIfAnnounced(const SignInReply& reply);
 
@@ -23,6 +25,7 @@ private:
     void newversionclosed();
 
     Clip& m_panel;
+    ScreenReset& m_screens;
 };
 
 } // namespace orv

@@ -136,9 +136,21 @@ Action ScreenReset::delayedReset()
 void ScreenReset::showFirstTimeOverlay()
 {
     m_firsttimeuservalue = 0;
-    m_stage["firsttimeuser"]
-        .place({.y = firstTimeOverlayY, .alpha = 0})
-        .fadeTo(1, {.ease = Ease::ElasticIn});
+    m_firstTimeOwed = true;
+    Clip& overlay = m_stage["firsttimeuser"].place({.y = firstTimeOverlayY, .alpha = 0});
+    if (!m_firstTimeHeld)
+        overlay.fadeTo(1, {.ease = Ease::ElasticIn});
+}
+
+void ScreenReset::holdFirstTimeOverlay(bool held)
+{
+    m_firstTimeHeld = held;
+    if (!m_firstTimeOwed)
+        return;
+    if (held)
+        m_stage["firsttimeuser"].fadeTo(0);
+    else
+        m_stage["firsttimeuser"].fadeTo(1, {.ease = Ease::ElasticIn});
 }
 
 void ScreenReset::parkPanels()
@@ -156,8 +168,10 @@ void ScreenReset::countReset()
     ++m_ifloggedin;
     ++m_firsttimeuservalue;
     // The first reset after a sign-in is the main menu's own, which the overlay outlives.
-    if (m_ifloggedin != 1 && m_firsttimeuservalue != 1)
+    if (m_ifloggedin != 1 && m_firsttimeuservalue != 1) {
+        m_firstTimeOwed = false;
         m_stage["firsttimeuser"].stopTween().place({.y = place::parked, .alpha = 0});
+    }
 }
 
 } // namespace orv

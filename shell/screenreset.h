@@ -33,6 +33,9 @@ public:
     void beginSignIn() { m_ifloggedin = 0; }
 
     void showFirstTimeOverlay();
+    /// While another notice is up, the first-time overlay waits out of sight behind it. Released,
+    /// it comes back, unless the user has gone on to another screen meanwhile.
+    void holdFirstTimeOverlay(bool held);
 
 signals:
     void wasReset();
@@ -46,6 +49,8 @@ private:
     bool m_resetOwed = false;
     qint64 m_ifloggedin = 0;         ///< resets since the last sign-in request
     qint64 m_firsttimeuservalue = 0; ///< resets since the overlay came up
+    bool m_firstTimeHeld = false;
+    bool m_firstTimeOwed = false; ///< placed, and not yet gone with a change of screen
 };
 
 } // namespace orv

@@ -232,6 +232,33 @@ private slots:
         QTEST(app.shows("firsttimeuser"), "welcomed");
     }
 
+    void theWelcomeWaitsBehindANewVersion_data()
+    {
+        QTest::addColumn<bool>("openScreenFirst");
+        QTest::newRow("closed at once") << false;
+        QTest::newRow("closed after opening a screen") << true;
+    }
+    void theWelcomeWaitsBehindANewVersion()
+    {
+        QFETCH(bool, openScreenFirst);
+        TestApp app;
+        app.submitSignIn();
+        app.network.take(path::signIn)
+            .reply("var1", TestApp::signInReply({{"version", "3.3"}, {"lastaccess", "0"}}));
+        for (int step = 0; step < 6; ++step) {
+            app.wait(400ms);
+            QVERIFY(!app.shows("firsttimeuser"));
+        }
+        QVERIFY(app.shows("newversion"));
+        app.screenshot("newversion-newcomer");
+
+        if (openScreenFirst)
+            app.tap("editprofile");
+        app.tap("newversion/closebutton", 2s);
+        QVERIFY(!app.shows("newversion"));
+        QCOMPARE(app.shows("firsttimeuser"), !openScreenFirst);
+    }
+
     void nothingOfOneUserIsLeftForTheNext()
     {
         TestApp app;
