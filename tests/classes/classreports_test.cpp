@@ -74,12 +74,15 @@ private slots:
         app.screenshot("classes-none");
     }
 
+    void aDragBlocksTheClassesButNotTheUsageReport_data() { addPointers(); }
     void aDragBlocksTheClassesButNotTheUsageReport()
     {
         std::vector<LooseValue> classes;
         for (int group = 1; group <= 12; ++group)
             classes.push_back(LooseValue::object({{"classname", QString("10X%1").arg(group)}}));
         TestApp app;
+        QFETCH(StageDriver::Pointer, pointer);
+        app.use(pointer);
         app.signInAsStaff();
         app.tap("classanalysis");
         pickYear(app, "10", LooseValue::array(classes).toJson());

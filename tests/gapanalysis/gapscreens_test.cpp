@@ -43,9 +43,12 @@ class GapScreensTest : public QObject
     Q_OBJECT
 
 private slots:
+    void aStudentsMarksAreKeptWhereverTheyWereTyped_data() { addPointers(); }
     void aStudentsMarksAreKeptWhereverTheyWereTyped()
     {
         TestApp app;
+        QFETCH(StageDriver::Pointer, pointer);
+        app.use(pointer);
         openOwnSheet(app, sheetOf(70));
         QVERIFY(!app.shows("takeatest") && !app.shows("examboardchoice"));
         QCOMPARE(app.rowFrames("gapsheetcomplete").first(3), QList({6, 4, 7}));

@@ -36,13 +36,7 @@ struct Scene : test::StageDriver
 };
 
 using Pointer = test::StageDriver::Pointer;
-
-void addPointers()
-{
-    QTest::addColumn<Pointer>("pointer");
-    QTest::newRow("mouse") << Pointer::Mouse;
-    QTest::newRow("touch") << Pointer::Touch;
-}
+using test::addPointers;
 
 } // namespace
 

@@ -250,6 +250,13 @@ QPoint StageDriver::toWindow(QPointF point)
     return stageItem().mapToScene(point).toPoint();
 }
 
+void addPointers()
+{
+    QTest::addColumn<StageDriver::Pointer>("pointer");
+    QTest::newRow("mouse") << StageDriver::Pointer::Mouse;
+    QTest::newRow("touch") << StageDriver::Pointer::Touch;
+}
+
 } // namespace orv::test
 
 /// Qt Quick keeps its last pictures and glyphs in caches that it does not empty at exit.

@@ -73,4 +73,7 @@ private:
     Pointer m_pointer = Pointer::Mouse;
 };
 
+/// For a table of cases: the column "pointer", with a row "mouse" and a row "touch".
+void addPointers();
+
 } // namespace orv::test
