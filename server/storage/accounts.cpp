@@ -1,9 +1,9 @@
 #include "server/storage/accounts.h"
 
-#include "server/access/pace.h"
 #include "server/calendar.h"
 #include "server/failure.h"
 #include "server/names.h"
+#include "server/pace.h"
 
 namespace orv::server {
 
