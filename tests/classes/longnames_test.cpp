@@ -2,6 +2,9 @@
 #include "tests/support/legibility.h"
 #include "tests/support/testapp.h"
 
+#include <QFont>
+#include <QJSValue>
+
 using namespace orv;
 using namespace orv::test;
 
@@ -49,6 +52,10 @@ private slots:
         TestApp app;
         Misfits faults;
         app.signInAsStaff({{"schoolname", longSchool}});
+        // A caption with room enough keeps its size, in the tightest of buttons too.
+        const QQuickItem& privacy = app.item("privacypolicybutton/caption");
+        QCOMPARE(privacy.property("fontInfo").value<QJSValue>().property("pixelSize").toInt(),
+                 privacy.property("font").value<QFont>().pixelSize());
 
         app.tap("classanalysis");
         app.tapRow("yeargroupselect", "10");

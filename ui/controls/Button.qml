@@ -11,7 +11,8 @@ Tappable {
     property color tint: Theme.brand
     property int textSize: Theme.bodySize
     readonly property color foreground: style === Button.Filled ? Theme.textOnBrand : tint
-    readonly property real padding: style === Button.Plain ? 24 : 40
+    // The room beside the caption, both sides together.
+    property real padding: style === Button.Plain ? 24 : 40
     readonly property real iconRoom: icon ? symbol.width + caption.spacing : 0
 
     implicitWidth: label.implicitWidth + iconRoom + padding

@@ -5,7 +5,7 @@ import BrindleOrv
 Row {
     component Link: Button {
         height: Theme.stageHeight - Theme.footerTop
-        width: implicitWidth - 10
+        padding: 14
         style: Button.Plain
         tint: Theme.muted
         textSize: 13
