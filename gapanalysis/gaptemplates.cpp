@@ -29,9 +29,11 @@ GapTemplates::GapTemplates(const Shell& shell, FilePicker& filePicker)
     : m_shell(shell)
     , m_filePicker(filePicker)
     , m_panel(shell.stage["gapeditlist"])
+    , m_confirmation(shell.stage["deletetemplate"])
     , m_rows(m_panel["scrollPaneworm"])
 {
     m_rows.wire([this](int row, const QString& button) { onButton(row, button); });
+    m_confirmation["nobutton"].wire([this] { m_confirmation.setVisible(false); });
 }
 
 void GapTemplates::open()
@@ -69,11 +71,20 @@ void GapTemplates::onButton(int row, const QString& button)
     else if (button == u"uploadtemplate")
         gotogapeditupload(gapid);
     else
-        gotogapdeletetemplate(gapid);
+        confirmDelete(gapid, m_rows.at(row).text);
+}
+
+void GapTemplates::confirmDelete(double gapid, const QString& name)
+{
+    m_confirmation["message"].setText(
+        tr("\"%1\" will be deleted, with every student's marks on it.").arg(name));
+    m_confirmation["yesbutton"].wire([this, gapid] { gotogapdeletetemplate(gapid); });
+    m_confirmation.raise().setVisible(true);
 }
 
 void GapTemplates::gotogapdeletetemplate(double gapid)
 {
+    m_confirmation.setVisible(false);
     send(request::deleteGapTemplate(m_shell.session, gapid), gapid,
          [this] { loadeditablegapanalysissheets(); });
 }

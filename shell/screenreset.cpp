@@ -60,7 +60,7 @@ const std::vector<Parking>& parkings()
         {{"saving", "noactivity", "checkingdetails"}, {.alpha = 0}, Stop},
         {{"questionprogress", "disclaimer"}, {.alpha = 0}},
         {{"fadedbackground"}, {.alpha = 0}, Stop | TakeNoTaps},
-        {{"logoutoptions"}, {}, Hide},
+        {{"logoutoptions", "deletetemplate"}, {}, Hide},
 
         // Within panels
         {{"addastudent", "editastudent", "bulkadd", "bulkedit", "passwords", "admincontrol",

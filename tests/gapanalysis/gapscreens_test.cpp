@@ -235,9 +235,21 @@ private slots:
         app.tap("gapanalysis");
         app.tap("gapanalysissteps/edittemplate");
         app.network.take(path::gapTemplateList).reply("var1", twoNames);
-        app.tapRow("gapeditlist", 0, "deletebutton");
+
+        // A delete takes the students' marks with it, so only a second answer sends it.
         app.tapRow("gapeditlist", 1, "deletebutton");
-        app.network.take(path::deleteGapTemplate).reply("success", "false");
+        QCOMPARE(app.text("deletetemplate/message"),
+                 "\"Second\" will be deleted, with every student's marks on it.");
+        app.screenshot("gap-delete-template");
+        app.tap("deletetemplate/nobutton");
+        QVERIFY(!app.shows("deletetemplate") && app.network.isEmpty());
+        for (const int row : {0, 1}) {
+            app.tapRow("gapeditlist", row, "deletebutton");
+            app.tap("deletetemplate/yesbutton");
+        }
+        const Posted first = app.network.take(path::deleteGapTemplate);
+        QCOMPARE(first["gapid"], "5");
+        first.reply("success", "false");
         QCOMPARE(tickOf(app, 0), 3);
         QCOMPARE(tickOf(app, 1), 1);
 
