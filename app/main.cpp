@@ -8,9 +8,12 @@
 #include "platform/realtimedriver.h"
 #include "platform/servertrust.h"
 #include "platform/stage.h"
+#include "shell/startscreen.h"
 
 #include <QCommandLineParser>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QRandomGenerator>
@@ -23,8 +26,8 @@ using namespace orv;
 
 namespace {
 
-/// Answers --help and --version, and reads the settings, all of which needs no display.
-std::variant<Settings, SettingsError> readCommandLine(int argc, char* argv[])
+/// Answers --help and --version, and finds the settings file, all of which needs no display.
+QString settingsFile(int argc, char* argv[])
 {
     const QCoreApplication application(argc, argv);
     const QCommandLineOption config(
@@ -37,7 +40,20 @@ std::variant<Settings, SettingsError> readCommandLine(int argc, char* argv[])
     parser.addVersionOption();
     parser.addOption(config);
     parser.process(application);
-    return readSettings(parser.value(config));
+    return parser.value(config);
+}
+
+/// What the start screen says in place of the sign-in, when the settings cannot be used.
+QString reasonFor(const QString& file, const SettingsError& error)
+{
+    if (!QFileInfo::exists(file))
+        return QCoreApplication::translate(
+                   "main", "The app does not yet know your school's server. Ask your school for "
+                           "the app's settings file, and save it as:\n\n%1")
+            .arg(QDir::toNativeSeparators(file));
+    return QCoreApplication::translate("main",
+                                       "%1\n\nAsk your school for a correct copy of the file.")
+        .arg(error.message);
 }
 
 /// All that the app is made of but the window.
@@ -65,14 +81,21 @@ struct Parts
     const RealTimeDriver driver;
 };
 
-int run(const Settings& settings)
+/// Without usable settings only the start screen is shown, with the reason on it.
+int run(const std::variant<QString, Settings>& settings)
 {
     Clock clock(QDate::currentDate());
     // The first frame shows the splash alone, and the app starts as soon as it has been drawn.
     Stage stage(clock, AppShell::scene(), Stage::Layers::AfterFirstFrame);
     std::optional<Parts> parts;
+    std::optional<RealTimeDriver> driver;
     QObject::connect(&stage, &Stage::built, &stage, [&] {
-        parts.emplace(clock, stage, settings);
+        if (const auto* usable = std::get_if<Settings>(&settings)) {
+            parts.emplace(clock, stage, *usable);
+        } else {
+            driver.emplace(clock);
+            StartScreen::startWithout(stage, clock, std::get<QString>(settings));
+        }
         // The icon is drawn in several sizes, which the start need not wait for.
         clock.after(1s, [] {
             QGuiApplication::setWindowIcon(QIcon(":/qt/qml/BrindleOrv/pictures/icon.svg"));
@@ -96,14 +119,19 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName("brindleorv");
     QCoreApplication::setApplicationVersion(version);
 
-    const auto settings = readCommandLine(argc, argv);
-    if (const auto* error = std::get_if<SettingsError>(&settings)) {
+    const QString file = settingsFile(argc, argv);
+    const auto read = readSettings(file);
+    std::variant<QString, Settings> settings;
+    if (const auto* error = std::get_if<SettingsError>(&read)) {
+        // Said on the terminal too, for whoever started it from one.
         std::fprintf(stderr, "brindleorv: %s\n", qPrintable(error->message));
-        return EXIT_FAILURE;
+        settings = reasonFor(file, *error);
+    } else {
+        settings = std::get<Settings>(read);
     }
 
     EmbeddedWebView::prepareProcess();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("brindleorv");
-    return run(std::get<Settings>(settings));
+    return run(settings);
 }

@@ -19,7 +19,7 @@ StartScreen::StartScreen(const Platform& platform, const QUrl& socialUrl)
     , m_clock(platform.clock)
     , m_poster(platform.poster)
 {
-    m_stage["disclaimerbutton"].wire([this] { disclaimerbuttonpress(); });
+    m_stage["disclaimerbutton"].wire([this] { disclaimerbuttonpress(m_stage); });
     m_stage["loginscreen"]["button1"]
         .setVisible(!socialUrl.isEmpty())
         .wire([browse = platform.systemBrowser, socialUrl] { browse(socialUrl); });
@@ -27,12 +27,7 @@ StartScreen::StartScreen(const Platform& platform, const QUrl& socialUrl)
 
 void StartScreen::start()
 {
-    m_stage["copyrightmessage"].setText(tr("%1 © %2–%3 · Version %4")
-                                            .arg(appName)
-                                            .arg(firstCopyrightYear)
-                                            .arg(m_clock.my_date().year())
-                                            .arg(version));
-    m_stage["splashscreen"].fadeTo(0, {1s, Ease::SlowElasticInOut});
+    showFooter(m_stage, m_clock);
     m_stage["loginscreen"]
         .place({.y = place::parked})
         .slideToY(place::signInCard, {.ease = Ease::ElasticOut, .delay = 1s});
@@ -42,6 +37,27 @@ void StartScreen::start()
         if (reply)
             onLoginCompleteloginnotice(*reply);
     });
+}
+
+void StartScreen::startWithout(Stage& stage, const Clock& clock, const QString& reason)
+{
+    showFooter(stage, clock);
+    stage["privacypolicybutton"].setVisible(false);
+    stage["disclaimerbutton"].wire([&stage] { disclaimerbuttonpress(stage); });
+    Clip& card = stage["settingsmissing"];
+    card["message"].setText(reason);
+    card.place({.y = place::parked})
+        .slideToY(place::signInCard, {.ease = Ease::ElasticOut, .delay = 1s});
+}
+
+void StartScreen::showFooter(Stage& stage, const Clock& clock)
+{
+    stage["copyrightmessage"].setText(tr("%1 © %2–%3 · Version %4")
+                                          .arg(appName)
+                                          .arg(firstCopyrightYear)
+                                          .arg(clock.my_date().year())
+                                          .arg(version));
+    stage["splashscreen"].fadeTo(0, {1s, Ease::SlowElasticInOut});
 }
 
 void StartScreen::onLoginCompleteloginnotice(const FormReply& reply)
@@ -54,9 +70,9 @@ void StartScreen::onLoginCompleteloginnotice(const FormReply& reply)
     notice.setVisible(true).setAlpha(0).fadeTo(1, {.ease = Ease::ElasticOut, .delay = 1s});
 }
 
-void StartScreen::disclaimerbuttonpress()
+void StartScreen::disclaimerbuttonpress(Stage& stage)
 {
-    Clip& disclaimer = m_stage["disclaimer"].raise();
+    Clip& disclaimer = stage["disclaimer"].raise();
     disclaimer.fadeTo(1, {1s},
                       [&disclaimer] { disclaimer.fadeTo(0, {.duration = 1s, .delay = 2s}); });
 }

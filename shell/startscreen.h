@@ -20,9 +20,14 @@ public:
 
     void start();
 
+    /// The start screen of an app that knows no server: the reason takes the sign-in's place, and
+    /// nothing is offered that needs the server.
+    static void startWithout(Stage& stage, const Clock& clock, const QString& reason);
+
 private:
+    static void showFooter(Stage& stage, const Clock& clock);
     void onLoginCompleteloginnotice(const FormReply& reply);
-    void disclaimerbuttonpress();
+    static void disclaimerbuttonpress(Stage& stage);
 
     Stage& m_stage;
     Clock& m_clock;

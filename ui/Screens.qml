@@ -32,6 +32,7 @@ Item {
     }
     ScreenSlot { objectName: "loginscreenQMX"; file: "shell/CentralAccountScreen.qml"; shownAt: 150 }
     ScreenSlot { id: forgotten; objectName: "forgottenpasswordscreen"; file: "shell/ForgottenPasswordScreen.qml"; shownAt: 150 }
+    ScreenSlot { objectName: "settingsmissing"; file: "shell/SettingsMissing.qml"; shownAt: 150 }
 
     // Revision activities
     ScreenSlot { objectName: "textselection"; file: "activities/TopicList.qml"; shownAt: 166 }

@@ -1,6 +1,9 @@
-#include <QProcess>
+#include "app/settings.h"
+
 #include <QTemporaryFile>
 #include <QTest>
+
+using namespace orv;
 
 class SettingsTest : public QObject
 {
@@ -28,14 +31,12 @@ private slots:
         QTemporaryFile file;
         QVERIFY(file.open() && file.write(ini.toUtf8()) > 0 && file.flush());
 
-        QProcess app;
-        app.start(QCoreApplication::applicationDirPath() + "/brindleorv",
-                  {"--config", file.fileName()});
-        QVERIFY(app.waitForFinished());
-        const QString message = app.readAllStandardError();
-        QCOMPARE(app.exitCode(), 1);
-        QCOMPARE(message.count(u'\n'), 1);
-        QVERIFY2(message.contains(u'"' + named + u'"'), qPrintable(message));
+        const auto settings = readSettings(file.fileName());
+        const auto* error = std::get_if<SettingsError>(&settings);
+        QVERIFY(error);
+        QVERIFY2(error->message.contains(u'"' + named + u'"')
+                     && error->message.contains(file.fileName()) && !error->message.contains('\n'),
+                 qPrintable(error->message));
     }
 };
 

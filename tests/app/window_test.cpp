@@ -32,6 +32,13 @@ bool showsSignIn(const QImage& image)
     return image.pixel(240, 152) == white && image.pixel(60, 450) == brand;
 }
 
+/// The start screen's card, with no sign-in button on it.
+bool showsSettingsMissing(const QImage& image)
+{
+    return image.pixel(240, 152) == white && image.pixel(60, 430) == white
+           && image.pixel(60, 470) != brand && !isBlank(image, {40, 220, 400, 40});
+}
+
 bool showsMenu(const QImage& image)
 {
     return image.pixel(2, 2) == band && !isBlank(image, {400, 10, 70, 30})
@@ -139,8 +146,19 @@ private slots:
         QVERIFY(comesToShow(showsStaffButtons));
     }
 
+    void withoutSettingsTheStartScreenSaysWhichFileToGet()
+    {
+        start(m_home.filePath("brindleorv.ini"));
+        QVERIFY(comesToShow(showsSettingsMissing));
+        QCOMPARE(m_app.state(), QProcess::Running);
+        // Where the sign-in button would be, a tap does nothing.
+        click(240, 470);
+        QTest::qWait(1000);
+        QVERIFY(comesToShow(showsSettingsMissing));
+    }
+
 private:
-    void start()
+    void start(const QString& settings = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", m_home.path());
@@ -148,7 +166,7 @@ private:
         m_app.setProcessEnvironment(environment);
         m_app.setProcessChannelMode(QProcess::ForwardedChannels);
         m_app.start(QCoreApplication::applicationDirPath() + "/brindleorv",
-                    {"--config", m_server.appIni()});
+                    {"--config", settings.isEmpty() ? m_server.appIni() : settings});
     }
 
     void stop()
