@@ -29,10 +29,12 @@ Account readAccount(Row& row)
             row.number(), row.number(), row.number(), row.time()};
 }
 
-void validate(Sql& sql, const Account& account)
+/// An address that is already stored stays acceptable, so that one taken by an earlier, looser
+/// check does not stop its owner from signing in.
+void validate(Sql& sql, const Account& account, const QString& storedEmail = {})
 {
     require(isIdentifier(account.username), "A user id consists of capital letters and digits.");
-    require(account.email.isEmpty() || isMailAddress(account.email),
+    require(account.email.isEmpty() || account.email == storedEmail || isMailAddress(account.email),
             "That is not an e-mail address.");
     if (!account.staff) {
         require(isIdentifier(account.classname) && account.classname != allClasses,
@@ -57,7 +59,9 @@ Id add(Sql& sql, const Account& account)
 
 void update(Sql& sql, const Account& account)
 {
-    validate(sql, account);
+    validate(sql, account,
+             sql.one("SELECT email FROM accounts WHERE id = ?", {account.id}, &Row::text)
+                 .value_or(QString()));
     sql.run(
         "UPDATE accounts SET username = ?, password = ?, email = ?, leaving_year = ?, classname = ?,"
         " admin_number = ?, week = ?, week_points = ?, total_points = ?, signin_count = ?,"

@@ -290,6 +290,11 @@ private slots:
                               {"newpassword", server.services.scrambler.scramble(testPassword)}}),
                  "false");
         QCOMPARE(server.signIn("ANN")["email"].text(), "a-jones@st-marys.sch.uk");
+        // One that an earlier check let through still lets its owner in.
+        server.services.database.write([&](Sql& sql) {
+            sql.run("UPDATE accounts SET email = 'cat@b..example' WHERE username = 'CAT'");
+        });
+        QCOMPARE(server.signIn("CAT")["email"].text(), "cat@b..example");
 
         QCOMPARE(server.post(path::forgottenPassword,
                              {{"schoolname", "HILL"}, {"emailaddress", "a-jones@st-marys.sch.uk"}}),
