@@ -1,11 +1,14 @@
 #include "server/http/httpsserver.h"
 
 #include "server/failure.h"
+#include "server/http/doorkeeper.h"
+#include "server/http/tlsstream.h"
 
 #include <QThreadPool>
 #include <QtEndian>
 
 #include <httplib.h>
+#include <sys/resource.h>
 
 namespace orv::server {
 namespace {
@@ -13,8 +16,20 @@ namespace {
 // httplib gives each open connection a thread, so there must be enough for a year group working at
 // once, and an idle connection must soon give its thread back.
 constexpr int mostConnections = 512;
-constexpr time_t keepAliveSeconds = 2;
+constexpr auto keepAlive = std::chrono::seconds(2);
 constexpr size_t requestsPerConnection = 1000;
+
+// A device holds a few connections for the app and a few for its pages, so one address that is
+// served on more than this is one device too many, or one that misbehaves.
+constexpr int servedPerAddress = 32;
+// A connection waits its turn for so long at most, then has so long for its handshake, and each
+// request so long from its first byte to its last: enough for a megabyte over a slow wireless
+// network.
+constexpr auto longestWait = std::chrono::seconds(10);
+constexpr auto longestHandshake = std::chrono::seconds(5);
+constexpr auto longestRequest = std::chrono::seconds(15);
+// Files that the server keeps open beside its connections, with room to spare.
+constexpr rlim_t filesBesideWaiting = 2 * mostConnections + 512;
 
 // httplib matches paths with std::regex, whose stack grows with the text that it matches.
 constexpr size_t longestPath = 200;
@@ -41,17 +56,76 @@ class Workers final : public httplib::TaskQueue
 {
 public:
     Workers() { m_pool.setMaxThreadCount(mostConnections); }
-    void enqueue(std::function<void()> job) override
-    {
-        m_pool.start([job = std::move(job)] {
-            bytesReceived = 0;
-            job();
-        });
-    }
+    void enqueue(std::function<void()> job) override { m_pool.start(std::move(job)); }
     void shutdown() override { m_pool.waitForDone(); }
 
 private:
     QThreadPool m_pool;
+};
+
+/// The most open files that the system allows this process, which are then its own limit.
+rlim_t mostOpenFiles()
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return 0;
+    if (files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+    }
+    return files.rlim_cur;
+}
+
+/// httplib's server with a door: a connection waits its address's turn, and then has a time
+/// limit for its handshake and for each request.
+class GuardedServer final : public httplib::SSLServer
+{
+public:
+    explicit GuardedServer(const CertificateFiles& files)
+        : httplib::SSLServer(files.certificate.toUtf8().constData(),
+                             files.privateKey.toUtf8().constData())
+        , m_door({.servedPerAddress = servedPerAddress,
+                  .waiting = std::max(mostOpenFiles(), filesBesideWaiting) - filesBesideWaiting,
+                  .longestWait = longestWait})
+    {}
+
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        const std::string address = peerAddress(socket);
+        if (!m_door.enter(socket, address))
+            return true;
+        for (int next = socket; next >= 0; next = m_door.leave(address))
+            serve(next);
+        return true;
+    }
+
+    [[nodiscard]] bool stopping() const { return svr_sock_ == INVALID_SOCKET; }
+
+    void serve(int socket)
+    {
+        bytesReceived = 0;
+        TlsStream stream(socket, ssl_context());
+        // Connections that waited are only closed once the server stops.
+        const auto stopped = [this] { return stopping(); };
+        if (!stream.handshake(TlsStream::Clock::now() + longestHandshake, stopped))
+            return;
+        SSL* ssl = stream.ssl();
+        bool ended = false;
+        bool well = true;
+        for (size_t left = requestsPerConnection; left > 0 && !ended && well; --left) {
+            if (!stream.awaitRequest(keepAlive, stopped))
+                break;
+            stream.setReadDeadline(TlsStream::Clock::now() + longestRequest);
+            well = process_request(stream, left == 1, ended,
+                                   [ssl](httplib::Request& request) { request.ssl = ssl; });
+        }
+        if (well)
+            stream.close();
+    }
+
+    Doorkeeper m_door;
 };
 
 HttpRequest translate(const httplib::Request& request, HttpRequest::Method method,
@@ -104,8 +178,7 @@ void send(const HttpResponse& answer, const httplib::Request& request, httplib::
 HttpsServer::HttpsServer(const QString& address, int port, const CertificateFiles& files,
                          Handler handler)
     : m_handler(std::move(handler))
-    , m_server(std::make_unique<httplib::SSLServer>(files.certificate.toUtf8().constData(),
-                                                    files.privateKey.toUtf8().constData()))
+    , m_server(std::make_unique<GuardedServer>(files))
     , m_port(port)
 {
     if (!m_server->is_valid() || SSL_CTX_check_private_key(m_server->ssl_context()) != 1) {
@@ -115,10 +188,7 @@ HttpsServer::HttpsServer(const QString& address, int port, const CertificateFile
     SSL_CTX_set_min_proto_version(m_server->ssl_context(), TLS1_2_VERSION);
     SSL_CTX_set_msg_callback(m_server->ssl_context(), meterRecords);
     m_server->new_task_queue = [] { return std::make_unique<Workers>().release(); };
-    m_server->set_keep_alive_timeout(keepAliveSeconds)
-        .set_keep_alive_max_count(requestsPerConnection)
-        .set_payload_max_length(largestBody)
-        .set_tcp_nodelay(true);
+    m_server->set_payload_max_length(largestBody).set_tcp_nodelay(true);
     addHandlers();
     bind(address);
     m_listening = std::async(std::launch::async, [this] { return m_server->listen_after_bind(); });

@@ -1,6 +1,7 @@
 #include "tests/support/liveserver.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSettings>
 #include <QUrl>
 
@@ -17,10 +18,11 @@ QString serverProgram()
     return QCoreApplication::applicationDirPath() + "/brindleorv-server";
 }
 
-LiveServer::LiveServer(QString folder, QStringList options, QString log)
+LiveServer::LiveServer(QString folder, QStringList options, QString log, QString program)
     : m_folder(std::move(folder))
     , m_options(std::move(options))
     , m_log(std::move(log))
+    , m_program(std::move(program))
 {
     start();
 }
@@ -35,7 +37,7 @@ void LiveServer::start()
 {
     if (!m_log.isEmpty())
         process.setStandardErrorFile(m_log, QIODevice::Append);
-    process.start(serverProgram(),
+    process.start(m_program,
                   QStringList{"serve", "--data", m_folder, "--port", QString::number(m_port)}
                       + m_options);
     // It says where it listens once app.ini is written.
@@ -43,7 +45,7 @@ void LiveServer::start()
         qFatal("The server did not start: %s", process.readAllStandardError().constData());
     const QSettings settings(m_folder + "/app.ini", QSettings::IniFormat);
     url = settings.value("server").toByteArray();
-    certificate = settings.value("ca_certificate").toByteArray();
+    certificate = QDir(m_folder).filePath(settings.value("ca_certificate").toString()).toUtf8();
     scramblerKey = settings.value("scrambler_key").toString();
     m_port = QUrl(QString::fromUtf8(url)).port();
 }

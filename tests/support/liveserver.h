@@ -14,7 +14,8 @@ class LiveServer
 public:
     /// What it writes to stderr is appended to the log file if one is named, and is otherwise left
     /// in `process`.
-    explicit LiveServer(QString folder, QStringList options = {}, QString log = {});
+    explicit LiveServer(QString folder, QStringList options = {}, QString log = {},
+                        QString program = serverProgram());
     ~LiveServer();
     Q_DISABLE_COPY_MOVE(LiveServer)
 
@@ -31,6 +32,7 @@ private:
     QString m_folder;
     QStringList m_options;
     QString m_log;
+    QString m_program;
     int m_port = 0;
 };
 

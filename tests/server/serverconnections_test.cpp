@@ -1,0 +1,158 @@
+#include "tests/server/connection.h"
+#include "tests/server/handshakeflood.h"
+
+#include "common/paths.h"
+
+#include <QElapsedTimer>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
+#include <optional>
+#include <thread>
+
+using namespace orv;
+using namespace orv::server;
+using orv::test::LiveServer;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Far more than the threads that the server has, and than its limit for one address.
+constexpr int hangingConnections = 1500;
+/// At once for a person; requests of their own take a hundredth of this under the sanitizers.
+constexpr auto atOnce = 2s;
+
+quint16 portOf(const LiveServer& server)
+{
+    return static_cast<quint16>(QUrl(QString::fromUtf8(server.url)).port());
+}
+
+/// How long a request for the notice takes from `from`, on a new connection; a minute if none.
+Clock::duration noticeTime(const LiveServer& server, const char* from)
+{
+    const Clock::time_point start = Clock::now();
+    const bool answered =
+        Connection(server, from).post(path::notice, "versionnumber=3.28").startsWith("var1=");
+    return answered ? Clock::now() - start : Clock::duration(1min);
+}
+
+/// Sends the header of a TLS record and then one byte of it a second. Returns how long the server
+/// took to cut the connection, or `longest` if it did not.
+Clock::duration cutAfterTrickledHandshake(quint16 port, Clock::duration longest)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(port);
+    target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const timeval second{.tv_sec = 1, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
+    const Clock::time_point start = Clock::now();
+    Clock::duration taken = longest;
+    const char header[] = "\x16\x03\x01\x02\x00";
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0
+        && send(socket, header, sizeof header - 1, MSG_NOSIGNAL) > 0) {
+        while (Clock::now() - start < longest) {
+            char byte = 0;
+            if (send(socket, "\x01", 1, MSG_NOSIGNAL) != 1 || recv(socket, &byte, 1, 0) == 0) {
+                taken = Clock::now() - start;
+                break;
+            }
+        }
+    }
+    close(socket);
+    return taken;
+}
+
+/// Completes a handshake, then sends a request's first line and one header a second. Returns how
+/// long the server took to cut the connection, or `longest` if it did not.
+Clock::duration cutAfterTrickledRequest(quint16 port, Clock::duration longest)
+{
+    QSslSocket socket;
+    socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket.connectToHostEncrypted("127.0.0.1", port);
+    if (!socket.waitForEncrypted())
+        return Clock::duration::zero();
+    const Clock::time_point start = Clock::now();
+    socket.write("POST /notice HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    while (Clock::now() - start < longest) {
+        socket.write("X-Slow: yes\r\n");
+        if (socket.waitForDisconnected(1000) || socket.state() == QAbstractSocket::UnconnectedState)
+            return Clock::now() - start;
+    }
+    return longest;
+}
+
+} // namespace
+
+class ServerConnectionsTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+    std::optional<LiveServer> m_server;
+
+private slots:
+    void initTestCase()
+    {
+        // The hanging connections need files of their own.
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        QVERIFY(files.rlim_cur > 2 * hangingConnections);
+        m_server.emplace(m_data.path());
+    }
+
+    void oneDeviceCannotStallTheOthers()
+    {
+        LiveServer server(m_data.path());
+        QCOMPARE_LT(noticeTime(server, "127.0.0.3"), atOnce);
+
+        const HandshakeFlood flood("127.0.0.2", portOf(server), hangingConnections, 60s);
+        QVERIFY2(flood.waitUntilHeld(30s), qPrintable(QString::number(flood.held())));
+        // Spread over a few seconds, in which a server with a thread for each of them stalls.
+        Clock::duration slowest{};
+        for (int i = 0; i < 8; ++i) {
+            slowest = std::max(slowest, noticeTime(server, "127.0.0.3"));
+            std::this_thread::sleep_for(500ms);
+        }
+        QCOMPARE_LT(slowest, atOnce);
+        // The hanging ones were kept waiting, not cut and so made to come back at once.
+        QCOMPARE(flood.cut(), 0);
+
+        // Nor do they hold up the end.
+        const Clock::time_point stop = Clock::now();
+        server.process.terminate();
+        QVERIFY(server.process.waitForFinished());
+        QCOMPARE_LT(Clock::now() - stop, 5s);
+        QCOMPARE(server.process.exitCode(), 0);
+    }
+
+    void aHandshakeOrARequestThatDoesNotArriveIsCut()
+    {
+        const LiveServer& server = *m_server;
+        // Each arrives too slowly as a whole, though never more than a second passes without a
+        // byte.
+        auto handshake = std::async(std::launch::async, cutAfterTrickledHandshake, portOf(server),
+                                    Clock::duration(12s));
+        const Clock::duration request = cutAfterTrickledRequest(portOf(server), 25s);
+        QCOMPARE_GT(request, 12s);
+        QCOMPARE_LT(request, 20s);
+        QCOMPARE_LT(handshake.get(), 9s);
+    }
+};
+
+QTEST_GUILESS_MAIN(ServerConnectionsTest)
+#include "serverconnections_test.moc"
