@@ -31,6 +31,10 @@ constexpr auto longestRequest = std::chrono::seconds(15);
 // Files that the server keeps open beside its connections, with room to spare.
 constexpr rlim_t filesBesideWaiting = 2 * mostConnections + 512;
 
+// Only the app connects, and it speaks TLS 1.2 or 1.3 with an AEAD cipher, as every suite of
+// TLS 1.3 is.
+constexpr char aeadSuites[] = "ECDHE+AESGCM:ECDHE+CHACHA20";
+
 // httplib matches paths with std::regex, whose stack grows with the text that it matches.
 constexpr size_t longestPath = 200;
 // Enough for a body that is somewhat too large to be read to its end, and refused in words.
@@ -186,6 +190,7 @@ HttpsServer::HttpsServer(const QString& address, int port, const CertificateFile
                           .arg(files.certificate, files.privateKey));
     }
     SSL_CTX_set_min_proto_version(m_server->ssl_context(), TLS1_2_VERSION);
+    SSL_CTX_set_cipher_list(m_server->ssl_context(), aeadSuites);
     SSL_CTX_set_msg_callback(m_server->ssl_context(), meterRecords);
     m_server->new_task_queue = [] { return std::make_unique<Workers>().release(); };
     m_server->set_payload_max_length(largestBody).set_tcp_nodelay(true);

@@ -4,6 +4,8 @@
 #include "common/paths.h"
 
 #include <QElapsedTimer>
+#include <QSslCipher>
+#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +96,20 @@ Clock::duration cutAfterTrickledRequest(quint16 port, Clock::duration longest)
     return longest;
 }
 
+/// Whether a TLS handshake that offers only `cipher` succeeds.
+bool handshakeWith(quint16 port, QSsl::SslProtocol protocol, const QString& cipher)
+{
+    QSslSocket socket;
+    QSslConfiguration configuration = socket.sslConfiguration();
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    configuration.setProtocol(protocol);
+    if (!cipher.isEmpty())
+        configuration.setCiphers({QSslCipher(cipher)});
+    socket.setSslConfiguration(configuration);
+    socket.connectToHostEncrypted("127.0.0.1", port);
+    return socket.waitForEncrypted();
+}
+
 } // namespace
 
 class ServerConnectionsTest : public QObject
@@ -151,6 +167,27 @@ private slots:
         QCOMPARE_GT(request, 12s);
         QCOMPARE_LT(request, 20s);
         QCOMPARE_LT(handshake.get(), 9s);
+    }
+
+    void onlyAeadSuitesAreOffered_data()
+    {
+        QTest::addColumn<QSsl::SslProtocol>("protocol");
+        QTest::addColumn<QString>("cipher");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("TLS 1.3") << QSsl::TlsV1_3 << QString() << true;
+        QTest::newRow("GCM") << QSsl::TlsV1_2 << "ECDHE-ECDSA-AES128-GCM-SHA256" << true;
+        QTest::newRow("ChaCha20") << QSsl::TlsV1_2 << "ECDHE-ECDSA-CHACHA20-POLY1305" << true;
+        QTest::newRow("CBC") << QSsl::TlsV1_2 << "ECDHE-ECDSA-AES128-SHA" << false;
+        QTest::newRow("CBC, SHA-256") << QSsl::TlsV1_2 << "ECDHE-ECDSA-AES128-SHA256" << false;
+        QTest::newRow("CBC, SHA-384") << QSsl::TlsV1_2 << "ECDHE-ECDSA-AES256-SHA384" << false;
+    }
+    void onlyAeadSuitesAreOffered()
+    {
+        QFETCH(QSsl::SslProtocol, protocol);
+        QFETCH(QString, cipher);
+        QFETCH(bool, accepted);
+        QVERIFY(cipher.isEmpty() || !QSslCipher(cipher).isNull());
+        QCOMPARE(handshakeWith(portOf(*m_server), protocol, cipher), accepted);
     }
 };
 
