@@ -6,6 +6,7 @@
 #include "server/routing/router.h"
 #include "server/services.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
 
@@ -54,13 +55,15 @@ CertificateFiles certificateFor(const Options& options, const DataFolder& folder
     return own;
 }
 
-/// QSettings replaces the file in one step, and keeps any other keys that it has been given.
+/// QSettings replaces the file in one step, and keeps any other keys that it has been given. The
+/// certificate is named without a folder: the app looks for it beside its settings, so that a
+/// device needs only copies of the two.
 void writeAppSettings(const DataFolder& folder, const QUrl& url, const QString& certificate)
 {
     QSettings settings(folder.file("app.ini"), QSettings::IniFormat);
     settings.setValue("server", url.toString());
     settings.setValue("scrambler_key", folder.scramblerKey());
-    settings.setValue("ca_certificate", certificate);
+    settings.setValue("ca_certificate", QFileInfo(certificate).fileName());
     settings.sync();
     if (settings.status() != QSettings::NoError)
         throw Failure(QString("Cannot write %1.").arg(settings.fileName()));

@@ -1,8 +1,13 @@
 #include "tests/support/demoserver.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orv::test;
@@ -113,6 +118,16 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // As a device has them: copies of the server's app.ini and of the certificate that it
+        // names, side by side in a folder of their own.
+        const QString certificate =
+            QSettings(m_server.appIni(), QSettings::IniFormat).value("ca_certificate").toString();
+        QVERIFY(m_device.isValid() && QFile::copy(m_server.appIni(), deviceSettings())
+                && QFile::copy(QFileInfo(m_server.appIni()).dir().filePath(certificate),
+                               m_device.filePath(certificate)));
+    }
     void cleanup() { stop(); }
 
     void bothRolesSignInAndTheIdsAreRemembered()
@@ -166,8 +181,10 @@ private:
         m_app.setProcessEnvironment(environment);
         m_app.setProcessChannelMode(QProcess::ForwardedChannels);
         m_app.start(QCoreApplication::applicationDirPath() + "/brindleorv",
-                    {"--config", settings.isEmpty() ? m_server.appIni() : settings});
+                    {"--config", settings.isEmpty() ? deviceSettings() : settings});
     }
+
+    [[nodiscard]] QString deviceSettings() const { return m_device.filePath("brindleorv.ini"); }
 
     void stop()
     {
@@ -185,6 +202,7 @@ private:
 
     DemoServer m_server;
     QTemporaryDir m_home;
+    QTemporaryDir m_device;
     QProcess m_app;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/servertrust.h"
 #include "tests/support/demoserver.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSslCertificate>
 #include <QTest>
@@ -17,7 +19,10 @@ ServerTrust trustIn(const DemoServer& server, const DemoServer* authority)
     const auto setting = [](const DemoServer& of, const char* key) {
         return QSettings(of.appIni(), QSettings::IniFormat).value(key).toString();
     };
-    QFile pem(authority ? setting(*authority, "ca_certificate") : QString());
+    QFile pem(
+        authority
+            ? QFileInfo(authority->appIni()).dir().filePath(setting(*authority, "ca_certificate"))
+            : QString());
     return ServerTrust(QUrl(setting(server, "server")),
                        authority && pem.open(QIODevice::ReadOnly) ? pem.readAll() : QByteArray());
 }

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QSemaphore>
+#include <QSettings>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,6 +137,9 @@ private slots:
         QVERIFY(listWithPadding(500'000).contains("Mock%20exam"));
         QCOMPARE(listWithPadding(2'000'000), "var1=false");
 
+        QCOMPARE(
+            QSettings(m_demo.filePath("app.ini"), QSettings::IniFormat).value("ca_certificate"),
+            "certificate.pem");
         for (const QFileInfo& file : QDir(m_demo.path()).entryInfoList(QDir::Files))
             QVERIFY2(!(file.permissions() & (QFile::ReadGroup | QFile::ReadOther)),
                      qPrintable(file.fileName()));
@@ -257,7 +261,10 @@ private slots:
                           "its key"));
 
         LiveServer server(m_demo.path(), withKey("own.key"));
-        QCOMPARE(server.certificate, keys.filePath("own.pem").toUtf8());
+        // A device has the certificate beside its copy of the settings.
+        QCOMPARE(
+            QSettings(m_demo.filePath("app.ini"), QSettings::IniFormat).value("ca_certificate"),
+            "own.pem");
         server.certificate = keys.filePath("ca.pem").toUtf8();
         QCOMPARE(signIn(server, "staff")["status"].text(), "success");
     }
