@@ -77,6 +77,10 @@ std::vector<Command> allCommands()
          "Sets the notice on the app's sign-in screen.",
          commands::setNotice,
          {data, {"text", "TEXT", "the notice; without this, it is removed"}}},
+        {"backup",
+         "Copies the database, even while the server is serving.",
+         commands::backup,
+         {data, {"file", "FILE", "the copy, which must not be there yet", Required}}},
     };
 }
 

@@ -16,5 +16,7 @@ void resetStaffPassword(const Options& options);
 void resetSchoolPassword(const Options& options);
 void importTemplate(const Options& options);
 void setNotice(const Options& options);
+/// Copies the database while the server may be serving.
+void backup(const Options& options);
 
 } // namespace orv::server::commands

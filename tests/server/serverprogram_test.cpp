@@ -483,6 +483,7 @@ private slots:
     void aSchoolIsSetUpFromTheCommandLine()
     {
         const QTemporaryDir folder;
+        const QTemporaryDir copy;
         const auto command = [&](const QStringList& arguments) {
             return arguments + QStringList{"--data", folder.path()};
         };
@@ -503,7 +504,20 @@ private slots:
             const LooseValue head = connection.signIn("VALE", "HEAD", password);
             QVERIFY(connection.post(path::gapTemplateList, encodeForm(as(head, {})))
                         .contains("Paper%201%20mock"));
+            QCOMPARE(run(command({"backup", "--file", copy.filePath("brindleorv.db")})).code, 0);
         }
+        // The copy serves, given the keys.
+        for (const char* key : {"storage.key", "scrambler.key"})
+            QVERIFY(QFile::copy(folder.filePath(key), copy.filePath(key)));
+        {
+            const LiveServer server(copy.path());
+            QCOMPARE(Connection(server).signIn("VALE", "HEAD", password)["status"].text(),
+                     "success");
+        }
+        QVERIFY(failsWith(command({"backup", "--file", copy.filePath("brindleorv.db")}),
+                          "there already"));
+        QVERIFY(failsWith({"backup", "--data", copy.filePath("none"), "--file", "x.db"},
+                          "no database"));
 
         QVERIFY(failsWith({"dance"}, "Unknown command"));
         QVERIFY(failsWith({"demo"}, "needs --data"));

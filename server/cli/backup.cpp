@@ -1,0 +1,43 @@
+#include "server/cli/commands.h"
+
+#include "server/failure.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/Database.h>
+
+namespace orv::server::commands {
+
+void backup(const Options& options)
+{
+    // A mistyped folder must not pass for an empty school.
+    const QString database = QDir(options.text("data")).filePath("brindleorv.db");
+    if (!QFile::exists(database))
+        throw Failure(QString("There is no database at %1.").arg(database));
+    const QString copy = options.text("file");
+    if (QFile::exists(copy))
+        throw Failure(QString("%1 is there already.").arg(copy));
+
+    // SQLite copies a consistent state while the server goes on writing. The copy takes its name
+    // only once it is whole.
+    const QString partial = copy + ".part";
+    try {
+        QFile::remove(partial);
+        SQLite::Database source(database.toStdString(), SQLite::OPEN_READONLY);
+        {
+            SQLite::Database target(partial.toStdString(),
+                                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            SQLite::Backup(target, source).executeStep();
+        }
+        if (!QFile::rename(partial, copy))
+            throw Failure(QString("Cannot write %1.").arg(copy));
+    } catch (const SQLite::Exception& error) {
+        QFile::remove(partial);
+        throw Failure(QString("Cannot copy the database: %1").arg(error.what()));
+    }
+    say("Copied the database to " + copy + ". Keep storage.key and scrambler.key with it.");
+}
+
+} // namespace orv::server::commands
