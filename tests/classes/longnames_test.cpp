@@ -1,4 +1,5 @@
 #include "common/paths.h"
+#include "tests/homework/teacher.h"
 #include "tests/support/legibility.h"
 #include "tests/support/testapp.h"
 
@@ -14,6 +15,8 @@ namespace {
 const QString longSchool = "The Hillside Academy of Geography and Environmental Studies";
 const QString longClass = "10GEOGRAPHYFIELDWORKSETTHREE";
 const QString longStudent = "ALEXANDRAWINTERBOTTOMSMYTHE";
+const QString longSheet =
+    "AQA GCSE Geography Paper 1: Living with the Physical Environment, June 2024";
 
 QString classList()
 {
@@ -108,8 +111,13 @@ private slots:
         app.wait();
         app.tapRow("groupselect2", longClass);
         app.tapRow("examboardselect", "OTHER");
-        app.network.take(path::gapSheetList).reply("var1", R"([{"name":"Paper 1","id":6}])");
+        app.network.take(path::gapSheetList)
+            .reply(
+                "var1",
+                LooseValue::array({LooseValue::object({{"name", longSheet}, {"id", 6}})}).toJson());
         app.wait();
+        Misfits faults;
+        faults.check(app.row("gapsheetselection", 0, "titlebook"));
         app.tapRow("gapsheetselection", 0, "dataentry");
         app.network.take(path::studentRegister)
             .reply("var1",
@@ -123,11 +131,30 @@ private slots:
 
         QQuickItem& back = app.item("gapsheetcomplete/backtomenu");
         QCOMPARE(back.property("text").toString(), "Marks of " + longStudent);
-        Misfits faults;
         faults.check(app.item("gapsheetcomplete/backtomenu/caption"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         QVERIFY(back.x() + back.width() <= 480);
         app.screenshot("marks-long-name");
+    }
+
+    void homeworkRecipients()
+    {
+        TestApp app;
+        app.signInAsStaff();
+        openRecipients(app);
+        app.tapRow(years, "Year 10");
+        app.network.take(path::classList).reply("var1", classList());
+        app.tapRow(classes, longClass);
+        app.network.take(path::studentRegister)
+            .reply("var1",
+                   LooseValue::array({LooseValue::object({{"name", longStudent}, {"qmxid", 11}})})
+                       .toJson());
+        app.wait();
+        Misfits faults;
+        faults.check(app.row(classes, 0, "selectednames"));
+        faults.check(app.row(students, 0, "selectednames"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        app.screenshot("recipients-long-names");
     }
 
     void aStudentsProfile()
