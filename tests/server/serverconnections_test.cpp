@@ -156,6 +156,16 @@ private slots:
         QCOMPARE(server.process.exitCode(), 0);
     }
 
+    void aDevicesFurtherConnectionWaitsItsTurn()
+    {
+        // As many as one address is served on at once, each to be cut when its handshake is late.
+        const HandshakeFlood hanging("127.0.0.4", portOf(*m_server), 32, 30s);
+        QVERIFY(hanging.waitUntilHeld(30s));
+        const Clock::duration waited = noticeTime(*m_server, "127.0.0.4");
+        QCOMPARE_GT(waited, 2s);
+        QCOMPARE_LT(waited, 10s);
+    }
+
     void aHandshakeOrARequestThatDoesNotArriveIsCut()
     {
         const LiveServer& server = *m_server;
