@@ -80,7 +80,8 @@ std::vector<Command> allCommands()
         {"backup",
          "Copies the database, even while the server is serving.",
          commands::backup,
-         {data, {"file", "FILE", "the copy, which must not be there yet", Required}}},
+         {{"data", "DIR", "the data folder", Required},
+          {"file", "FILE", "the copy, which must not be there yet", Required}}},
     };
 }
 
