@@ -157,15 +157,26 @@ private slots:
         app.screenshot("recipients-long-names");
     }
 
-    void aStudentsProfile()
+    void aStudentsProfileAndScoreboard()
     {
         TestApp app;
         app.signInAsStudent({{"classname", longClass}});
         app.tap("editprofile");
         Misfits faults;
         faults.check(app.item("editingprofile/classname/readout"));
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         app.screenshot("profile-long-class");
+        app.tap("cancelbutton");
+        app.tap("scoreboard", 3s);
+        app.network.take(path::studentScoreboard)
+            .reply("var1", LooseValue::array({LooseValue::object({{"username", longStudent},
+                                                                  {"score", "1200"},
+                                                                  {"totalscore", "98000"},
+                                                                  {"match", 1}})})
+                               .toJson());
+        app.wait(1s);
+        faults.check(app.row("textselection3", 0, "titlebook"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        app.screenshot("scoreboard-long-name");
     }
 };
 
