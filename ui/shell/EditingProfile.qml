@@ -59,7 +59,7 @@ Sheet {
         icon: "visibility"
         text: qsTr("Show the new password")
     }
-    Caption { x: 17; y: 474; text: qsTr("Passwords are made of capital letters and digits.") }
+    Caption { x: 17; y: 474; width: 446; text: qsTr("Passwords are made of letters, digits and @ ~ # ! * % = - /.") }
 
     Button {
         objectName: "qmxlink"
