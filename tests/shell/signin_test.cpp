@@ -326,6 +326,7 @@ private slots:
         app.screenshot("forgotten");
         app.tap(panel + "submitbutton");
         QCOMPARE(app.text(panel + "message"), "Please complete all fields.");
+        QCOMPARE(app.frame(panel + "message"), refusedFrame);
 
         app.fill(panel + "schoolname", "HILL01");
         for (int presses = 0; presses < 3; ++presses)
@@ -343,6 +344,7 @@ private slots:
         app.wait(1s);
         QVERIFY(app.shows(panel + "message"));
         QCOMPARE(app.text(panel + "message"), "Please check your email inbox.");
+        QCOMPARE(app.frame(panel + "message"), plainFrame);
         app.wait();
         QVERIFY(!app.shows(panel));
     }
