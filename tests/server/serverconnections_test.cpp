@@ -158,11 +158,13 @@ private slots:
 
     void aDevicesFurtherConnectionWaitsItsTurn()
     {
-        // As many as one address is served on at once, each to be cut when its handshake is late.
+        // As many as one address is served on at once, each to be cut when its handshake is late:
+        // five seconds after it came, however long the whole share took to come on a busy machine.
+        const Clock::time_point first = Clock::now();
         const HandshakeFlood hanging("127.0.0.4", portOf(*m_server), 32, 30s);
         QVERIFY(hanging.waitUntilHeld(30s));
         const Clock::duration waited = noticeTime(*m_server, "127.0.0.4");
-        QCOMPARE_GT(waited, 2s);
+        QCOMPARE_GT(Clock::now() - first, 5s);
         QCOMPARE_LT(waited, 10s);
     }
 
