@@ -9,6 +9,12 @@ void openFirstSheetAsStudent(TestApp& app)
 {
     app.tap("gapanalysis");
     app.screenshot("gap-boards");
+    // A board's name fits its button whole, not broken in the middle.
+    for (const char* board : {"edexcel", "aqa", "ocr", "wjec", "other"})
+        QCOMPARE(app.item(QString("examboardchoice/%1/caption").arg(board))
+                     .property("lineCount")
+                     .toInt(),
+                 1);
     app.tap("examboardchoice/aqa");
     app.screenshot("gap-sheets");
     app.tapRow("gapsheetselection", 0, "dataentry");

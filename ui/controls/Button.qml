@@ -13,6 +13,8 @@ Tappable {
     readonly property color foreground: style === Button.Filled ? Theme.textOnBrand : tint
     // The room beside the caption, both sides together.
     property real padding: style === Button.Plain ? 24 : 40
+    // What is left of it beside a caption that would not fit otherwise.
+    readonly property real tightPadding: Math.min(padding, 12)
     readonly property real iconRoom: icon ? symbol.width + caption.spacing : 0
 
     implicitWidth: label.implicitWidth + iconRoom + padding
@@ -39,13 +41,13 @@ Tappable {
             size: button.textSize + 5
             color: button.foreground
         }
-        // A button narrower than its text, such as one that names a class, wraps it and then
-        // shrinks it.
+        // A button narrower than its text, such as one that names a class, gives up its padding
+        // first, and then wraps the text and shrinks it.
         Label {
             id: label
             objectName: "caption"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, Math.min(implicitWidth, button.width - button.iconRoom - button.padding))
+            width: Math.max(0, Math.min(implicitWidth, button.width - button.iconRoom - button.tightPadding))
             height: button.height - 4
             text: button.text
             color: button.foreground
