@@ -27,39 +27,80 @@ Doorkeeper::~Doorkeeper()
             close(waiting.socket);
 }
 
-bool Doorkeeper::enter(int socket, const std::string& address)
+std::optional<Doorkeeper::Turn> Doorkeeper::enter(int socket, const std::string& address)
 {
     const std::scoped_lock lock(m_mutex);
-    Address& state = m_addresses[address];
-    if (state.served < m_limits.servedPerAddress) {
-        ++state.served;
-        return true;
-    }
+    const auto state = m_addresses.try_emplace(address).first;
+    const int served = static_cast<int>(state->second.served.size());
+    if (served < m_limits.servedPerAddress && m_served < m_limits.servedInAll)
+        return admit(state, socket);
     if (m_waiting >= m_limits.waiting) {
         close(socket);
-        return false;
+        forgetIfIdle(state);
+        return std::nullopt;
     }
-    state.waiting.push_back({socket, Clock::now()});
+    state->second.waiting.push_back({socket, Clock::now()});
     ++m_waiting;
-    return false;
+    if (served < m_limits.servedPerAddress)
+        makeRoomFor(state->second);
+    return std::nullopt;
 }
 
-int Doorkeeper::leave(const std::string& address)
+std::optional<Doorkeeper::Turn> Doorkeeper::leave(const Turn& ended)
 {
     const std::scoped_lock lock(m_mutex);
-    const auto found = m_addresses.find(address);
-    if (found == m_addresses.end())
-        return -1;
-    Address& state = found->second;
-    if (!state.waiting.empty()) {
-        const int next = state.waiting.front().socket;
-        state.waiting.pop_front();
-        --m_waiting;
-        return next;
+    if (const auto found = m_addresses.find(ended.address); found != m_addresses.end()) {
+        std::erase(found->second.served, ended.yield);
+        --m_served;
+        forgetIfIdle(found);
     }
-    if (--state.served == 0)
-        m_addresses.erase(found);
-    return -1;
+    // The waiting connection of the address that is served on fewest, and of those the oldest.
+    auto next = m_addresses.end();
+    for (auto candidate = m_addresses.begin(); candidate != m_addresses.end(); ++candidate) {
+        const Address& state = candidate->second;
+        if (state.waiting.empty() || std::ssize(state.served) >= m_limits.servedPerAddress)
+            continue;
+        if (next == m_addresses.end() || state.served.size() < next->second.served.size()
+            || (state.served.size() == next->second.served.size()
+                && state.waiting.front().since < next->second.waiting.front().since))
+            next = candidate;
+    }
+    if (next == m_addresses.end())
+        return std::nullopt;
+    const int socket = next->second.waiting.front().socket;
+    next->second.waiting.pop_front();
+    --m_waiting;
+    return admit(next, socket);
+}
+
+Doorkeeper::Turn Doorkeeper::admit(Addresses::iterator address, int socket)
+{
+    auto yield = std::make_shared<std::atomic<bool>>(false);
+    address->second.served.push_back(yield);
+    ++m_served;
+    return {socket, address->first, std::move(yield)};
+}
+
+void Doorkeeper::makeRoomFor(const Address& newcomer)
+{
+    // One of the address that is served on most, if that is more than the newcomer's share.
+    Address* richest = nullptr;
+    for (auto& [name, state] : m_addresses) {
+        if (!richest || state.served.size() > richest->served.size())
+            richest = &state;
+    }
+    if (!richest || richest->served.size() <= newcomer.served.size() + 1)
+        return;
+    for (const auto& yield : richest->served) {
+        if (!yield->exchange(true))
+            return;
+    }
+}
+
+void Doorkeeper::forgetIfIdle(Addresses::iterator address)
+{
+    if (address->second.served.empty() && address->second.waiting.empty())
+        m_addresses.erase(address);
 }
 
 void Doorkeeper::cutLongWaits()
@@ -67,12 +108,15 @@ void Doorkeeper::cutLongWaits()
     std::unique_lock lock(m_mutex);
     while (!m_wake.wait_for(lock, sweepEvery, [this] { return m_stopping; })) {
         const Clock::time_point oldest = Clock::now() - m_limits.longestWait;
-        for (auto& [address, state] : m_addresses) {
+        for (auto address = m_addresses.begin(); address != m_addresses.end();) {
+            Address& state = address->second;
             while (!state.waiting.empty() && state.waiting.front().since < oldest) {
                 close(state.waiting.front().socket);
                 state.waiting.pop_front();
                 --m_waiting;
             }
+            address = state.served.empty() && state.waiting.empty() ? m_addresses.erase(address)
+                                                                    : std::next(address);
         }
     }
 }

@@ -1,19 +1,28 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace orv::server {
 
-/// Lets each client address be served on only so many connections at once. One more waits, on no
-/// thread, until one of that address's connections ends, and is cut if it waits too long. Cutting
-/// it at once would not do: a client that reconnects at once would keep the queue of connections
-/// not yet accepted full, and every other device's would wait in it, or be dropped.
+/// Lets each client address be served on only so many connections at once, and all of them on only
+/// so many. One more waits, on no thread, until a connection ends, and is cut if it waits too long.
+/// Cutting it at once would not do: a client that reconnects at once would keep the queue of
+/// connections not yet accepted full, and every other device's would wait in it, or be dropped.
+///
+/// When all are taken, one that comes from an address served on fewer than another is not kept
+/// waiting for that other's connections to end by themselves: one of them is asked to end at its
+/// next wait for its peer. The next to be served is always one of the address that is served on
+/// fewest, so that devices that hold many, from however many addresses, cannot shut another out.
 class Doorkeeper
 {
 public:
@@ -22,8 +31,18 @@ public:
     struct Limits
     {
         int servedPerAddress;
+        int servedInAll;
         std::size_t waiting; ///< in all
         Clock::duration longestWait;
+    };
+
+    /// A connection that is served.
+    struct Turn
+    {
+        int socket;
+        std::string address;
+        /// Set when it is to end at its next wait for its peer, to make room for another's.
+        std::shared_ptr<std::atomic<bool>> yield;
     };
 
     explicit Doorkeeper(Limits limits);
@@ -32,11 +51,12 @@ public:
     Doorkeeper(const Doorkeeper&) = delete;
     Doorkeeper& operator=(const Doorkeeper&) = delete;
 
-    /// True when `socket` may be served now. Otherwise it waits, and this closes it in the end.
-    [[nodiscard]] bool enter(int socket, const std::string& address);
-    /// Ends the service of one connection from `address`. Returns a waiting connection of the same
-    /// address that is to be served in its place, or -1.
-    [[nodiscard]] int leave(const std::string& address);
+    /// The turn of `socket` when it may be served now. Otherwise it waits, and this closes it in
+    /// the end.
+    [[nodiscard]] std::optional<Turn> enter(int socket, const std::string& address);
+    /// Ends the service of one connection. Returns the waiting connection that is to be served in
+    /// its place, if any.
+    [[nodiscard]] std::optional<Turn> leave(const Turn& ended);
 
 private:
     struct Waiting
@@ -46,17 +66,22 @@ private:
     };
     struct Address
     {
-        int served = 0;
+        std::vector<std::shared_ptr<std::atomic<bool>>> served;
         std::deque<Waiting> waiting;
     };
+    using Addresses = std::map<std::string, Address, std::less<>>;
 
+    Turn admit(Addresses::iterator address, int socket);
+    void makeRoomFor(const Address& newcomer);
+    void forgetIfIdle(Addresses::iterator address);
     void cutLongWaits();
 
     const Limits m_limits;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stopping = false;
-    std::map<std::string, Address, std::less<>> m_addresses;
+    Addresses m_addresses;
+    int m_served = 0;
     std::size_t m_waiting = 0;
     std::thread m_sweeper;
 };

@@ -22,6 +22,9 @@ constexpr size_t requestsPerConnection = 1000;
 // A device holds a few connections for the app and a few for its pages, so one address that is
 // served on more than this is one device too many, or one that misbehaves.
 constexpr int servedPerAddress = 32;
+// Connections are served on threads of their own, less those kept free to let new ones in: a new
+// connection is let in, or made to wait, on a thread of the pool.
+constexpr int servedInAll = mostConnections - servedPerAddress;
 // A connection waits its turn for so long at most, then has so long for its handshake, and each
 // request so long from its first byte to its last: enough for a megabyte over a slow wireless
 // network.
@@ -90,6 +93,7 @@ public:
         : httplib::SSLServer(files.certificate.toUtf8().constData(),
                              files.privateKey.toUtf8().constData())
         , m_door({.servedPerAddress = servedPerAddress,
+                  .servedInAll = servedInAll,
                   .waiting = std::max(mostOpenFiles(), filesBesideWaiting) - filesBesideWaiting,
                   .longestWait = longestWait})
     {}
@@ -97,22 +101,21 @@ public:
 private:
     bool process_and_close_socket(socket_t socket) override
     {
-        const std::string address = peerAddress(socket);
-        if (!m_door.enter(socket, address))
-            return true;
-        for (int next = socket; next >= 0; next = m_door.leave(address))
-            serve(next);
+        for (std::optional<Doorkeeper::Turn> turn = m_door.enter(socket, peerAddress(socket)); turn;
+             turn = m_door.leave(*turn))
+            serve(*turn);
         return true;
     }
 
     [[nodiscard]] bool stopping() const { return svr_sock_ == INVALID_SOCKET; }
 
-    void serve(int socket)
+    void serve(const Doorkeeper::Turn& turn)
     {
         bytesReceived = 0;
-        TlsStream stream(socket, ssl_context());
-        // Connections that waited are only closed once the server stops.
-        const auto stopped = [this] { return stopping(); };
+        TlsStream stream(turn.socket, ssl_context());
+        // Connections that waited are only closed once the server stops, or another address needs
+        // the room.
+        const auto stopped = [this, &turn] { return stopping() || turn.yield->load(); };
         if (!stream.handshake(TlsStream::Clock::now() + longestHandshake, stopped))
             return;
         SSL* ssl = stream.ssl();

@@ -18,8 +18,10 @@
 #include <unistd.h>
 
 #include <future>
+#include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 using namespace orv;
 using namespace orv::server;
@@ -131,13 +133,29 @@ private slots:
         m_server.emplace(m_data.path());
     }
 
+    void oneDeviceCannotStallTheOthers_data()
+    {
+        QTest::addColumn<int>("addresses");
+        QTest::addColumn<int>("connections");
+        QTest::newRow("from one address") << 1 << hangingConnections;
+        // Each within its share, and together more than the server has threads for.
+        QTest::newRow("from twenty addresses") << 20 << 32;
+    }
     void oneDeviceCannotStallTheOthers()
     {
+        QFETCH(int, addresses);
+        QFETCH(int, connections);
         LiveServer server(m_data.path());
         QCOMPARE_LT(noticeTime(server, "127.0.0.3"), atOnce);
 
-        const HandshakeFlood flood("127.0.0.2", portOf(server), hangingConnections, 60s);
-        QVERIFY2(flood.waitUntilHeld(30s), qPrintable(QString::number(flood.held())));
+        std::vector<std::unique_ptr<HandshakeFlood>> floods;
+        for (int i = 0; i < addresses; ++i) {
+            const QByteArray from = "127.0.1." + QByteArray::number(i + 1);
+            floods.push_back(
+                std::make_unique<HandshakeFlood>(from, portOf(server), connections, 60s));
+        }
+        for (const auto& flood : floods)
+            QVERIFY2(flood->waitUntilHeld(30s), qPrintable(QString::number(flood->held())));
         // Spread over a few seconds, in which a server with a thread for each of them stalls.
         Clock::duration slowest{};
         for (int i = 0; i < 8; ++i) {
@@ -146,7 +164,8 @@ private slots:
         }
         QCOMPARE_LT(slowest, atOnce);
         // The hanging ones were kept waiting, not cut and so made to come back at once.
-        QCOMPARE(flood.cut(), 0);
+        if (addresses == 1)
+            QCOMPARE(floods.front()->cut(), 0);
 
         // Nor do they hold up the end.
         const Clock::time_point stop = Clock::now();
