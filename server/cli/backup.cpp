@@ -1,19 +1,26 @@
 #include "server/cli/commands.h"
 
 #include "server/failure.h"
+#include "server/storage/datafolder.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
 
 namespace orv::server::commands {
+namespace {
+
+constexpr int busyTimeoutMs = 10'000;
+
+} // namespace
 
 void backup(const Options& options)
 {
     // A mistyped folder must not pass for an empty school.
-    const QString database = QDir(options.text("data")).filePath("brindleorv.db");
+    const QString database = DataFolder::databaseFileIn(options.text("data"));
     if (!QFile::exists(database))
         throw Failure(QString("There is no database at %1.").arg(database));
     const QString copy = options.text("file");
@@ -26,11 +33,17 @@ void backup(const Options& options)
     try {
         QFile::remove(partial);
         SQLite::Database source(database.toStdString(), SQLite::OPEN_READONLY);
+        // The server's writer holds its lock for a moment at a time.
+        source.setBusyTimeout(busyTimeoutMs);
+        int result = 0;
         {
             SQLite::Database target(partial.toStdString(),
                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            SQLite::Backup(target, source).executeStep();
+            result = SQLite::Backup(target, source).executeStep();
         }
+        // Busy or locked, the copy stopped short.
+        if (result != SQLITE_DONE)
+            throw SQLite::Exception("the database stayed busy", result);
         if (!QFile::rename(partial, copy))
             throw Failure(QString("Cannot write %1.").arg(copy));
     } catch (const SQLite::Exception& error) {

@@ -16,7 +16,12 @@ public:
     {
         return m_folder.absoluteFilePath(name);
     }
-    [[nodiscard]] QString databaseFile() const { return file("brindleorv.db"); }
+    [[nodiscard]] QString databaseFile() const { return databaseFileIn(m_folder.path()); }
+    /// Where the database of the folder at `path` is, without making anything.
+    [[nodiscard]] static QString databaseFileIn(const QString& path)
+    {
+        return QDir(path).absoluteFilePath("brindleorv.db");
+    }
 
     [[nodiscard]] const QString& scramblerKey() const { return m_scramblerKey; }
     [[nodiscard]] const QByteArray& storageKey() const { return m_storageKey; }
