@@ -4,9 +4,12 @@
 #include "server/demo/demoschool.h"
 #include "server/failure.h"
 #include "server/services.h"
+#include "server/storage/datafolder.h"
 #include "server/storage/privatefile.h"
 #include "server/storage/schools.h"
 #include "server/templatefile.h"
+
+#include <QFile>
 
 namespace orv::server::commands {
 namespace {
@@ -18,6 +21,16 @@ Id schoolNamed(Sql& sql, const Options& options)
     return found(schools::withCode(sql, options.text("school").toUpper()),
                  "There is no school with this id.")
         .id;
+}
+
+/// The folder of a command that changes an account: a mistyped one is not to be made anew.
+QString existingData(const Options& options)
+{
+    const QString folder = options.text("data");
+    if (!QFile::exists(DataFolder::databaseFileIn(folder)))
+        throw Failure(QString("There is no database in %1: give the folder that the server uses.")
+                          .arg(folder));
+    return folder;
 }
 
 } // namespace
@@ -44,7 +57,7 @@ void addSchool(const Options& options)
 
 void addStaff(const Options& options)
 {
-    Services services(options.text("data"));
+    Services services(existingData(options));
     const QString password = newPassword(staffPasswordLength);
     Account account{.username = options.text("userid").toUpper(),
                     .staff = true,
@@ -60,7 +73,7 @@ void addStaff(const Options& options)
 void removeStaff(const Options& options)
 {
     const QString username = options.text("userid").toUpper();
-    Services(options.text("data")).database.write([&](Sql& sql) {
+    Services(existingData(options)).database.write([&](Sql& sql) {
         accounts::removeStaff(sql, schoolNamed(sql, options), username);
     });
     say(QString("Removed %1 and ended their sign-ins.").arg(username));
@@ -68,7 +81,7 @@ void removeStaff(const Options& options)
 
 void resetStaffPassword(const Options& options)
 {
-    Services services(options.text("data"));
+    Services services(existingData(options));
     const QString username = options.text("userid").toUpper();
     const QString password = newPassword(staffPasswordLength);
     const QByteArray stored = storedPassword(services.vault, true, password);
@@ -88,7 +101,7 @@ void resetSchoolPassword(const Options& options)
     const QString password = newPassword(staffPasswordLength);
     const QByteArray hash = hashPassword(password);
     const QString code = options.text("school").toUpper();
-    Services(options.text("data")).database.write([&](Sql& sql) {
+    Services(existingData(options)).database.write([&](Sql& sql) {
         schools::setAuthentication(sql, schoolNamed(sql, options), hash);
     });
     say(QString("Changed the authentication password of %1. The new one, shown only now: %2")

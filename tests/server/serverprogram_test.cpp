@@ -518,6 +518,16 @@ private slots:
                           "there already"));
         QVERIFY(failsWith({"backup", "--data", copy.filePath("none"), "--file", "x.db"},
                           "no database"));
+        // A mistyped folder is not made anew for an account's sake.
+        for (const char* job : {"add-staff", "remove-staff", "reset-staff-password"}) {
+            QVERIFY(failsWith(
+                {job, "--data", copy.filePath("typo"), "--school", "VALE", "--userid", "HEAD"},
+                "no database"));
+        }
+        QVERIFY(failsWith(
+            {"reset-school-password", "--data", copy.filePath("typo"), "--school", "VALE"},
+            "no database"));
+        QVERIFY(!QFile::exists(copy.filePath("typo")));
 
         QVERIFY(failsWith({"dance"}, "Unknown command"));
         QVERIFY(failsWith({"demo"}, "needs --data"));
