@@ -1,5 +1,7 @@
 #include "activities/doitattempt.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace orv {
@@ -10,9 +12,12 @@ constexpr std::array answerLetters{"a", "b", "c", "d"};
 
 QString normalised(const QString& answer)
 {
-    constexpr QStringView ignored = u" .,'’;…";
+    // An examiner takes "the falling limb" for "falling limb", and "km^2" for "km2".
+    static const QRegularExpression article(R"(^\s*(THE|AN|A)\s+)");
+    constexpr QStringView ignored = u" .,'’;…^";
     // The evidence box lets a student type "%", and the bank writes "per cent" out: one answer.
     return answer.toUpper()
+        .remove(article)
         .removeIf([&](QChar character) { return ignored.contains(character); })
         .replace(QChar(u'%'), QStringLiteral("PERCENT"));
 }

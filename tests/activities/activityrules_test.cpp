@@ -102,11 +102,52 @@ private slots:
                                            {"question1c", "40 per cent"},
                                            {"question1d", "5%"}}};
         DoItAttempt attempt(record);
-        for (const char* right : {"ST JOHNS NORTH-EAST.", "st john's; north-east", "5 %",
-                                  "5 per cent", "5 Percent", "40%", "40 percent"})
+        for (const char* right :
+             {"ST JOHNS NORTH-EAST.", "st john's; north-east", "5 %", "5 per cent", "5 Percent",
+              "40%", "40 percent", "The St John's north-east", "a 5%", "An 40 per cent"})
             QVERIFY2(attempt.mark(right), right);
-        for (const char* wrong : {"ST JOHNS NORTH EAST", "5", "40", "%", " . ", ""})
+        for (const char* wrong : {"ST JOHNS NORTH EAST", "5", "40", "%", " . ", "", "Theatre 5%"})
             QVERIFY2(!attempt.mark(wrong), wrong);
+    }
+
+    void aPowerAndAnArticleAreNoPartOfAnAnswer()
+    {
+        const BankRecord record{.fields = {{"question1", "?"},
+                                           {"question1a", "100 km2"},
+                                           {"question1b", "A"},
+                                           {"question1c", "Trench"}}};
+        DoItAttempt attempt(record);
+        for (const char* right : {"100 km^2", "100km2", "a", "A.", "the trench", "A trench"})
+            QVERIFY2(attempt.mark(right), right);
+        for (const char* wrong : {"100 km", "The", "Atrench"})
+            QVERIFY2(!attempt.mark(wrong), wrong);
+    }
+
+    /// Every slot of a question is worth its place: none marks alike with an earlier one.
+    void noAcceptedAnswerRepeatsAnother()
+    {
+        QStringList repeats;
+        for (const ActivityKind kind : {ActivityKind::DoItImages, ActivityKind::DoItEvidence}) {
+            for (const BankRecord& record : bankTable(kind)) {
+                for (int question = 1; question <= 5; ++question) {
+                    const QString stem = QString("question%1").arg(question);
+                    QStringList earlier;
+                    for (const char* slot : {"a", "b", "c", "d"}) {
+                        const QString answer = record[stem + slot];
+                        if (answer.isEmpty())
+                            continue;
+                        for (const QString& before : earlier) {
+                            const BankRecord pair{
+                                .fields = {{"question1", "?"}, {"question1a", before}}};
+                            if (DoItAttempt(pair).mark(answer))
+                                repeats.append(record.activitynum + ' ' + stem + ": " + answer);
+                        }
+                        earlier.append(answer);
+                    }
+                }
+            }
+        }
+        QVERIFY2(repeats.isEmpty(), qPrintable(repeats.join("; ")));
     }
 
     void aDoItScoreCountsEachQuestionOnce_data()
