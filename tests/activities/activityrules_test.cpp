@@ -23,6 +23,27 @@ ProgressDocument progressOf(const QString& scores)
     return *ProgressDocument::parse(R"([{"topic":"T","data":[)" + entries.join(u',') + "]}]");
 }
 
+/// The accepted answers of the record that mark alike with an earlier one of their question.
+QStringList repeatedAnswers(const BankRecord& record)
+{
+    QStringList repeats;
+    for (int question = 1; question <= 5; ++question) {
+        const QString stem = QString("question%1").arg(question);
+        QStringList earlier;
+        for (const char* slot : {"a", "b", "c", "d"}) {
+            const QString answer = record[stem + slot];
+            const auto marksAlike = [&](const QString& before) {
+                return DoItAttempt({.fields = {{"question1", "?"}, {"question1a", before}}})
+                    .mark(answer);
+            };
+            if (!answer.isEmpty() && std::ranges::any_of(earlier, marksAlike))
+                repeats.append(record.activitynum + ' ' + stem + ": " + answer);
+            earlier.append(answer);
+        }
+    }
+    return repeats;
+}
+
 } // namespace
 
 class ActivityRulesTest : public QObject
@@ -128,24 +149,8 @@ private slots:
     {
         QStringList repeats;
         for (const ActivityKind kind : {ActivityKind::DoItImages, ActivityKind::DoItEvidence}) {
-            for (const BankRecord& record : bankTable(kind)) {
-                for (int question = 1; question <= 5; ++question) {
-                    const QString stem = QString("question%1").arg(question);
-                    QStringList earlier;
-                    for (const char* slot : {"a", "b", "c", "d"}) {
-                        const QString answer = record[stem + slot];
-                        if (answer.isEmpty())
-                            continue;
-                        for (const QString& before : earlier) {
-                            const BankRecord pair{
-                                .fields = {{"question1", "?"}, {"question1a", before}}};
-                            if (DoItAttempt(pair).mark(answer))
-                                repeats.append(record.activitynum + ' ' + stem + ": " + answer);
-                        }
-                        earlier.append(answer);
-                    }
-                }
-            }
+            for (const BankRecord& record : bankTable(kind))
+                repeats += repeatedAnswers(record);
         }
         QVERIFY2(repeats.isEmpty(), qPrintable(repeats.join("; ")));
     }
