@@ -49,8 +49,14 @@ QString reasonFor(const QString& file, const SettingsError& error)
     if (!QFileInfo::exists(file))
         return QCoreApplication::translate(
                    "main", "The app does not yet know your school's server. Ask your school for "
-                           "the app's settings file, and save it as:\n\n%1")
+                           "the app's settings file, and save it as:\n\n%1\n\nIf the school "
+                           "gives you a certificate with it, save that in the same folder.")
             .arg(QDir::toNativeSeparators(file));
+    if (error.certificateMissing)
+        return QCoreApplication::translate(
+                   "main", "%1\n\nAsk your school for that certificate, and save it in the "
+                           "same folder as the settings file.")
+            .arg(error.message);
     return QCoreApplication::translate("main",
                                        "%1\n\nAsk your school for a correct copy of the file.")
         .arg(error.message);

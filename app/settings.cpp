@@ -40,6 +40,12 @@ std::variant<Settings, SettingsError> readSettings(const QString& iniFile)
     QByteArray caCertificate;
     if (const QString name = value("ca_certificate"); !name.isEmpty()) {
         QFile file(QFileInfo(iniFile).dir().filePath(name));
+        if (!file.exists()) {
+            return SettingsError{QString("The certificate %1, which the setting \"ca_certificate\" "
+                                         "in %2 names, is not there.")
+                                     .arg(QDir::toNativeSeparators(file.fileName()), iniFile),
+                                 true};
+        }
         if (file.open(QIODevice::ReadOnly))
             caCertificate = file.readAll();
         if (!ServerTrust::holdsCertificate(caCertificate))

@@ -22,6 +22,8 @@ struct Settings
 struct SettingsError
 {
     QString message;
+    /// The file is right, but the certificate that it names is not beside it.
+    bool certificateMissing = false;
 };
 
 [[nodiscard]] std::variant<Settings, SettingsError> readSettings(const QString& iniFile);
