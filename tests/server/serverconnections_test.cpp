@@ -149,6 +149,7 @@ private slots:
         QCOMPARE_LT(noticeTime(server, "127.0.0.3"), atOnce);
 
         std::vector<std::unique_ptr<HandshakeFlood>> floods;
+        floods.reserve(addresses);
         for (int i = 0; i < addresses; ++i) {
             const QByteArray from = "127.0.1." + QByteArray::number(i + 1);
             floods.push_back(

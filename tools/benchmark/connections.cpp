@@ -1,7 +1,7 @@
-// Measures how long another device waits for an answer while one device holds many half-open
-// connections to the real server on loopback: the hanging connections come from 127.0.0.2, the
-// other device's requests from 127.0.0.3. Give the path of another brindleorv-server to measure
-// that one instead of the one built beside this.
+// Measures how long another device waits for an answer while devices hold many half-open
+// connections to the real server on loopback: the hanging connections come from one address or
+// from many, from 127.0.1.1 on, the other device's requests from 127.0.0.3. Give the path of
+// another brindleorv-server to measure that one instead of the one built beside this.
 
 #include "common/paths.h"
 #include "tests/server/connection.h"
@@ -14,14 +14,22 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <thread>
+#include <vector>
 
 using namespace orv;
 using namespace orv::server;
 
 namespace {
 
-constexpr std::array floods{0, 700, 5000};
+struct Flood
+{
+    int addresses;
+    int each;
+};
+constexpr std::array floods{Flood{1, 0}, Flood{1, 700}, Flood{1, 5000}, Flood{20, 32},
+                            Flood{40, 32}};
 // One a second, so that they are spread over the time in which waiting connections are cut, and
 // others come in their place.
 constexpr int requests = 15;
@@ -58,14 +66,25 @@ int main(int argc, char* argv[])
                                   arguments.size() > 1 ? arguments[1] : test::serverProgram());
     const auto port = static_cast<quint16>(QUrl(QString::fromUtf8(server.url)).port());
 
-    std::printf("Hanging connections  held  cut  median ms  slowest ms  (of %d requests)\n",
+    std::printf("Addresses  hanging each  held  cut  median ms  slowest ms  (of %d requests)\n",
                 requests);
-    for (const int count : floods) {
-        const HandshakeFlood flood("127.0.0.2", port, count, longestFlood);
-        flood.waitUntilHeld(patience);
-        const int held = flood.held();
+    for (const auto& [addresses, each] : floods) {
+        std::vector<std::unique_ptr<HandshakeFlood>> devices;
+        devices.reserve(addresses);
+        for (int i = 0; i < addresses; ++i) {
+            devices.push_back(std::make_unique<HandshakeFlood>(
+                "127.0.1." + QByteArray::number(i + 1), port, each, longestFlood));
+        }
+        int held = 0;
+        for (const auto& device : devices) {
+            device->waitUntilHeld(patience);
+            held += device->held();
+        }
         const std::vector<double> times = answerTimes(server);
-        std::printf("%19d %5d %4d %10.1f %11.1f\n", count, held, flood.cut(),
+        int cut = 0;
+        for (const auto& device : devices)
+            cut += device->cut();
+        std::printf("%9d %17d %5d %4d %10.1f %11.1f\n", addresses, each, held, cut,
                     times[times.size() / 2], times.back());
     }
     return 0;
