@@ -12,7 +12,12 @@ namespace orv {
 inline constexpr int mostGapQuestions = 64;
 /// The most that a template's question may be worth, and so the most digits that a mark has.
 inline constexpr int highestGapMark = 999;
-inline constexpr int gapMarkDigits = 3;
+inline constexpr int gapMarkDigits = [] {
+    int digits = 1;
+    for (int rest = highestGapMark; rest >= 10; rest /= 10)
+        ++digits;
+    return digits;
+}();
 
 /// Edexcel, AQA, OCR, WJEC and any other, numbered from 1.
 inline constexpr int examBoardCount = 5;
