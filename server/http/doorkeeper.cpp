@@ -97,9 +97,14 @@ void Doorkeeper::makeRoomFor(const Address& newcomer)
     }
 }
 
+bool Doorkeeper::Address::idle() const
+{
+    return served.empty() && waiting.empty();
+}
+
 void Doorkeeper::forgetIfIdle(Addresses::iterator address)
 {
-    if (address->second.served.empty() && address->second.waiting.empty())
+    if (address->second.idle())
         m_addresses.erase(address);
 }
 
@@ -115,8 +120,7 @@ void Doorkeeper::cutLongWaits()
                 state.waiting.pop_front();
                 --m_waiting;
             }
-            address = state.served.empty() && state.waiting.empty() ? m_addresses.erase(address)
-                                                                    : std::next(address);
+            address = state.idle() ? m_addresses.erase(address) : std::next(address);
         }
     }
 }

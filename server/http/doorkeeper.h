@@ -68,6 +68,9 @@ private:
     {
         std::vector<std::shared_ptr<std::atomic<bool>>> served;
         std::deque<Waiting> waiting;
+
+        /// Neither served nor waiting, and so to be forgotten.
+        [[nodiscard]] bool idle() const;
     };
     using Addresses = std::map<std::string, Address, std::less<>>;
 
