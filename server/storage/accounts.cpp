@@ -136,18 +136,24 @@ void removeStaff(Sql& sql, Id school, const QString& username)
 
 bool takeTurn(Sql& sql, Id account, Paced what, const QDateTime& now)
 {
-    const bool points = what == Paced::Points;
-    const std::optional<qint64> due =
-        paced(sql.one(points ? "SELECT points_due FROM accounts WHERE id = ?"
-                             : "SELECT export_mails_due FROM accounts WHERE id = ?",
-                      {account}, &Row::id)
-                  .value_or(0),
-              now.toMSecsSinceEpoch(), points ? pointPace : exportMailPace);
+    struct Column
+    {
+        const char* read;
+        const char* write;
+        const Pace& pace;
+    };
+    static const Column points{"SELECT points_due FROM accounts WHERE id = ?",
+                               "UPDATE accounts SET points_due = ? WHERE id = ?", pointPace};
+    static const Column exportMails{"SELECT export_mails_due FROM accounts WHERE id = ?",
+                                    "UPDATE accounts SET export_mails_due = ? WHERE id = ?",
+                                    exportMailPace};
+    const Column& column = what == Paced::Points ? points : exportMails;
+
+    const std::optional<qint64> due = paced(sql.one(column.read, {account}, &Row::id).value_or(0),
+                                            now.toMSecsSinceEpoch(), column.pace);
     if (!due)
         return false;
-    sql.run(points ? "UPDATE accounts SET points_due = ? WHERE id = ?"
-                   : "UPDATE accounts SET export_mails_due = ? WHERE id = ?",
-            {*due, account});
+    sql.run(column.write, {*due, account});
     return true;
 }
 
