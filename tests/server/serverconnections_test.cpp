@@ -183,6 +183,9 @@ private slots:
         const Clock::time_point first = Clock::now();
         const HandshakeFlood hanging("127.0.0.4", portOf(*m_server), 32, 30s);
         QVERIFY(hanging.waitUntilHeld(30s));
+        // Each is held once it is open, which may be a little before the server has taken it in
+        // from the queue of new connections; until then, a later one could take its place.
+        std::this_thread::sleep_for(1s);
         const Clock::duration waited = noticeTime(*m_server, "127.0.0.4");
         QCOMPARE_GT(Clock::now() - first, 5s);
         QCOMPARE_LT(waited, 10s);
