@@ -4,12 +4,9 @@
 #include "server/demo/demoschool.h"
 #include "server/failure.h"
 #include "server/services.h"
-#include "server/storage/datafolder.h"
 #include "server/storage/privatefile.h"
 #include "server/storage/schools.h"
 #include "server/templatefile.h"
-
-#include <QFile>
 
 namespace orv::server::commands {
 namespace {
@@ -21,16 +18,6 @@ Id schoolNamed(Sql& sql, const Options& options)
     return found(schools::withCode(sql, options.text("school").toUpper()),
                  "There is no school with this id.")
         .id;
-}
-
-/// The folder of a command that changes an account: a mistyped one is not to be made anew.
-QString existingData(const Options& options)
-{
-    const QString folder = options.text("data");
-    if (!QFile::exists(DataFolder::databaseFileIn(folder)))
-        throw Failure(QString("There is no database in %1: give the folder that the server uses.")
-                          .arg(folder));
-    return folder;
 }
 
 } // namespace
@@ -57,7 +44,7 @@ void addSchool(const Options& options)
 
 void addStaff(const Options& options)
 {
-    Services services(existingData(options));
+    Services services(existingDataFolder(options));
     const QString password = newPassword(staffPasswordLength);
     Account account{.username = options.text("userid").toUpper(),
                     .staff = true,
@@ -73,7 +60,7 @@ void addStaff(const Options& options)
 void removeStaff(const Options& options)
 {
     const QString username = options.text("userid").toUpper();
-    Services(existingData(options)).database.write([&](Sql& sql) {
+    Services(existingDataFolder(options)).database.write([&](Sql& sql) {
         accounts::removeStaff(sql, schoolNamed(sql, options), username);
     });
     say(QString("Removed %1 and ended their sign-ins.").arg(username));
@@ -81,7 +68,7 @@ void removeStaff(const Options& options)
 
 void resetStaffPassword(const Options& options)
 {
-    Services services(existingData(options));
+    Services services(existingDataFolder(options));
     const QString username = options.text("userid").toUpper();
     const QString password = newPassword(staffPasswordLength);
     const QByteArray stored = storedPassword(services.vault, true, password);
@@ -101,7 +88,7 @@ void resetSchoolPassword(const Options& options)
     const QString password = newPassword(staffPasswordLength);
     const QByteArray hash = hashPassword(password);
     const QString code = options.text("school").toUpper();
-    Services(existingData(options)).database.write([&](Sql& sql) {
+    Services(existingDataFolder(options)).database.write([&](Sql& sql) {
         schools::setAuthentication(sql, schoolNamed(sql, options), hash);
     });
     say(QString("Changed the authentication password of %1. The new one, shown only now: %2")

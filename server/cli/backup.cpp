@@ -19,10 +19,7 @@ constexpr int busyTimeoutMs = 10'000;
 
 void backup(const Options& options)
 {
-    // A mistyped folder must not pass for an empty school.
-    const QString database = DataFolder::databaseFileIn(options.text("data"));
-    if (!QFile::exists(database))
-        throw Failure(QString("There is no database at %1.").arg(database));
+    const QString database = DataFolder::databaseFileIn(existingDataFolder(options));
     const QString copy = options.text("file");
     if (QFile::exists(copy))
         throw Failure(QString("%1 is there already.").arg(copy));

@@ -1,7 +1,9 @@
 #include "server/cli/options.h"
 
 #include "server/failure.h"
+#include "server/storage/datafolder.h"
 
+#include <QFile>
 #include <QTextStream>
 
 namespace orv::server {
@@ -30,6 +32,15 @@ int Options::number(const char* name, int least, int most) const
         throw Failure(
             QString("--%1 must be a number from %2 to %3.").arg(name).arg(least).arg(most));
     return value;
+}
+
+QString existingDataFolder(const Options& options)
+{
+    const QString folder = options.text("data");
+    if (!QFile::exists(DataFolder::databaseFileIn(folder)))
+        throw Failure(QString("There is no database in %1: give the folder that the server uses.")
+                          .arg(folder));
+    return folder;
 }
 
 void say(const QString& line)

@@ -31,6 +31,10 @@ private:
     QCommandLineParser m_parser;
 };
 
+/// The folder that --data names, which must hold the server's database already: a mistyped one is
+/// neither to pass for an empty school nor to be made anew.
+[[nodiscard]] QString existingDataFolder(const Options& options);
+
 /// Writes a line to standard output at once.
 void say(const QString& line);
 
