@@ -9,7 +9,6 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -36,11 +35,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int hangingConnections = 1500;
 /// At once for a person; requests of their own take a hundredth of this under the sanitizers.
 constexpr auto atOnce = 2s;
-
-quint16 portOf(const LiveServer& server)
-{
-    return static_cast<quint16>(QUrl(QString::fromUtf8(server.url)).port());
-}
 
 /// How long a request for the notice takes from `from`, on a new connection; a minute if none.
 Clock::duration noticeTime(const LiveServer& server, const char* from)
@@ -153,7 +147,7 @@ private slots:
         for (int i = 0; i < addresses; ++i) {
             const QByteArray from = "127.0.1." + QByteArray::number(i + 1);
             floods.push_back(
-                std::make_unique<HandshakeFlood>(from, portOf(server), connections, 60s));
+                std::make_unique<HandshakeFlood>(from, server.port(), connections, 60s));
         }
         for (const auto& flood : floods)
             QVERIFY2(flood->waitUntilHeld(30s), qPrintable(QString::number(flood->held())));
@@ -181,7 +175,7 @@ private slots:
         // As many as one address is served on at once, each to be cut when its handshake is late:
         // five seconds after it came, however long the whole share took to come on a busy machine.
         const Clock::time_point first = Clock::now();
-        const HandshakeFlood hanging("127.0.0.4", portOf(*m_server), 32, 30s);
+        const HandshakeFlood hanging("127.0.0.4", m_server->port(), 32, 30s);
         QVERIFY(hanging.waitUntilHeld(30s));
         // Each is held once it is open, which may be a little before the server has taken it in
         // from the queue of new connections; until then, a later one could take its place.
@@ -196,9 +190,9 @@ private slots:
         const LiveServer& server = *m_server;
         // Each arrives too slowly as a whole, though never more than a second passes without a
         // byte.
-        auto handshake = std::async(std::launch::async, cutAfterTrickledHandshake, portOf(server),
+        auto handshake = std::async(std::launch::async, cutAfterTrickledHandshake, server.port(),
                                     Clock::duration(12s));
-        const Clock::duration request = cutAfterTrickledRequest(portOf(server), 25s);
+        const Clock::duration request = cutAfterTrickledRequest(server.port(), 25s);
         QCOMPARE_GT(request, 12s);
         QCOMPARE_LT(request, 20s);
         QCOMPARE_LT(handshake.get(), 9s);
@@ -222,7 +216,7 @@ private slots:
         QFETCH(QString, cipher);
         QFETCH(bool, accepted);
         QVERIFY(cipher.isEmpty() || !QSslCipher(cipher).isNull());
-        QCOMPARE(handshakeWith(portOf(*m_server), protocol, cipher), accepted);
+        QCOMPARE(handshakeWith(m_server->port(), protocol, cipher), accepted);
     }
 };
 

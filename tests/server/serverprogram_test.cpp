@@ -143,8 +143,9 @@ private slots:
         for (const QFileInfo& file : QDir(m_demo.path()).entryInfoList(QDir::Files))
             QVERIFY2(!(file.permissions() & (QFile::ReadGroup | QFile::ReadOther)),
                      qPrintable(file.fileName()));
-        QVERIFY(failsWith(
-            {"serve", "--data", m_demo.path(), "--port", server.url.split(':').last()}, "in use"));
+        QVERIFY(
+            failsWith({"serve", "--data", m_demo.path(), "--port", QString::number(server.port())},
+                      "in use"));
 
         server.process.terminate();
         QVERIFY(server.process.waitForFinished());

@@ -47,7 +47,7 @@ void LiveServer::start()
     url = settings.value("server").toByteArray();
     certificate = QDir(m_folder).filePath(settings.value("ca_certificate").toString()).toUtf8();
     scramblerKey = settings.value("scrambler_key").toString();
-    m_port = QUrl(QString::fromUtf8(url)).port();
+    m_port = static_cast<quint16>(QUrl(QString::fromUtf8(url)).port());
 }
 
 void LiveServer::kill()

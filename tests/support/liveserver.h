@@ -21,6 +21,8 @@ public:
 
     void start();
     void kill();
+    /// Where it listens on loopback.
+    [[nodiscard]] quint16 port() const { return m_port; }
 
     QProcess process;
     // From its app.ini.
@@ -33,7 +35,7 @@ private:
     QStringList m_options;
     QString m_log;
     QString m_program;
-    int m_port = 0;
+    quint16 m_port = 0;
 };
 
 } // namespace orv::test

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -64,7 +63,6 @@ int main(int argc, char* argv[])
     const QTemporaryDir folder;
     const test::LiveServer server(folder.path(), {}, {},
                                   arguments.size() > 1 ? arguments[1] : test::serverProgram());
-    const auto port = static_cast<quint16>(QUrl(QString::fromUtf8(server.url)).port());
 
     std::printf("Addresses  hanging each  held  cut  median ms  slowest ms  (of %d requests)\n",
                 requests);
@@ -73,7 +71,7 @@ int main(int argc, char* argv[])
         devices.reserve(addresses);
         for (int i = 0; i < addresses; ++i) {
             devices.push_back(std::make_unique<HandshakeFlood>(
-                "127.0.1." + QByteArray::number(i + 1), port, each, longestFlood));
+                "127.0.1." + QByteArray::number(i + 1), server.port(), each, longestFlood));
         }
         int held = 0;
         for (const auto& device : devices) {
