@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/accountfields.h"
+
 #include <QDate>
 
 namespace orv::server {
 
-inline constexpr int firstYearGroup = 1;
-inline constexpr int lastYearGroup = 13;
+using accountfields::firstYearGroup;
+using accountfields::lastYearGroup;
 
 /// The calendar year in whose summer today's pupils of `yeargroup` finish Year 11. Students are
 /// stored by this, so they move up each September without anything being rewritten.

@@ -20,13 +20,30 @@ public:
 class Refusal : public Failure
 {
 public:
-    using Failure::Failure;
+    explicit Refusal(const QString& message, QString field = {})
+        : Failure(message)
+        , m_field(std::move(field))
+    {}
+
+    /// The field of the form whose value is refused, if it is one field's alone. The reply names
+    /// it, so that the app can say what is wrong beside its box.
+    [[nodiscard]] const QString& field() const { return m_field; }
+
+private:
+    QString m_field;
 };
 
 inline void require(bool condition, const char* reason)
 {
     if (!condition)
         throw Refusal(QString::fromUtf8(reason));
+}
+
+/// Refuses a value that one of the rules in `accountfields` finds fault with.
+inline void requireField(const char* fault, const char* field)
+{
+    if (fault)
+        throw Refusal(QString::fromUtf8(fault), QString::fromLatin1(field));
 }
 
 /// The value that a request named, or a refusal when there is none.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/accountfields.h"
+
 #include <QString>
 
 namespace orv::server {
@@ -9,11 +11,9 @@ inline constexpr QStringView allClasses = u"ALL";
 /// The class of the students who are waiting to be removed. They are in no class list or report.
 inline constexpr QStringView deletedClass = u"DELETED";
 
-/// Capitals and digits: all that the app's boxes for ids and class names let through.
-[[nodiscard]] bool isIdentifier(const QString& text);
-/// Whether the app's sign-in box would let it be typed.
-[[nodiscard]] bool isPassword(const QString& text);
-/// One plain address, with nothing in it that a mail header or an SMTP command would act on.
-[[nodiscard]] bool isMailAddress(const QString& text);
+// The app checks its boxes by the same rules.
+using accountfields::isIdentifier;
+using accountfields::isMailAddress;
+using accountfields::isPassword;
 
 } // namespace orv::server

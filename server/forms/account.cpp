@@ -83,13 +83,18 @@ QString saveProfile(Call& call)
     call.write([&](Sql& sql) {
         const SignIn signIn = signins::reloaded(sql, call.caller);
         Account account = accounts::student(sql, call.caller.school, signIn.account);
-        // Whoever knew the old password is shut out; the device that changed it stays.
-        if (!isStudentPassword(call.services.vault, account.password, typed))
+        // An empty box keeps the password, which the app then sends back as it is.
+        if (!isStudentPassword(call.services.vault, account.password, typed)) {
+            requireField(accountfields::chosenPasswordFault(typed), "newpassword");
+            // Whoever knew the old password is shut out; the device that changed it stays.
             signins::endOthers(sql, signIn);
+        }
         account.password = password;
         // After an empty box the app goes on showing the old address.
-        if (!email.isEmpty())
+        if (!email.isEmpty() && email != account.email) {
+            requireField(accountfields::mailAddressFault(email), "emailaddress");
             account.email = email;
+        }
         accounts::update(sql, account);
         accounts::dropTemporaryPassword(sql, account.id);
     });

@@ -60,6 +60,9 @@ namespace orv::server::forms {
 
 inline constexpr char done[] = "true";
 inline constexpr char notRecognised[] = "Login details not recognised.";
+inline constexpr char otherSettings[] =
+    "This device's settings do not match the server. Please ask "
+    "your school for the current settings file.";
 inline constexpr char tooManyAttempts[] =
     "Too many wrong passwords. Please wait a few minutes and try again.";
 

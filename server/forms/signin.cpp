@@ -120,6 +120,11 @@ QString checkAndWelcome(Call& call, const std::optional<School>& school, const Q
     const QString typed = call.password("passwordid");
     if (!school)
         return refuseSignIn(call, began, notRecognised, "an unknown school", "no such school");
+    // Scrambled with another key, a password unscrambles to characters that none may hold. No
+    // password could match it, so it is no guess either.
+    if (!std::ranges::all_of(typed, accountfields::isPasswordCharacter))
+        return refuseSignIn(call, began, otherSettings, "a device of " + school->code,
+                            "the device's scrambler key is not the server's");
 
     // Unknown user ids are slowed too, or the message would tell which ones exist.
     const QString attempts = Throttle::key(school->id, username);

@@ -7,19 +7,16 @@
 namespace orv::server::forms {
 namespace {
 
-constexpr int mostPoints = 999'999'999;
-
 /// The app sends a leaving year for Years 5 to 13, and for the others the number as typed.
 int leavingYearOfNewStudent(const Call& call)
 {
     const QDate today = call.today();
-    const int sent =
-        call.fields.number("yeargroup", firstYearGroup, leavingYearOf(firstYearGroup, today));
-    if (sent <= lastYearGroup)
-        return leavingYearOf(sent, today);
-    require(yearGroupOf(sent, today) <= lastYearGroup,
-            "That is neither a year group nor a leaving year.");
-    return sent;
+    const QString sent = call.fields.raw("yeargroup");
+    const int number = sent.toInt();
+    if (number > lastYearGroup && accountfields::isYearGroup(yearGroupOf(number, today)))
+        return number;
+    requireField(accountfields::yearGroupFault(sent), "yeargroup");
+    return leavingYearOf(number, today);
 }
 
 void takeDetails(Account& student, const Fields& fields)
@@ -30,9 +27,11 @@ void takeDetails(Account& student, const Fields& fields)
 }
 
 /// The score boxes may be left empty, which changes nothing.
-int pointsOr(int held, const Fields& fields, const QByteArray& key)
+int pointsOr(int held, const Fields& fields, const char* key)
 {
-    return fields.raw(key).isEmpty() ? held : fields.number(key, 0, mostPoints);
+    const QString sent = fields.raw(key);
+    requireField(accountfields::pointsFault(sent), key);
+    return sent.isEmpty() ? held : sent.toInt();
 }
 
 Listing lastListed(const Call& call, Sql& sql, const Account& student)
@@ -107,9 +106,15 @@ QString saveStudent(Call& call)
 {
     const Vault& vault = call.services.vault;
     const QString password = call.fields.text("passwordid");
+    requireField(accountfields::yearGroupFault(call.fields.raw("yeargroup")), "yeargroup");
     call.write([&](Sql& sql) {
         Account student = accounts::student(sql, call.caller.school, call.fields.id("idvalue"));
         const Listing listed = lastListed(call, sql, student);
+        // The form sends back the password that it was given, which may be older than the rules.
+        const bool samePassword = isStudentPassword(vault, listed.password, password)
+                                  || isPasswordOf(vault, student, password);
+        if (!samePassword)
+            requireField(accountfields::chosenPasswordFault(password), "passwordid");
         const Listing sent{storedPassword(vault, false, password), call.fields.text("email"),
                            pointsOr(listed.currentPoints, call.fields, "currentscore"),
                            pointsOr(listed.totalPoints, call.fields, "totalscore")};
@@ -117,8 +122,7 @@ QString saveStudent(Call& call)
         student.leavingYear = call.year().leavingYear;
         takeEdits(student, listed, sent, call.today());
 
-        if (isStudentPassword(vault, listed.password, password)
-            || isPasswordOf(vault, student, password))
+        if (samePassword)
             accounts::update(sql, student);
         else
             changePassword(call, sql, student, password);

@@ -48,10 +48,27 @@ HttpResponse problemResponse(HttpStatus status)
     return pageResponse(pages::problem(status), status);
 }
 
+HttpResponse problemOnly(HttpStatus status, const Refusal* /*refusal*/)
+{
+    return problemResponse(status);
+}
+
 HttpResponse formResponse(const FormRoute& route, const QString& value)
 {
     return privateResponse("application/x-www-form-urlencoded",
                            encodeForm({{route.replyField, value}}));
+}
+
+/// Names the field at fault, where there is one, and says what is wrong with it. A var1 reply is
+/// read to its very end, so only a success reply may carry more than its one field.
+HttpResponse formRefusal(const FormRoute& route, const Refusal* refusal)
+{
+    FormFields fields{{route.replyField, route.refusal}};
+    if (refusal && !refusal->field().isEmpty() && qstrcmp(route.replyField, "success") == 0) {
+        fields.append({"field", refusal->field()});
+        fields.append({"reason", QString::fromUtf8(refusal->what())});
+    }
+    return privateResponse("application/x-www-form-urlencoded", encodeForm(fields));
 }
 
 HttpResponse answerForm(const FormRoute& route, Call& call)
@@ -140,15 +157,15 @@ HttpResponse guarded(Services& services, const HttpRequest& request, const QDate
         }
         qCInfo(serverLog, "%s refused for %s: The sign-in, role or school is wrong.", route.path,
                qUtf8Printable(peer));
-        return refuse(HttpStatus::Forbidden);
+        return refuse(HttpStatus::Forbidden, nullptr);
     } catch (const Refusal& refusal) {
         qCInfo(serverLog, "%s refused for %s: %s", route.path,
                qUtf8Printable(whoIs(services, caller, peer)), refusal.what());
-        return refuse(HttpStatus::BadRequest);
+        return refuse(HttpStatus::BadRequest, &refusal);
     } catch (const std::exception& error) {
         qCWarning(serverLog, "%s failed for %s: %s", route.path,
                   qUtf8Printable(whoIs(services, caller, peer)), error.what());
-        return refuse(HttpStatus::ServerError);
+        return refuse(HttpStatus::ServerError, nullptr);
     }
 }
 
@@ -163,18 +180,18 @@ HttpResponse respond(Services& services, const HttpRequest& request, const QDate
         // The app reads no status codes: a refusal is a reply like any other.
         return guarded(
             services, request, now, *route, [&](Call& call) { return answerForm(*route, call); },
-            [&](HttpStatus) { return formResponse(*route, route->refusal); });
+            [&](HttpStatus, const Refusal* refusal) { return formRefusal(*route, refusal); });
     }
     if (const ReportRoute* route = routeAt(reportRoutes(), request.path)) {
         return guarded(
             services, request, now, *route,
             [&](const Call& call) { return answerReport(*route, call, request.accept); },
-            problemResponse);
+            problemOnly);
     }
     if (const PageRoute* route = routeAt(pageRoutes(), request.path)) {
         return guarded(
             services, request, now, *route,
-            [&](const Call& call) { return pageResponse(route->render(call)); }, problemResponse);
+            [&](const Call& call) { return pageResponse(route->render(call)); }, problemOnly);
     }
     return answerAsset(request.path);
 }

@@ -33,16 +33,17 @@ Account readAccount(Row& row)
 /// check does not stop its owner from signing in.
 void validate(Sql& sql, const Account& account, const QString& storedEmail = {})
 {
-    require(isIdentifier(account.username), "A user id consists of capital letters and digits.");
-    require(account.email.isEmpty() || account.email == storedEmail || isMailAddress(account.email),
-            "That is not an e-mail address.");
+    // Each is named as the forms about a student name it.
+    requireField(accountfields::userIdFault(account.username), "userid");
+    if (account.email != storedEmail)
+        requireField(accountfields::mailAddressFault(account.email), "email");
     if (!account.staff) {
-        require(isIdentifier(account.classname) && account.classname != allClasses,
-                "That is not a class name.");
-        require(isIdentifier(account.adminNumber.toUpper()), "That is not an admission number.");
+        requireField(accountfields::classNameFault(account.classname), "classname");
+        requireField(accountfields::admissionNumberFault(account.adminNumber), "adminnumber");
     }
     const std::optional<Account> namesake = named(sql, account.school, account.username);
-    require(!namesake || namesake->id == account.id, "The school has this user id already.");
+    if (namesake && namesake->id != account.id)
+        throw Refusal("The school has this user id already.", "userid");
 }
 
 } // namespace

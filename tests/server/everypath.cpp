@@ -20,10 +20,10 @@ QList<Case> everyPath(const TestServer& server, const User& caller)
                                                          {"idvalue", ben},
                                                          {"chosenid", ben}},
                                         {1, 2});
-    const FormFields student =
-        group + FormFields{{"userid", "BEN"},  {"email", ""},          {"adminnumber", "1"},
-                           {"idvalue", ben},   {"passwordid", "NEW1"}, {"currentscore", "1"},
-                           {"totalscore", "2"}};
+    const FormFields student = group + FormFields{{"userid", "BEN"},          {"email", ""},
+                                                  {"adminnumber", "1"},       {"idvalue", ben},
+                                                  {"passwordid", "NEWPASS1"}, {"currentscore", "1"},
+                                                  {"totalscore", "2"}};
     const FormFields task{{"homeworkarray", R"([{"activity":"Matching","id":"1"}])"},
                           {"studentarray", '[' + ben + ']'}};
     const FormFields replacement{{"gapid", sheet},          {"gapname", "N"},

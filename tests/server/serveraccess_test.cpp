@@ -175,13 +175,26 @@ private slots:
         for (int i = 0; i < Throttle::freeAttempts; ++i)
             took("HILL", "BEN", "WRONG");
         const std::vector<qint64> times{
-            took("NONE", "TEACHER", "WRONG"), took("HILL", "NOBODY", "WRONG"),
-            took("HILL", "TEACHER", "WRONG"), took("HILL", "ANN", "WRONG"),
-            took("HILL", "BEN", testPassword)};
+            took("NONE", "TEACHER", "WRONG"),  took("HILL", "NOBODY", "WRONG"),
+            took("HILL", "TEACHER", "WRONG"),  took("HILL", "ANN", "WRONG"),
+            took("HILL", "BEN", testPassword), took("HILL", "ANN", "Sec{et1")};
         const auto [least, most] = std::ranges::minmax(times);
         QVERIFY2(least >= 400 && most - least < 200,
                  qPrintable(QString("%1 to %2 ms").arg(least).arg(most)));
         QVERIFY(took("HILL", "TEACHER", testPassword) == -1);
+    }
+
+    void aPasswordScrambledWithAnotherKeySaysThatTheSettingsDiffer()
+    {
+        TestServer server;
+        // As another key leaves "Secret1": with a character that no password holds.
+        const LooseValue reply = server.signIn("ANN", "Sec{et1");
+        QVERIFY(status(reply).contains("settings do not match"));
+        QCOMPARE(reply["QMXlink"].text(), "1");
+        for (int i = 0; i < Throttle::freeAttempts; ++i)
+            server.signIn("ANN", "S\x7f"
+                                 "cret1");
+        QCOMPARE(status(server.signIn("ANN")), "success");
     }
 
     void theOtherSignInsNeedCredentialsOrTheCookie()

@@ -1,7 +1,5 @@
 #include "tests/server/testserver.h"
 
-#include "server/names.h"
-
 #include <QTest>
 
 using namespace orv;
@@ -82,16 +80,98 @@ private slots:
         QCOMPARE(edit(server, server.ann, "ANNE", "10B"), "true");
         QCOMPARE(column(server.ask(server.ann, path::studentScoreboard), "totalscore"), "50 0");
 
-        QCOMPARE(edit(server, server.ann, "ANNE", "10B", "OTHER2"), "true");
+        QCOMPARE(edit(server, server.ann, "ANNE", "10B", "OTHERTWO2"), "true");
         const QString fresh = server.post(server.teacher, path::resetPassword,
                                           {{"idvalue", QString::number(server.ben.id)}});
-        QCOMPARE(chooseForCat("MINE3"), "true");
-        QCOMPARE(listed(server, server.teacher, "password"), "OTHER2 " + fresh + " MINE3");
+        QCOMPARE(chooseForCat("MINETHREE3"), "true");
+        QCOMPARE(listed(server, server.teacher, "password"), "OTHERTWO2 " + fresh + " MINETHREE3");
         QCOMPARE(server.post(server.ann, path::studentScoreboard), "false");
         QCOMPARE(server.post(server.ben, path::studentScoreboard), "false");
         QVERIFY(server.ask(server.cat, path::studentScoreboard).isArray());
         QCOMPARE(server.post(catElsewhere, path::studentScoreboard), "false");
-        QCOMPARE(server.signIn("CAT", "MINE3")["email"].text(), "cat@school.example");
+        QCOMPARE(server.signIn("CAT", "MINETHREE3")["email"].text(), "cat@school.example");
+    }
+
+    void aRefusalNamesTheFieldAtFault_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("field"); ///< none if it is taken
+        const auto row = [](const char* name, const char* path, const char* key, const char* value,
+                            const char* field) {
+            QTest::newRow(name) << QByteArray(path) << key << value << field;
+        };
+        row("new: two dots", path::createStudent, "email", "a..b@school.org", "email");
+        row("new: Year 14", path::createStudent, "yeargroup", "14", "yeargroup");
+        row("new: leaving year of Year 14", path::createStudent, "yeargroup", "2022", "yeargroup");
+        row("new: taken", path::createStudent, "userid", "BEN", "userid");
+        row("new: the whole year", path::createStudent, "classname", "ALL", "classname");
+        row("new: admission number", path::createStudent, "adminnumber", "7 7", "adminnumber");
+        row("edit: two dots", path::saveStudent, "email", "k..han@school.org", "email");
+        row("edit: Year 0", path::saveStudent, "yeargroup", "0", "yeargroup");
+        row("edit: too many points", path::saveStudent, "totalscore", "1000000000", "totalscore");
+        row("edit: short password", path::saveStudent, "passwordid", "SHORT12", "passwordid");
+        row("edit: formula", path::saveStudent, "passwordid", "=SUM(A1)", "passwordid");
+        row("edit: formula sign", path::saveStudent, "passwordid", "+ABCDEFGH", "passwordid");
+        row("edit: long password", path::saveStudent, "passwordid", "LONGER12", "");
+        row("edit: the old short one", path::saveStudent, "passwordid", testPassword, "");
+        row("profile: dot before @", path::saveProfile, "emailaddress", "a.jones.@hillside.sch.uk",
+            "emailaddress");
+        row("profile: short password", path::saveProfile, "newpassword", "1", "newpassword");
+        row("profile: formula", path::saveProfile, "newpassword", "@ABCDEFGH", "newpassword");
+        row("profile: formula", path::saveProfile, "newpassword", "-ABCDEFGH", "newpassword");
+        row("profile: the old short one", path::saveProfile, "newpassword", testPassword, "");
+        row("profile: symbols inside", path::saveProfile, "newpassword", "A=B-C@D1", "");
+    }
+
+    void aRefusalNamesTheFieldAtFault()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, field);
+        TestServer server;
+        const QString ben = QString::number(server.ben.id);
+        std::map<QByteArray, FormFields> forms{
+            {path::createStudent,
+             {{"userid", "DAN"},
+              {"classname", "10A"},
+              {"email", ""},
+              {"adminnumber", "7"},
+              {"yeargroup", "10"}}},
+            {path::saveStudent,
+             {{"idvalue", ben},
+              {"userid", "BEN"},
+              {"passwordid", testPassword},
+              {"classname", "10A"},
+              {"email", ""},
+              {"adminnumber", "7"},
+              {"yeargroup", "10"},
+              {"currentscore", ""},
+              {"totalscore", ""}}},
+            {path::saveProfile, {{"emailaddress", ""}, {"newpassword", testPassword}}}};
+        FormFields& fields = forms[path];
+        std::ranges::find(fields, key, &FormField::name)->value = value;
+        for (FormField& each : fields) {
+            if (each.name == u"newpassword")
+                each.value = server.services.scrambler.scramble(each.value);
+        }
+
+        const QByteArray before = server.dump();
+        const User& user = path == path::saveProfile ? server.ann : server.teacher;
+        const FormFields reply = decodeForm(
+            server.send(HttpRequest::Method::Post, path, TestServer::from(user, path, fields))
+                .body);
+        if (field.isEmpty()) {
+            QVERIFY(isAcceptance(reply.value(0).value));
+            return;
+        }
+        QCOMPARE(reply.size(), 3);
+        QCOMPARE(reply[0].value, "false");
+        QCOMPARE(reply[1], FormField({"field", field}));
+        QVERIFY(reply[2].name == u"reason" && !reply[2].value.isEmpty());
+        QCOMPARE(server.dump(), before);
     }
 
     void anEditKeepsWhatTheStudentChangedSinceTheSearch()
@@ -114,22 +194,22 @@ private slots:
         };
         edit(server, server.ann, "ANN", "10A");
         listed(server, server.teacher, "name");
-        choose("MINE3");
+        choose("MINETHREE3");
         server.save(server.ann, 1, 1);
         QCOMPARE(edit(server, server.ann, "ANN", "10B"), "true");
-        QCOMPARE(annNow(), "10B MINE3 new@home.example 6 51");
+        QCOMPARE(annNow(), "10B MINETHREE3 new@home.example 6 51");
         QVERIFY(server.ask(server.ann, path::studentScoreboard).isArray());
 
         const QString fresh = server.post(server.teacher, path::resetPassword,
                                           {{"idvalue", QString::number(server.ann.id)}});
-        choose("MINE4");
+        choose("MINEFOUR4");
         QCOMPARE(edit(server, server.ann, "ANN", "10C", fresh), "true");
-        QCOMPARE(annNow(), "10C MINE4 new@home.example 6 51");
+        QCOMPARE(annNow(), "10C MINEFOUR4 new@home.example 6 51");
 
         // After a new search, the same values are the teacher's own edits.
         listed(server, server.teacher, "name");
-        QCOMPARE(edit(server, server.ann, "ANN", "10C"), "true");
-        QCOMPARE(annNow(), "10C Secret1  5 50");
+        QCOMPARE(edit(server, server.ann, "ANN", "10C", "SECRET12"), "true");
+        QCOMPARE(annNow(), "10C SECRET12  5 50");
     }
 
     void adminJobsNeedBothPasswordsAndKeepToTheSchool()
@@ -206,51 +286,6 @@ private slots:
                               {"studentarray", QString(R"([[%1]])").arg(server.ann.id)}}),
                  "false");
         QCOMPARE(server.dump(), before);
-    }
-
-    void mailAddressesAreTakenAsAMailServerWould_data()
-    {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("taken");
-        const auto row = [](const QString& address, bool taken) {
-            QTest::newRow(qPrintable(address)) << address << taken;
-        };
-        for (const char* good :
-             {"a-jones@st-marys.sch.uk", "first.last+homework@school.example",
-              "o'brien_2@Mail.School-1.example", "head@localhost", "x@a.b.c.d.example"})
-            row(good, true);
-        for (const char* bad : {"a@-b.example",
-                                "a@b-.example",
-                                "a@b..example",
-                                "a@.b.example",
-                                "a@b.example.",
-                                ".a@b.example",
-                                "a.@b.example",
-                                "a..b@c.example",
-                                "@b.example",
-                                "a@",
-                                "a",
-                                "a b@c.example",
-                                "a@b@c.example",
-                                "\"a\"@b.example",
-                                "a@[127.0.0.1]",
-                                "a,b@c.example",
-                                "<a>@b.example",
-                                "a@b_c.example",
-                                "\u00e9@b.example",
-                                "a@b.example\r\nBcc: c@d.example"})
-            row(QString::fromUtf8(bad), false);
-        row(QString(64, u'a') + "@b.example", true);
-        row(QString(65, u'a') + "@b.example", false);
-        row("a@" + QString(63, u'b') + ".example", true);
-        row("a@" + QString(64, u'b') + ".example", false);
-    }
-
-    void mailAddressesAreTakenAsAMailServerWould()
-    {
-        QFETCH(QString, address);
-        QFETCH(bool, taken);
-        QCOMPARE(isMailAddress(address), taken);
     }
 
     void aSchoolsAddressIsStoredAndMailedToAsTyped()
