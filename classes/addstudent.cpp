@@ -43,19 +43,23 @@ void AddStudent::canceladdastudentbuttonpress()
 void AddStudent::saveaddastudentbuttonpress()
 {
     m_shell.stage.clearFocus();
-    if (!m_form.require({"userid", "classname", "yeargroup", "adminnumber"}))
+    const bool complete = m_form.require({"userid", "classname", "yeargroup", "adminnumber"});
+    if (!m_form.check() || !complete)
         return;
 
     StudentDetails student = m_form.details();
     student.yeargroup = leavingYear(student.yeargroup, m_shell.clock.my_date());
     m_form.save(request::createStudent(m_shell.session, student),
-                [this](const QString& success) { onLoginCompleteupdate(success); });
+                [this](const FormReply& reply) { onLoginCompleteupdate(reply); });
 }
 
-void AddStudent::onLoginCompleteupdate(const QString& success)
+void AddStudent::onLoginCompleteupdate(const FormReply& reply)
 {
+    const QString success = reply.success();
     if (!isAcceptance(success)) {
-        Overlays::showAtOnce(m_shell.stage["erroruploading"]);
+        if (!m_form.showRefusal(reply))
+            m_shell.overlays.showRefusal(
+                tr("The student could not be added. Please check the details and try again."));
         return;
     }
     m_panel["password"].setText(success);

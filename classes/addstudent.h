@@ -22,7 +22,7 @@ signals:
 private:
     void canceladdastudentbuttonpress();
     void saveaddastudentbuttonpress();
-    void onLoginCompleteupdate(const QString& success);
+    void onLoginCompleteupdate(const FormReply& reply);
     void showCreated(bool created);
 
     const Shell& m_shell;

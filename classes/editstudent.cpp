@@ -1,10 +1,12 @@
 #include "classes/editstudent.h"
 
 #include "classes/studentsearch.h"
+#include "common/accountfields.h"
 #include "common/loosevalue.h"
 #include "platform/stage.h"
 #include "shell/appserver.h"
 #include "shell/charactersets.h"
+#include "shell/fieldproblems.h"
 #include "shell/overlays.h"
 #include "shell/places.h"
 #include "shell/shell.h"
@@ -12,7 +14,7 @@
 namespace orv {
 namespace {
 
-constexpr int lastYearGroup = 13;
+constexpr std::array ownBoxes{"password", "currentscore", "totalscore"};
 
 } // namespace
 
@@ -48,6 +50,8 @@ void EditStudent::open(const StudentAccountRecord& student)
 {
     m_searcheditingstudent = student.id;
     m_form.fill(student.details);
+    fieldproblems::clear(m_panel, ownBoxes);
+    m_heldPassword = student.password;
     showPassword(student.password, student.mayReset);
     if (m_resetsOut.contains(student.id))
         showGenerating();
@@ -68,28 +72,45 @@ void EditStudent::canceleditastudentbuttonpress()
 
 void EditStudent::saveeditastudentbuttonpress()
 {
-    if (!m_form.require({"userid", "password", "classname", "yeargroup", "adminnumber"}))
+    const bool complete =
+        m_form.require({"userid", "password", "classname", "yeargroup", "adminnumber"});
+    if (!m_form.check() || !checkOwnBoxes() || !complete)
         return;
     StudentDetails student = m_form.details();
-    const double yeargroup = leadingInteger(student.yeargroup);
-    const bool isYearGroup = yeargroup >= 1 && yeargroup <= lastYearGroup;
-    if (!isYearGroup)
-        return;
-
-    student.yeargroup = numberText(yeargroup);
+    student.yeargroup = numberText(leadingInteger(student.yeargroup));
     const StudentEdit edit{.idvalue = m_searcheditingstudent,
                            .school = m_panel["schoolid"].text(),
                            .password = password(),
                            .currentscore = m_panel["currentscore"].text(),
                            .totalscore = m_panel["totalscore"].text()};
     m_form.save(request::saveStudent(m_shell.session, student, edit),
-                [this](const QString& success) { onLoginCompleteeditastudentmenu(success); });
+                [this](const FormReply& reply) { onLoginCompleteeditastudentmenu(reply); });
 }
 
-void EditStudent::onLoginCompleteeditastudentmenu(const QString& success)
+bool EditStudent::checkOwnBoxes()
 {
-    if (success != u"true") {
-        Overlays::showAtOnce(m_shell.overlays.connectionerror);
+    using namespace accountfields;
+    const QString typed = password();
+    // The password that the server gave stays, whatever rule it was made by.
+    bool sound = fieldproblems::check(
+        m_panel["password"],
+        typed.isEmpty() || typed == m_heldPassword ? nullptr : chosenPasswordFault(typed));
+    for (const char* score : {"currentscore", "totalscore"})
+        sound &= fieldproblems::check(m_panel[score], pointsFault(m_panel[score].text()));
+    return sound;
+}
+
+void EditStudent::onLoginCompleteeditastudentmenu(const FormReply& reply)
+{
+    if (reply.success() != u"true") {
+        const bool named = m_form.showRefusal(reply)
+                           || fieldproblems::showRefusal(m_panel, reply,
+                                                         {{"passwordid", "password"},
+                                                          {"currentscore", "currentscore"},
+                                                          {"totalscore", "totalscore"}});
+        if (!named)
+            m_shell.overlays.showRefusal(
+                tr("The changes were not saved. Please check the details and try again."));
         return;
     }
     m_panel.slideToX(place::farRight, {.ease = Ease::In});
@@ -119,8 +140,10 @@ void EditStudent::onLoginCompleteresetstudentpassword(const QString& id, const Q
     }
     m_resetsOut.remove(id);
     m_search.notePasswordReset(id, success);
-    if (id == m_searcheditingstudent)
+    if (id == m_searcheditingstudent) {
+        m_heldPassword = success;
         showPassword(success, false);
+    }
 }
 
 void EditStudent::onFinishloadererrorresetpassword(const QString& id)

@@ -24,7 +24,9 @@ private:
     void open(const StudentAccountRecord& student);
     void canceleditastudentbuttonpress();
     void saveeditastudentbuttonpress();
-    void onLoginCompleteeditastudentmenu(const QString& success);
+    /// The boxes that only this form has.
+    [[nodiscard]] bool checkOwnBoxes();
+    void onLoginCompleteeditastudentmenu(const FormReply& reply);
 
     void selectresetpassword();
     void onLoginCompleteresetstudentpassword(const QString& id, const QString& success);
@@ -42,6 +44,7 @@ private:
     Clip& m_panel;
     StudentForm m_form;
     QString m_searcheditingstudent;
+    QString m_heldPassword;                 ///< the student's password as the server last gave it
     std::optional<QString> m_passwordAside; ///< while the box shows a status
     QSet<QString> m_resetsOut;              ///< the ids of the students that await a password
     Clock::Timer m_restoreTimer;

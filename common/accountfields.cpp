@@ -11,6 +11,7 @@ namespace {
 /// A spreadsheet takes a cell that begins with one of these for a formula, so the class lists
 /// would have to show such a password altered.
 constexpr QStringView formulaSigns = u"=-+@";
+constexpr qsizetype longestIdentifier = 64;
 
 bool isWholeNumber(const QString& text, int least, int most)
 {
@@ -19,6 +20,16 @@ bool isWholeNumber(const QString& text, int least, int most)
         return false;
     const qint64 value = text.toLongLong();
     return value >= least && value <= most;
+}
+
+/// Says which of an identifier's two bounds the text oversteps.
+const char* identifierFault(const QString& text, const char* characters)
+{
+    if (isIdentifier(text))
+        return nullptr;
+    return text.size() > longestIdentifier
+               ? QT_TRANSLATE_NOOP("AccountFields", "64 characters at most.")
+               : characters;
 }
 
 } // namespace
@@ -60,26 +71,22 @@ bool isYearGroup(int year)
 
 const char* userIdFault(const QString& text)
 {
-    return isIdentifier(text)
-               ? nullptr
-               : QT_TRANSLATE_NOOP("AccountFields", "A user id is 1 to 64 capitals and digits.");
+    return identifierFault(text, QT_TRANSLATE_NOOP("AccountFields", "Only capitals and digits."));
 }
 
 const char* classNameFault(const QString& text)
 {
-    // It would stand for the whole year group.
-    return isIdentifier(text) && text != u"ALL"
-               ? nullptr
-               : QT_TRANSLATE_NOOP("AccountFields",
-                                   "A class is 1 to 64 capitals and digits, and not ALL.");
+    if (const char* fault =
+            identifierFault(text, QT_TRANSLATE_NOOP("AccountFields", "Only capitals and digits.")))
+        return fault;
+    return text == u"ALL" ? QT_TRANSLATE_NOOP("AccountFields", "ALL means the whole year.")
+                          : nullptr;
 }
 
 const char* admissionNumberFault(const QString& text)
 {
-    return isIdentifier(text.toUpper())
-               ? nullptr
-               : QT_TRANSLATE_NOOP("AccountFields",
-                                   "An admission number is 1 to 64 letters and digits.");
+    return identifierFault(text.toUpper(),
+                           QT_TRANSLATE_NOOP("AccountFields", "Only letters and digits."));
 }
 
 const char* mailAddressFault(const QString& text)
@@ -93,25 +100,24 @@ const char* yearGroupFault(const QString& text)
 {
     return isWholeNumber(text, firstYearGroup, lastYearGroup)
                ? nullptr
-               : QT_TRANSLATE_NOOP("AccountFields", "The year group is a number from 1 to 13.");
+               : QT_TRANSLATE_NOOP("AccountFields", "A number from 1 to 13.");
 }
 
 const char* pointsFault(const QString& text)
 {
     return text.isEmpty() || isWholeNumber(text, 0, mostPoints)
                ? nullptr
-               : QT_TRANSLATE_NOOP("AccountFields", "Points are a whole number below a billion.");
+               : QT_TRANSLATE_NOOP("AccountFields", "999999999 at most.");
 }
 
 const char* chosenPasswordFault(const QString& text)
 {
     if (!isPassword(text))
-        return QT_TRANSLATE_NOOP("AccountFields",
-                                 "A password holds only letters, digits and @ ~ # ! * % = - /.");
+        return QT_TRANSLATE_NOOP("AccountFields", "Only letters, digits and @ ~ # ! * % = - /.");
     if (text.size() < shortestChosenPassword)
-        return QT_TRANSLATE_NOOP("AccountFields", "A new password has 8 characters or more.");
+        return QT_TRANSLATE_NOOP("AccountFields", "8 characters or more, please.");
     if (formulaSigns.contains(text.front()))
-        return QT_TRANSLATE_NOOP("AccountFields", "A password may not begin with = - + or @.");
+        return QT_TRANSLATE_NOOP("AccountFields", "It may not begin with = - + or @.");
     return nullptr;
 }
 

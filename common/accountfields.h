@@ -22,8 +22,9 @@ inline constexpr int mostPoints = 999'999'999;
 [[nodiscard]] bool isMailAddress(const QString& text);
 [[nodiscard]] bool isYearGroup(int year);
 
-// Each says what is wrong with what was typed, in words for whoever typed it, or gives nothing.
-// The words are marked for translation in the context "AccountFields".
+// Each says what is wrong with what was typed, or gives nothing. The words are meant for whoever
+// typed it, and short enough to stand in place of the name of its box; they are marked for
+// translation in the context "AccountFields".
 
 [[nodiscard]] const char* userIdFault(const QString& text);
 [[nodiscard]] const char* classNameFault(const QString& text);

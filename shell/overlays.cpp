@@ -10,6 +10,7 @@ Overlays::Overlays(Stage& stage, const ScreenReset& screens)
     , checkingdetails(stage["checkingdetails"])
     , fadedbackground(stage["fadedbackground"])
     , connectionerror(stage["connectionerror"])
+    , refused(stage["refused"])
     , m_screens(screens)
 {}
 
@@ -41,6 +42,12 @@ void Overlays::flashConnectionError(Duration hold)
 {
     connectionerror.raise().setAlpha(0).fadeTo(
         1, {1s}, [this, hold] { connectionerror.fadeTo(0, {.duration = 1s, .delay = hold}); });
+}
+
+void Overlays::showRefusal(const QString& text)
+{
+    refused["message"].setText(text);
+    showAtOnce(refused);
 }
 
 void Overlays::showAtOnce(Clip& banner, Duration fade)

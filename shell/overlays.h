@@ -2,6 +2,8 @@
 
 #include "platform/timing.h"
 
+class QString;
+
 namespace orv {
 
 class Clip;
@@ -19,6 +21,7 @@ public:
     Clip& checkingdetails;
     Clip& fadedbackground;
     Clip& connectionerror;
+    Clip& refused;
 
     /// fadedbackground takes every tap, whether or not it can be seen.
     void blockInput();
@@ -31,6 +34,8 @@ public:
 
     /// Fades the connection-error banner in, holds it and fades it out.
     void flashConnectionError(Duration hold = 1s);
+    /// Says that the server did not take a form, though it was reached.
+    void showRefusal(const QString& text);
     /// Shows a banner at once, and fades it out after 2 s.
     static void showAtOnce(Clip& banner, Duration fade = 1s);
 

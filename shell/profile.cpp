@@ -1,5 +1,6 @@
 #include "shell/profile.h"
 
+#include "common/accountfields.h"
 #include "common/accountrequests.h"
 #include "common/passwordscrambler.h"
 #include "common/sessionstate.h"
@@ -8,6 +9,7 @@
 #include "platform/stage.h"
 #include "shell/appserver.h"
 #include "shell/charactersets.h"
+#include "shell/fieldproblems.h"
 #include "shell/mainmenu.h"
 #include "shell/overlays.h"
 #include "shell/places.h"
@@ -15,6 +17,11 @@
 #include "shell/shell.h"
 
 namespace orv {
+namespace {
+
+constexpr std::array boxes{"emailaddress", "oldpassword", "newpassword"};
+
+} // namespace
 
 Profile::Profile(const Shell& shell)
     : m_shell(shell)
@@ -47,6 +54,7 @@ void Profile::editprofilebuttonpress()
     m_panel["emailaddress"].setText(m_shell.session.emailaddress);
     m_panel["oldpassword"].setText({});
     m_panel["newpassword"].setText({});
+    fieldproblems::clear(m_panel, boxes);
 }
 
 void Profile::saveeditprofilebuttonpress()
@@ -54,13 +62,23 @@ void Profile::saveeditprofilebuttonpress()
     m_shell.stage.clearFocus();
     // Both password boxes take capitals only.
     const QString oldpassword = m_panel["oldpassword"].text();
-    if (oldpassword != m_shell.session.passwordid.toUpper()) {
-        m_shell.shaker.shake(m_panel["oldpasswordshake"]);
-        return;
-    }
-
     const QString emailaddress = m_panel["emailaddress"].text();
     const QString newpassword = m_panel["newpassword"].text();
+    const bool confirmed = oldpassword == m_shell.session.passwordid.toUpper();
+    fieldproblems::show(m_panel["oldpassword"],
+                        confirmed ? QString() : tr("That is not your current password."));
+    if (!confirmed)
+        m_shell.shaker.shake(m_panel["oldpasswordshake"]);
+    // The address that the server gave stays, whatever rule it was taken by.
+    using namespace accountfields;
+    bool sound = fieldproblems::check(
+        m_panel["emailaddress"],
+        emailaddress == m_shell.session.emailaddress ? nullptr : mailAddressFault(emailaddress));
+    sound &= fieldproblems::check(
+        m_panel["newpassword"], newpassword.isEmpty() ? nullptr : chosenPasswordFault(newpassword));
+    if (!confirmed || !sound)
+        return;
+
     m_shell.overlays.saving.fadeTo(1, {.ease = Ease::Out});
     m_shell.overlays.blockInput();
     m_shell.server.post(
@@ -68,17 +86,19 @@ void Profile::saveeditprofilebuttonpress()
             m_shell.session, emailaddress,
             m_shell.scrambler.scramble(newpassword.isEmpty() ? oldpassword : newpassword)),
         [=, this](const FormReply& reply) {
-            onLoginCompleteeditprofile(reply.success() == u"true", emailaddress, newpassword);
+            onLoginCompleteeditprofile(reply, emailaddress, newpassword);
         });
 }
 
-void Profile::onLoginCompleteeditprofile(bool saved, const QString& emailaddress,
+void Profile::onLoginCompleteeditprofile(const FormReply& reply, const QString& emailaddress,
                                          const QString& newpassword)
 {
     m_shell.overlays.releaseInput();
     m_shell.overlays.saving.fadeTo(0, {.ease = Ease::Out});
-    if (!saved) {
-        m_shell.overlays.flashConnectionError(2s);
+    if (reply.success() != u"true") {
+        if (!fieldproblems::showRefusal(
+                m_panel, reply, {{"emailaddress", "emailaddress"}, {"newpassword", "newpassword"}}))
+            m_shell.overlays.showRefusal(tr("Your profile was not saved. Please try again."));
         return;
     }
 

@@ -5,6 +5,7 @@
 namespace orv {
 
 class Clip;
+class FormReply;
 struct Shell;
 
 /// The form on which a student changes their e-mail address and password.
@@ -23,7 +24,7 @@ signals:
 
 private:
     void saveeditprofilebuttonpress();
-    void onLoginCompleteeditprofile(bool saved, const QString& emailaddress,
+    void onLoginCompleteeditprofile(const FormReply& reply, const QString& emailaddress,
                                     const QString& newpassword);
     void canceleditprofilebuttonpress();
     void bringinqmxlinkagainbuttonpress();

@@ -159,8 +159,11 @@ HttpResponse guarded(Services& services, const HttpRequest& request, const QDate
                qUtf8Printable(peer));
         return refuse(HttpStatus::Forbidden, nullptr);
     } catch (const Refusal& refusal) {
-        qCInfo(serverLog, "%s refused for %s: %s", route.path,
-               qUtf8Printable(whoIs(services, caller, peer)), refusal.what());
+        // A field's reason is short, and needs the field's name beside it.
+        const QString field = refusal.field().isEmpty() ? QString() : refusal.field() + ": ";
+        qCInfo(serverLog, "%s refused for %s: %s%s", route.path,
+               qUtf8Printable(whoIs(services, caller, peer)), qUtf8Printable(field),
+               refusal.what());
         return refuse(HttpStatus::BadRequest, &refusal);
     } catch (const std::exception& error) {
         qCWarning(serverLog, "%s failed for %s: %s", route.path,

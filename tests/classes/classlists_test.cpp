@@ -160,6 +160,8 @@ private slots:
         app.tap("addastudentmenu/savebutton", 100ms);
         QCOMPARE(app.frame("addastudentmenu/useridshake"), 1);
         QCOMPARE(app.frame("addastudentmenu/admissionshake"), 2);
+        QCOMPARE(app.text("addastudentmenu/adminnumber/caption"), "Please fill this in.");
+        QCOMPARE(app.text("addastudentmenu/userid/caption"), "User id");
         app.screenshot("add-incomplete");
 
         app.fill("addastudentmenu/classname", "10a");
@@ -169,8 +171,19 @@ private slots:
         for (const char* refusal : {"success=false", "success=", "<html>"}) {
             app.tap("addastudentmenu/savebutton");
             app.network.take(path::createStudent).replyRaw(refusal);
-            QVERIFY(app.shows("erroruploading") && app.shows("addastudentmenu/savebutton"));
+            QVERIFY(app.shows("refused") && app.shows("addastudentmenu/savebutton"));
+            QVERIFY(!app.shows("connectionerror"));
+            QCOMPARE(app.text("addastudentmenu/adminnumber/caption"), "Admission number");
         }
+        app.wait(3s);
+        app.tap("addastudentmenu/savebutton");
+        app.network.take(path::createStudent)
+            .replyRaw("success=false&field=userid&reason=The%20school%20has%20this%20user%20id"
+                      "%20already.");
+        QCOMPARE(app.text("addastudentmenu/userid/caption"),
+                 "The school has this user id already.");
+        QVERIFY(!app.shows("refused"));
+        app.screenshot("add-taken");
 
         app.tap("addastudentmenu/savebutton");
         app.tap("addastudentmenu/savebutton");
@@ -212,13 +225,21 @@ private slots:
             app.fill("editasinglestudent/yeargroup", year);
             app.tap("editasinglestudent/savebutton");
             QVERIFY(app.network.isEmpty());
+            QCOMPARE(app.text("editasinglestudent/yeargroup/caption"), "A number from 1 to 13.");
         }
         app.fill("editasinglestudent/yeargroup", "08");
         app.fill("editasinglestudent/password", "new-two/2");
         app.fill("editasinglestudent/emailaddress", "o'neil.x@st-marys.sch.uk");
         app.tap("editasinglestudent/savebutton");
+        QCOMPARE(app.text("editasinglestudent/yeargroup/caption"), "Year group, 1 to 13");
         app.network.take(path::saveStudent).reply("success", "perhaps");
+        QVERIFY(app.shows("refused") && !app.shows("connectionerror"));
+        app.wait(3s);
+        app.tap("editasinglestudent/savebutton");
+        app.network.take(path::saveStudent).fail();
+        app.wait(1500ms);
         QVERIFY(app.shows("connectionerror"));
+        app.wait(3s);
 
         app.tap("editasinglestudent/savebutton");
         const Posted save = app.network.take(path::saveStudent);
@@ -239,6 +260,80 @@ private slots:
         QVERIFY(app.rows("editastudentmenu").isEmpty());
         app.fill("editastudentmenu/studentname", "");
         QCOMPARE(app.row("editastudentmenu", 0).objectName(), "nostudents");
+    }
+
+    void eachBoxSaysWhatIsWrongBeforeTheFormIsSent_data()
+    {
+        QTest::addColumn<StageDriver::Pointer>("pointer");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("mended");
+        const auto row = [](const char* name, const char* form, const char* box,
+                            const QString& typed, const char* problem, const QString& mended) {
+            for (const StageDriver::Pointer pointer :
+                 {StageDriver::Pointer::Mouse, StageDriver::Pointer::Touch}) {
+                const bool touch = pointer == StageDriver::Pointer::Touch;
+                QTest::newRow(qPrintable(name + QString(touch ? ", by touch" : "")))
+                    << pointer << form << box << typed << problem << mended;
+            }
+        };
+        const char* add = "addastudentmenu";
+        const char* edit = "editasinglestudent";
+        row("new: two dots", add, "emailaddress", "a..b@school.org",
+            "That is not an e-mail address.", "a.b@school.org");
+        row("new: Year 14", add, "yeargroup", "14", "A number from 1 to 13.", "9");
+        row("new: the whole year", add, "classname", "ALL", "ALL means the whole year.", "10A");
+        row("edit: two dots", edit, "emailaddress", "k..han@school.org",
+            "That is not an e-mail address.", "");
+        row("edit: short password", edit, "password", "ABC123", "8 characters or more, please.",
+            "ABC12345");
+        row("edit: formula", edit, "password", "=ABCDEFG", "It may not begin with = - + or @.",
+            "A=BCDEFG");
+        row("edit: long user id", edit, "userid", QString(65, u'A'), "64 characters at most.",
+            QString(64, u'A'));
+    }
+
+    void eachBoxSaysWhatIsWrongBeforeTheFormIsSent()
+    {
+        QFETCH(StageDriver::Pointer, pointer);
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, problem);
+        QFETCH(QString, mended);
+        TestApp app;
+        app.use(pointer);
+        if (form == u"addastudentmenu") {
+            openItem(app, "addastudent");
+            app.fill(form + "/userid", "DAN");
+            app.fill(form + "/classname", "10A");
+            app.fill(form + "/yeargroup", "10");
+            app.fill(form + "/adminnumber", "7");
+        } else {
+            openItem(app, "editastudent");
+            answerSearch(app);
+            app.tapRow("editastudentmenu", "XABY");
+        }
+        const QString name = app.text(form + '/' + box + "/caption");
+        app.fill(form + '/' + box, typed);
+        app.tap(form + "/savebutton");
+        QVERIFY(app.network.isEmpty());
+        QCOMPARE(app.text(form + '/' + box + "/caption"), problem);
+        QCOMPARE(app.item(form + '/' + box).property("problem").toString(), problem);
+        app.screenshot(QString("problem-%1-%2").arg(form, box));
+
+        // Mended, it is sent, and a box that the server names says why beside it.
+        app.fill(form + '/' + box, mended);
+        app.tap(form + "/savebutton");
+        QCOMPARE(app.text(form + '/' + box + "/caption"), name);
+        const Posted sent =
+            app.network.take(form == u"addastudentmenu" ? path::createStudent : path::saveStudent);
+        sent.replyRaw("success=false&field=classname&reason=Taken.");
+        app.wait();
+        QCOMPARE(app.text(form + "/classname/caption"), "Taken.");
+        QVERIFY(!app.shows("refused") && !app.shows("connectionerror"));
     }
 
     void aLongListBuildsOnlyTheRowsInView()

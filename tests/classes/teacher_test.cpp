@@ -46,6 +46,19 @@ private slots:
         app.fill("addastudentmenu/adminnumber", "9001");
         app.tap("addastudentmenu/savebutton");
         Login student{m_server.teacher().school, "NEWCOMER", app.text("addastudentmenu/password")};
+        // The server alone knows the ids that are taken, and says which box is wrong.
+        app.tap("addastudentmenu/createanotherbutton");
+        for (const auto& [box, typed] : {std::pair("userid", "NEWCOMER"),
+                                         {"classname", "10A"},
+                                         {"yeargroup", "10"},
+                                         {"adminnumber", "9002"}})
+            app.fill(QString("addastudentmenu/") + box, typed);
+        app.tap("addastudentmenu/savebutton");
+        QCOMPARE(app.text("addastudentmenu/userid/caption"),
+                 "The school has this user id already.");
+        QVERIFY(!app.shows("refused") && !app.shows("connectionerror"));
+        app.screenshot("real-add-taken");
+        app.tap("addastudentmenu/cancelbutton");
         app.logOut();
         app.signIn(student);
         QVERIFY(topicsOnOffer(app).contains(firstTopicName));

@@ -32,15 +32,17 @@ private slots:
         submitProfile(app, "wrong");
         QVERIFY(app.network.isEmpty());
         QCOMPARE(app.frame("editingprofile/oldpasswordshake"), 2);
+        QCOMPARE(app.text("editingprofile/oldpassword/caption"),
+                 "That is not your current password.");
         app.screenshot("profile");
 
         // What a school's address or a password holds is kept as typed.
         app.fill("editingprofile/emailaddress", "a-jones+maths@st-marys.sch.uk");
-        submitProfile(app, "secret1", "fresh-2");
+        submitProfile(app, "secret1", "fresh-22");
         const Posted save = app.network.take(path::saveProfile);
         QCOMPARE(save.fields(), QStringList({"schoolid=7", "userid=U42",
                                              "emailaddress=a-jones+maths@st-marys.sch.uk",
-                                             "newpassword=" + TestApp::scrambled("FRESH-2")}));
+                                             "newpassword=" + TestApp::scrambled("FRESH-22")}));
         app.tap("cancelbutton");
         QVERIFY(app.shows("editingprofile") && app.shows("saving"));
         app.screenshot("profile-saving");
@@ -52,8 +54,9 @@ private slots:
         QCOMPARE(app.text("editingprofile/emailaddress"), "a-jones+maths@st-marys.sch.uk");
         submitProfile(app, "SECRET1");
         QVERIFY(app.network.isEmpty());
-        submitProfile(app, "fresh-2");
-        QCOMPARE(app.network.take(path::saveProfile)["newpassword"], TestApp::scrambled("FRESH-2"));
+        submitProfile(app, "fresh-22");
+        QCOMPARE(app.network.take(path::saveProfile)["newpassword"],
+                 TestApp::scrambled("FRESH-22"));
     }
 
     void aRefusedOrFailedSaveLeavesTheFormOpen()
@@ -62,22 +65,76 @@ private slots:
         app.signInAsStudent();
         app.tap("editprofile");
         for (const bool connected : {true, false}) {
-            submitProfile(app, "SECRET1", "FRESH2");
+            submitProfile(app, "SECRET1", "FRESH234");
             const Posted save = app.network.take(path::saveProfile);
-            connected ? save.replyRaw("") : save.fail();
+            connected ? save.replyRaw("success=false") : save.fail();
             app.wait(1500ms);
-            QVERIFY(app.shows("connectionerror") && !app.shows("saving"));
+            // Reached, the server refused: that is no fault of the network.
+            QCOMPARE(app.shows("connectionerror"), !connected);
+            QCOMPARE(app.shows("refused"), connected);
+            QVERIFY(!app.shows("saving"));
             app.wait(3s);
         }
+        submitProfile(app, "SECRET1", "FRESH234");
+        app.network.take(path::saveProfile)
+            .replyRaw("success=false&field=newpassword&reason=Not%20this%20one.");
+        QCOMPARE(app.text("editingprofile/newpassword/caption"), "Not this one.");
+        QVERIFY(app.shows("editingprofile") && !app.shows("refused"));
 
         app.tap("editingprofile/shownewpassword", 999ms);
         QVERIFY(app.shows("editingprofile/newpasswordshow"));
-        QCOMPARE(app.text("editingprofile/newpasswordshow"), "FRESH2");
+        QCOMPARE(app.text("editingprofile/newpasswordshow"), "FRESH234");
         app.wait(1ms);
         QVERIFY(!app.shows("editingprofile/newpasswordshow"));
 
         app.tap("cancelbutton");
         QVERIFY(!app.shows("editingprofile") && app.shows("logout"));
+    }
+
+    void eachBoxSaysWhatIsWrongBeforeTheProfileIsSent_data()
+    {
+        QTest::addColumn<StageDriver::Pointer>("pointer");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("problem");
+        for (const StageDriver::Pointer pointer :
+             {StageDriver::Pointer::Mouse, StageDriver::Pointer::Touch}) {
+            const QString by = pointer == StageDriver::Pointer::Touch ? ", by touch" : "";
+            const auto row = [&](const char* name, const char* box, const char* typed,
+                                 const char* problem) {
+                QTest::newRow(qPrintable(name + by)) << pointer << box << typed << problem;
+            };
+            row("dot before @", "emailaddress", "a.jones.@hillside.sch.uk",
+                "That is not an e-mail address.");
+            row("one character", "newpassword", "1", "8 characters or more, please.");
+            row("formula", "newpassword", "=A1*B1*22", "It may not begin with = - + or @.");
+            row("minus first", "newpassword", "-ABCDEFG", "It may not begin with = - + or @.");
+            row("at first", "newpassword", "@ABCDEFG", "It may not begin with = - + or @.");
+        }
+    }
+
+    void eachBoxSaysWhatIsWrongBeforeTheProfileIsSent()
+    {
+        QFETCH(StageDriver::Pointer, pointer);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, problem);
+        TestApp app;
+        app.use(pointer);
+        app.signInAsStudent({{"email", "a.jones..old@hillside.sch.uk"}});
+        app.tap("editprofile");
+        app.fill("editingprofile/" + box, typed);
+        submitProfile(app, "SECRET1", box == u"newpassword" ? typed : QString());
+        QVERIFY(app.network.isEmpty());
+        QCOMPARE(app.text("editingprofile/" + box + "/caption"), problem);
+        app.screenshot("profile-problem-" + box);
+
+        // The address that the server holds goes back as it is, whatever it looks like.
+        app.fill("editingprofile/emailaddress", "a.jones..old@hillside.sch.uk");
+        submitProfile(app, "SECRET1", "A=B-C@D1");
+        QCOMPARE(app.network.take(path::saveProfile)["emailaddress"],
+                 "a.jones..old@hillside.sch.uk");
+        QCOMPARE(app.text("editingprofile/newpassword/caption"), "New password, if you want one");
     }
 
     void theCentralAccountScreenDecidesWhichPasswordIsCurrent()

@@ -12,6 +12,8 @@ Rectangle {
     property alias font: input.font
     // Its accessible name.
     property string name
+    // What is wrong with what it holds, or nothing.
+    property string problem
     property string icon
     property bool secret: false
     // What is shown, muted, while the box is empty and can be typed in.
@@ -34,7 +36,7 @@ Rectangle {
     radius: 12
     color: editable ? Theme.card : Theme.band
     border.width: input.activeFocus ? 2 : 1
-    border.color: input.activeFocus ? Theme.brand : editable ? Theme.outline : Theme.line
+    border.color: problem ? Theme.wrong : input.activeFocus ? Theme.brand : editable ? Theme.outline : Theme.line
 
     Icon {
         x: 15
@@ -91,13 +93,18 @@ Rectangle {
         selectByMouse: true
 
         Keys.forwardTo: [field]
-        onTextEdited: field.edited()
+        // What was wrong may be mended now; it is checked again when the form is sent.
+        onTextEdited: {
+            field.problem = "";
+            field.edited();
+        }
         // Unlike the active focus, this stays while another window is in front.
         onFocusChanged: focus ? field.focusedIn() : field.focusedOut()
         onActiveFocusChanged: if (!activeFocus && Window.activeFocusItem) focus = false
 
         Accessible.role: Accessible.EditableText
         Accessible.name: field.name
+        Accessible.description: field.problem
         Accessible.passwordEdit: field.secret
     }
 }

@@ -15,10 +15,8 @@ Item {
         objectName: "connectionerror"
         Banner { icon: "cloud_off"; text: qsTr("That did not get through. Please try again.") }
     }
-    Fading {
-        objectName: "erroruploading"
-        Banner { text: qsTr("The student could not be added. The user id may be taken already.") }
-    }
+    // A form that the server did not take, with the form's own words.
+    Fading { objectName: "refused"; Banner {} }
     Fading {
         objectName: "setuperroruploading"
         Banner { text: qsTr("This student's account is not set up yet, so no marks can be entered.") }

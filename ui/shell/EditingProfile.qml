@@ -59,7 +59,13 @@ Sheet {
         icon: "visibility"
         text: qsTr("Show the new password")
     }
-    Caption { x: 17; y: 474; width: 446; text: qsTr("Passwords are made of letters, digits and @ ~ # ! * % = - /.") }
+    Caption {
+        x: 17
+        y: 474
+        width: 446
+        height: 44
+        text: qsTr("A new password has 8 characters or more: letters, digits and @ ~ # ! * % = - /, but not = - or @ first.")
+    }
 
     Button {
         objectName: "qmxlink"
