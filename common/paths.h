@@ -30,6 +30,8 @@ inline constexpr char adminJob[] = "/ORV2/ORVadmincontrol.php";
 // Homework
 inline constexpr char setHomework[] = "/ORV2/ORVENsethomework.php";
 inline constexpr char clearHomework[] = "/ORV2/ORVENclearsethomework.php";
+inline constexpr char lastSetHomework[] = "/ORV2/ORVENlastsethomework.php";
+inline constexpr char currentHomework[] = "/ORV2/ORVENcurrenthomework.php";
 
 // Gap analysis
 inline constexpr char gapSheetList[] = "/ORV2/ORVENgapdetail3secure.php";

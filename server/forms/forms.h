@@ -43,7 +43,13 @@ namespace orv::server::forms {
 
 // homework.cpp
 [[nodiscard]] QString setHomework(Call& call);
+/// What clearHomework() would withdraw from the same students, for the teacher to confirm.
+[[nodiscard]] QString lastSetHomework(Call& call);
 [[nodiscard]] QString clearHomework(Call& call);
+/// The signed-in student's task lists as they stand, as the sign-in reply gives them.
+[[nodiscard]] QString currentHomework(Call& call);
+/// The members `homework` and `homeworkall` of a reply.
+[[nodiscard]] std::vector<LooseValue::Member> homeworkLists(Sql& sql, Id student);
 
 // gapsheets.cpp
 [[nodiscard]] QString gapSheetList(Call& call);
@@ -59,6 +65,8 @@ namespace orv::server::forms {
 [[nodiscard]] QString emailExport(Call& call);
 
 inline constexpr char done[] = "true";
+/// Stands for an empty list or text, since the app skips a member that is really empty.
+inline constexpr char none[] = "2000";
 inline constexpr char notRecognised[] = "Login details not recognised.";
 inline constexpr char otherSettings[] =
     "This device's settings do not match the server. Please ask "

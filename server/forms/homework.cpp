@@ -1,7 +1,9 @@
 #include "server/forms/forms.h"
 
+#include "server/reports/reports.h"
 #include "server/storage/tasks.h"
 
+#include <map>
 #include <set>
 
 namespace orv::server::forms {
@@ -32,7 +34,40 @@ std::vector<Id> readStudents(const Call& call, Sql& sql)
     return {students.begin(), students.end()};
 }
 
+/// Each item names its task, so that the app can tell when one of them is withdrawn.
+QString listOf(const std::vector<std::pair<Id, TaskItem>>& items)
+{
+    if (items.empty())
+        return none;
+    return jsonList(items, [](const std::pair<Id, TaskItem>& item) -> Members {
+        const auto& [task, each] = item;
+        return {{"activity", traits(each.kind).homeworkLabel},
+                {"id", QString::number(each.record)},
+                {"task", QString::number(task)}};
+    });
+}
+
 } // namespace
+
+Members homeworkLists(Sql& sql, Id student)
+{
+    std::vector<std::pair<Id, TaskItem>> latest;
+    std::vector<std::pair<Id, TaskItem>> all;
+    for (const Id task : tasks::of(sql, student)) {
+        latest.clear();
+        for (const TaskItem& item : tasks::withId(sql, task).items)
+            latest.emplace_back(task, item);
+        all.insert(all.end(), latest.begin(), latest.end());
+    }
+    return {{"homework", listOf(latest)}, {"homeworkall", listOf(all)}};
+}
+
+QString currentHomework(Call& call)
+{
+    return LooseValue::object(
+               call.read([&](Sql& sql) { return homeworkLists(sql, call.caller.account); }))
+        .toJson();
+}
 
 QString setHomework(Call& call)
 {
@@ -42,6 +77,21 @@ QString setHomework(Call& call)
         tasks::set(sql, task, readStudents(call, sql));
     });
     return done;
+}
+
+QString lastSetHomework(Call& call)
+{
+    return call.read([&](Sql& sql) {
+        std::map<Id, int, std::greater<>> students;
+        for (const Id student : readStudents(call, sql)) {
+            if (const std::optional<Id> task = tasks::latest(sql, student))
+                ++students[*task];
+        }
+        return jsonList(students, [&](const std::pair<const Id, int>& task) -> Members {
+            return {{"name", reports::taskHeading(tasks::withId(sql, task.first))},
+                    {"students", task.second}};
+        });
+    });
 }
 
 QString clearHomework(Call& call)

@@ -5,25 +5,11 @@
 #include "server/calendar.h"
 #include "server/log.h"
 #include "server/storage/progress.h"
-#include "server/storage/tasks.h"
 
 #include <thread>
 
 namespace orv::server::forms {
 namespace {
-
-/// Stands for an empty list or text, since the app skips a member that is really empty.
-constexpr char none[] = "2000";
-
-QString homeworkOf(const std::vector<TaskItem>& items)
-{
-    if (items.empty())
-        return none;
-    return jsonList(items, [](const TaskItem& item) -> Members {
-        return {{"activity", traits(item.kind).homeworkLabel},
-                {"id", QString::number(item.record)}};
-    });
-}
 
 Members courseworkOf(Sql& sql, const Account& account)
 {
@@ -33,15 +19,8 @@ Members courseworkOf(Sql& sql, const Account& account)
         members.emplace_back(QString("datajson%1").arg(number(kind)),
                              book.isEmpty() ? QString(none) : book.toJson());
     }
-
-    std::vector<TaskItem> latest;
-    std::vector<TaskItem> all;
-    for (const Id task : tasks::of(sql, account.id)) {
-        latest = tasks::withId(sql, task).items;
-        all.insert(all.end(), latest.begin(), latest.end());
-    }
-    members.emplace_back("homework", homeworkOf(latest));
-    members.emplace_back("homeworkall", homeworkOf(all));
+    const Members homework = homeworkLists(sql, account.id);
+    members.insert(members.end(), homework.begin(), homework.end());
     return members;
 }
 

@@ -37,11 +37,6 @@ QString topicOf(const Task& task)
     return record ? record->topic : "Homework";
 }
 
-QString headingOf(const Task& task)
-{
-    return topicOf(task) + " · set " + dateCell(task.setAt, "").text;
-}
-
 QString questionOf(const TaskItem& item)
 {
     const BankRecord* record = bankRecord(item.kind, item.record);
@@ -80,7 +75,7 @@ struct Totals
 QList<Table> taskTables(Sql& sql, const Task& task, const std::vector<Account>& students,
                         Totals& totals)
 {
-    Table marks{headingOf(task),
+    Table marks{taskHeading(task),
                 {{"Student", Column::Label}, {"Answered", Column::Number}, {"Score", Column::Bar}}};
     std::vector<Tally> byItem(task.items.size());
     for (const Account& student : students) {
@@ -108,6 +103,11 @@ QList<Table> taskTables(Sql& sql, const Task& task, const std::vector<Account>& 
 }
 
 } // namespace
+
+QString taskHeading(const Task& task)
+{
+    return topicOf(task) + " · set " + dateCell(task.setAt, "").text;
+}
 
 Report lastTaskResults(Sql& sql, const Call& call)
 {
@@ -163,7 +163,7 @@ Report allTaskResults(Sql& sql, const Call& call)
                "No homework has been set for these students."};
     for (const auto& [id, entry] : byTask) {
         const auto& [task, totals] = entry;
-        list.rows.push_back({headingOf(task) + " by " + task.setBy, totals.finished(),
+        list.rows.push_back({taskHeading(task) + " by " + task.setBy, totals.finished(),
                              scoreCell(totals.tally, Scale::Activities, "Not done")});
     }
     return {"All homework tasks",
@@ -185,7 +185,10 @@ Report ownTaskResults(Sql& sql, const Call& call)
         const Task task = tasks::withId(sql, id);
         const Attempt attempt(sql, student.id, task);
         totals.add(attempt);
-        Table table{headingOf(task), columns};
+        // Still shown for the marks that it earned, but no longer to be done.
+        Table table{taskHeading(task)
+                        + (tasks::isWithdrawn(sql, student.id, id) ? " · withdrawn" : ""),
+                    columns};
         for (std::size_t i = 0; i < task.items.size(); ++i) {
             const TaskItem& item = task.items[i];
             table.rows.push_back(

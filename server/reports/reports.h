@@ -3,6 +3,10 @@
 #include "server/call.h"
 #include "server/reports/report.h"
 
+namespace orv::server {
+struct Task;
+} // namespace orv::server
+
 /// The reports behind the app's pages. Each reads the page's query from the call, and throws a
 /// `Refusal` for one that names nothing that the caller may see.
 namespace orv::server::reports {
@@ -23,6 +27,8 @@ namespace orv::server::reports {
 [[nodiscard]] Report lastTaskResults(Sql& sql, const Call& call);
 [[nodiscard]] Report allTaskResults(Sql& sql, const Call& call);
 [[nodiscard]] Report ownTaskResults(Sql& sql, const Call& call);
+/// How the pages name a task: its topic and the day that it was set.
+[[nodiscard]] QString taskHeading(const Task& task);
 
 // gapresults.cpp
 [[nodiscard]] Report classGapResults(Sql& sql, const Call& call);

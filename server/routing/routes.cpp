@@ -39,8 +39,10 @@ std::span<const FormRoute> formRoutes()
         {path::adminJob,          {Staff},         forms::adminJob,        var1,
          "The job could not be run. Please log out, sign in and try again."},
 
-        {path::setHomework,   {Staff}, forms::setHomework,   var1},
-        {path::clearHomework, {Staff}, forms::clearHomework, var1},
+        {path::setHomework,     {Staff}, forms::setHomework,     var1},
+        {path::lastSetHomework, {Staff}, forms::lastSetHomework, var1},
+        {path::clearHomework,   {Staff}, forms::clearHomework,   var1},
+        {path::currentHomework, {Students}, forms::currentHomework, var1},
 
         {path::gapSheetList,        {SignedIn}, forms::gapSheetList,        var1},
         // The app would take "false" for JSON, and open a sheet without rows.

@@ -15,18 +15,23 @@ Id set(Sql& sql, const Task& task, const std::vector<Id>& students)
     return id;
 }
 
+std::optional<Id> latest(Sql& sql, Id student)
+{
+    return sql.one("SELECT task FROM assignments WHERE account = ? AND withdrawn = 0"
+                   " ORDER BY task DESC LIMIT 1",
+                   {student}, &Row::id);
+}
+
 void clearLatest(Sql& sql, Id student)
 {
-    const std::optional<Id> latest = sql.one("SELECT task FROM assignments WHERE account = ?"
-                                             " AND withdrawn = 0 ORDER BY task DESC LIMIT 1",
-                                             {student}, &Row::id);
-    if (!latest)
+    const std::optional<Id> task = latest(sql, student);
+    if (!task)
         return;
     sql.run("UPDATE assignments SET withdrawn = 1 WHERE account = ? AND task = ?",
-            {student, *latest});
+            {student, *task});
     sql.run("DELETE FROM assignments WHERE account = ? AND task = ?"
             " AND NOT EXISTS (SELECT 1 FROM task_marks WHERE account = ? AND task = ?)",
-            {student, *latest, student, *latest});
+            {student, *task, student, *task});
 }
 
 Task withId(Sql& sql, Id id)
@@ -53,6 +58,14 @@ std::vector<Id> withResults(Sql& sql, Id student)
 {
     return sql.all("SELECT task FROM assignments WHERE account = ? ORDER BY task", {student},
                    &Row::id);
+}
+
+bool isWithdrawn(Sql& sql, Id student, Id task)
+{
+    return sql.one("SELECT withdrawn FROM assignments WHERE account = ? AND task = ?",
+                   {student, task}, &Row::number)
+               .value_or(0)
+           == 1;
 }
 
 void recordMark(Sql& sql, Id student, const TaskItem& item, int mark)

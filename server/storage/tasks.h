@@ -23,6 +23,8 @@ struct Task
 namespace tasks {
 
 Id set(Sql& sql, const Task& task, const std::vector<Id>& students);
+/// The latest task that the student still has: the one that clearLatest() would withdraw.
+[[nodiscard]] std::optional<Id> latest(Sql& sql, Id student);
 /// Withdraws the latest task that the student still has. The marks that it has earned stay in the
 /// results; a task without any is forgotten.
 void clearLatest(Sql& sql, Id student);
@@ -32,6 +34,7 @@ void clearLatest(Sql& sql, Id student);
 [[nodiscard]] std::vector<Id> of(Sql& sql, Id student);
 /// Those and the withdrawn tasks that hold marks: what the results show. Oldest first.
 [[nodiscard]] std::vector<Id> withResults(Sql& sql, Id student);
+[[nodiscard]] bool isWithdrawn(Sql& sql, Id student, Id task);
 
 /// Gives the mark to each of the tasks that the student has to do that holds the item. So a task
 /// counts only what was answered after it was set and before it was withdrawn.

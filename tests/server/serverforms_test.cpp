@@ -1,5 +1,8 @@
 #include "tests/server/testserver.h"
 
+#include "bank/bankrecord.h"
+#include "server/storage/markbook.h"
+
 #include <QTest>
 
 using namespace orv;
@@ -342,18 +345,28 @@ private slots:
     void homeworkCountsAnswersGivenAfterItWasSet()
     {
         TestServer server;
-        const QString first = R"({"activity":"Matching","id":"9"})";
-        const QString second =
-            R"({"activity":"True or false","id":"1"},{"activity":"True or false","id":"2"})";
+        // Each item names the task that it belongs to, the first set being task 1.
+        const auto itemsOf = [](int task, const QStringList& items) {
+            QStringList named;
+            for (const QString& item : items)
+                named << QString(R"({%1,"task":"%2"})").arg(item).arg(task);
+            return named.join(',');
+        };
+        const QString first = R"("activity":"Matching","id":"9")";
+        const QStringList second{R"("activity":"True or false","id":"1")",
+                                 R"("activity":"True or false","id":"2")"};
         const FormField both{"studentarray",
                              QString(R"([%1,"%2"])").arg(server.ann.id).arg(server.ben.id)};
+        const FormField annAlone{"studentarray", QString::number(server.ann.id).prepend('[') + ']'};
         server.save(server.ben, 1, 1);
-        for (const QString& items : {first, second})
-            QCOMPARE(server.post(server.teacher, path::setHomework,
-                                 {{"homeworkarray", '[' + items + ']'}, both}),
-                     "true");
-        QCOMPARE(server.signIn("ANN")["homework"].text(), '[' + second + ']');
-        QCOMPARE(server.signIn("ANN")["homeworkall"].text(), '[' + first + ',' + second + ']');
+        for (const QStringList& items : {QStringList{first}, second})
+            QCOMPARE(
+                server.post(server.teacher, path::setHomework,
+                            {{"homeworkarray", '[' + ('{' + items.join("},{") + '}') + ']'}, both}),
+                "true");
+        QCOMPARE(server.signIn("ANN")["homework"].text(), '[' + itemsOf(2, second) + ']');
+        QCOMPARE(server.signIn("ANN")["homeworkall"].text(),
+                 '[' + itemsOf(1, {first}) + ',' + itemsOf(2, second) + ']');
         QCOMPARE(server.signIn("CAT")["homework"].text(), "2000");
 
         server.save(server.ann, 1, 1);
@@ -367,20 +380,40 @@ private slots:
             server.read(server.teacher, page::allTaskResults, year).contains("ANN 10A 1 of 2 50%"));
         QVERIFY(server.read(server.ann, page::ownTaskResults).contains("1 of 2 finished 50%"));
 
+        // Before clearing, the teacher learns what would go, and from how many of the students.
+        const QString today = QLocale::c().toString(server.now.toLocalTime().date(), u"d MMM yyyy");
+        const LooseValue toGo = server.ask(server.teacher, path::lastSetHomework, {both});
+        QCOMPARE(toGo.toJson(), QString(R"([{"name":"%1 · set %2","students":2}])")
+                                    .arg(bankRecord(ActivityKind::TrueOrFalse, 1)->topic, today));
+        QCOMPARE(server.post(server.teacher, path::lastSetHomework,
+                             {{"studentarray", QString::number(server.cat.id).prepend('[') + ']'}}),
+                 "[]");
+
         // Clearing withdraws the task, and what was earned on it stays in the results. Nor does
         // a withdrawn task count what is answered later.
         QCOMPARE(server.post(server.teacher, path::clearHomework, {both}), "true");
-        QCOMPARE(server.signIn("ANN")["homework"].text(), '[' + first + ']');
-        QCOMPARE(server.signIn("ANN")["homeworkall"].text(), '[' + first + ']');
+        QCOMPARE(server.signIn("ANN")["homework"].text(), '[' + itemsOf(1, {first}) + ']');
+        QCOMPARE(server.signIn("ANN")["homeworkall"].text(), '[' + itemsOf(1, {first}) + ']');
+        // A student still signed in can ask for the lists as they now stand.
+        QCOMPARE(server.post(server.ann, path::currentHomework),
+                 LooseValue::object({{"homework", '[' + itemsOf(1, {first}) + ']'},
+                                     {"homeworkall", '[' + itemsOf(1, {first}) + ']'}})
+                     .toJson());
         server.save(server.ann, 2, 1);
         const QString cleared = server.read(server.teacher, page::lastTaskResults, year);
         QVERIFY2(cleared.contains("ANN 2 of 2 50% 1 0") && cleared.contains("BEN 0 of 1 Not done"),
                  qPrintable(cleared));
-        QVERIFY(server.read(server.ann, page::ownTaskResults).contains("1 of 2 finished 50%"));
+        const QString own = server.read(server.ann, page::ownTaskResults);
+        QVERIFY2(own.contains("1 of 2 finished 50%") && own.contains(" · withdrawn")
+                     && own.count("withdrawn") == 1,
+                 qPrintable(own));
 
         // The next clear takes the task before it; one without marks leaves nothing behind.
+        QCOMPARE(server.post(server.teacher, path::clearHomework, {annAlone}), "true");
         QCOMPARE(server.post(server.teacher, path::clearHomework, {both}), "true");
         QCOMPARE(server.signIn("ANN")["homework"].text(), "2000");
+        QCOMPARE(server.post(server.ann, path::currentHomework),
+                 R"({"homework":"2000","homeworkall":"2000"})");
         QVERIFY(server.read(server.teacher, page::allTaskResults, year).contains("BEN 10A 0 of 0"));
     }
 
