@@ -29,6 +29,7 @@ GapSheet::GapSheet(const Shell& shell)
     , m_savebutton(shell.stage["savebutton"])
     , m_rows(m_panel["scrollPaneworm"])
     , m_feedForward(shell)
+    , m_unsaved(shell.stage["unsavedmarks"])
 {
     m_panel["backtomenu"].wire([this] { backtomenubuttonpressgap(); });
     m_rows.wire([this](int row, const QString&) { feedforwardbuttonpress(row); });
@@ -36,11 +37,23 @@ GapSheet::GapSheet(const Shell& shell)
     connect(&m_rows, &ScrollList::boxEdited, this, &GapSheet::onBoxEdited);
     connect(&m_rows, &ScrollList::boxLeft, this, &GapSheet::datacolourcode);
     connect(&m_feedForward, &FeedForward::left, this, &GapSheet::slideIn);
+    m_unsaved["nobutton"].wire([this] { m_unsaved.setVisible(false); });
+    m_unsaved["leavebutton"].wire([this] {
+        m_unsaved.setVisible(false);
+        leave();
+    });
+    m_unsaved["savebutton"].wire([this] {
+        m_unsaved.setVisible(false);
+        m_leaveOnSave = true;
+        savegapanalysisbuttonpress();
+    });
 }
 
 void GapSheet::open(const OpenSheet& sheet)
 {
     m_sheet = sheet;
+    m_saved = outcomesOf(sheet.questions);
+    m_leaveOnSave = false;
     QList<ListRow> rows;
     std::ranges::transform(sheet.questions, std::back_inserter(rows), rowOf);
     m_rows.setRows(rows);
@@ -89,28 +102,39 @@ void GapSheet::savegapanalysisbuttonpress()
                  .arg(question.questionno.isEmpty() ? QString::number(*row + 1)
                                                     : question.questionno,
                       question.datavalue));
+        m_leaveOnSave = false;
         return;
     }
     m_shell.overlays.blockInput();
     m_shell.stage.clearFocus();
     m_shell.overlays.saving.setAlpha(0).fadeTo(1, {1s});
+    const GapOutcomes outcomes = outcomesOf(m_sheet.questions);
     m_shell.server.post(
-        request::saveGapSheet(m_shell.session, m_sheet.gapid, m_sheet.student,
-                              outcomesOf(m_sheet.questions)),
-        [this](const FormReply& reply) { ongapLoaderCompletestudentsave(reply); },
-        [this] { m_shell.overlays.showFailure(); });
+        request::saveGapSheet(m_shell.session, m_sheet.gapid, m_sheet.student, outcomes),
+        [this, outcomes](const FormReply& reply) {
+            if (reply.success() == u"true")
+                m_saved = outcomes;
+            ongapLoaderCompletestudentsave(reply);
+        },
+        [this] {
+            m_leaveOnSave = false;
+            m_shell.overlays.showFailure();
+        });
 }
 
 void GapSheet::ongapLoaderCompletestudentsave(const FormReply& reply)
 {
     m_shell.overlays.releaseInput();
     m_shell.overlays.saving.setAlpha(1).fadeTo(0, {1s});
+    const bool leaving = std::exchange(m_leaveOnSave, false);
 
     if (reply.success() != u"true")
         warn(tr("The marks were not saved. Please try again."));
     else if (m_sheet.questions.size() > mostGapQuestions)
         warn(tr("Only the first %1 marks were saved. The later rows were not.")
                  .arg(mostGapQuestions));
+    else if (leaving)
+        leave();
 }
 
 void GapSheet::warn(const QString& message)
@@ -127,6 +151,17 @@ void GapSheet::feedforwardbuttonpress(int row)
 }
 
 void GapSheet::backtomenubuttonpressgap()
+{
+    // Leaving a box ends its edit, which may itself change a mark.
+    m_shell.stage.clearFocus();
+    if (outcomesOf(m_sheet.questions) != m_saved) {
+        m_unsaved.raise().setVisible(true);
+        return;
+    }
+    leave();
+}
+
+void GapSheet::leave()
 {
     slideOut(place::right, [this] { m_panel.place({.y = place::parked}); });
     m_savebutton.setVisible(false);

@@ -30,6 +30,7 @@ private:
     void warn(const QString& message);
     void feedforwardbuttonpress(int row);
     void backtomenubuttonpressgap();
+    void leave();
 
     void slideIn();
     void slideOut(double x, Action done = {});
@@ -41,6 +42,9 @@ private:
     FeedForward m_feedForward;
     /// Holds the marks, since a row that has scrolled out of view has no box.
     OpenSheet m_sheet;
+    GapOutcomes m_saved{}; ///< what the server holds, as far as this sheet knows
+    bool m_leaveOnSave = false;
+    Clip& m_unsaved;
 };
 
 } // namespace orv

@@ -74,6 +74,55 @@ private slots:
         QVERIFY(app.text("marksnotsaved/message").contains("first 64"));
     }
 
+    void typedMarksAreNotLeftWithoutAWord_data() { addPointers(); }
+    void typedMarksAreNotLeftWithoutAWord()
+    {
+        TestApp app;
+        QFETCH(StageDriver::Pointer, pointer);
+        app.use(pointer);
+        const auto reopen = [&] {
+            app.tapRow("gapsheetselection", 0, "dataentry");
+            app.network.take(path::ownGapSheet).reply("var1", sheetOf(3));
+            app.wait();
+        };
+        openOwnSheet(app, sheetOf(3));
+        // Nothing typed: back leaves at once.
+        app.tap("gapsheetcomplete/backtomenu");
+        QVERIFY(!app.shows("unsavedmarks") && !app.shows("gapsheetcomplete"));
+
+        reopen();
+        enterMark(app, 1, "2");
+        app.tap("gapsheetcomplete/backtomenu");
+        QVERIFY(app.shows("unsavedmarks") && app.network.isEmpty());
+        app.tap("unsavedmarks/nobutton");
+        QVERIFY(!app.shows("unsavedmarks") && app.shows("gapsheetcomplete"));
+        QCOMPARE(markIn(app, 1), "2");
+
+        // Saving from the question leaves once the server has the marks, and not before.
+        app.tap("gapsheetcomplete/backtomenu");
+        app.tap("unsavedmarks/savebutton");
+        app.network.take(path::saveOwnGapSheet).reply("success", "false");
+        app.wait();
+        QVERIFY(app.shows("gapsheetcomplete") && app.shows("marksnotsaved"));
+        app.wait(4s);
+        app.tap("gapsheetcomplete/backtomenu");
+        app.tap("unsavedmarks/savebutton");
+        const Posted save = app.network.take(path::saveOwnGapSheet);
+        QCOMPARE(save["gapoutcome2"], "2");
+        save.reply("success", "true");
+        app.wait();
+        QVERIFY(!app.shows("gapsheetcomplete") && !app.shows("unsavedmarks"));
+
+        // Once saved, the marks are no longer unsaved.
+        reopen();
+        enterMark(app, 0, "1");
+        app.tap("savebutton");
+        app.network.take(path::saveOwnGapSheet).reply("success", "true");
+        app.wait();
+        app.tap("gapsheetcomplete/backtomenu");
+        QVERIFY(!app.shows("unsavedmarks") && !app.shows("gapsheetcomplete"));
+    }
+
     void tabGoesFromEachMarkToTheNext()
     {
         TestApp app;

@@ -65,7 +65,12 @@ private slots:
         QCOMPARE(app.webView.address, QUrl(app.text("completefeedforward/weblink/weblink")));
         app.tap("closewebviewview");
         app.tap("completefeedforward/backtomenu");
+        // The two marks typed since the save are not dropped without a word.
         app.tap("gapsheetcomplete/backtomenu");
+        QVERIFY(app.shows("unsavedmarks") && app.shows("gapsheetcomplete"));
+        app.screenshot("gap-unsaved");
+        app.tap("unsavedmarks/leavebutton");
+        QVERIFY(!app.shows("unsavedmarks"));
         QVERIFY(pageBehind(app, "gapsheetselection", "report").startsWith("%PDF"));
         app.logOut();
 
