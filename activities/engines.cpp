@@ -113,6 +113,17 @@ void Engines::endPreview()
         m_engines[kind]->setPreviewing(false);
 }
 
+void Engines::congratulateOnTask(bool withdrawn)
+{
+    Clip& panel = m_shell.stage["greatjob2"];
+    panel["title"].setText(withdrawn ? tr("Task withdrawn") : tr("Great job!"));
+    panel["message"].setText(
+        withdrawn
+            ? tr("Your teacher has withdrawn this task. Your answers still count as practice.")
+            : tr("You have finished this task, and your marks are saved."));
+    m_overlays.congratulate(panel, [this] { backtomenubuttonpress(); });
+}
+
 QString Engines::questionProgress(qsizetype number, qsizetype total)
 {
     return tr("Question %1 of %2").arg(number).arg(total);
@@ -239,7 +250,8 @@ void Engines::nextqubuttonpress()
         transitiontoquestion();
         m_overlays.congratulate(m_shell.stage["greatjob"]);
     } else if (m_homeworkquestionset.isEmpty()) {
-        m_overlays.congratulate(m_shell.stage["greatjob2"], [this] { backtomenubuttonpress(); });
+        m_shell.overlays.blockInput();
+        emit taskFinished();
     } else if (m_homeworkquestionset.first().record) {
         m_engine->panel()["backtomenu"].unwire();
         m_engine->panel().slideToX(place::left, {.ease = Ease::ElasticOut},

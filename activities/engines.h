@@ -34,6 +34,10 @@ public:
     void preview(ActivityKind kind, const BankRecord& record);
     void endPreview();
 
+    /// Ends a run whose last item has been answered, once the tasks menu has asked whether the task
+    /// is still set. The finishing panel says which.
+    void congratulateOnTask(bool withdrawn);
+
     /// What the progress line says, in a round, a homework run or a preview.
     [[nodiscard]] static QString questionProgress(qsizetype number, qsizetype total);
 
@@ -45,6 +49,10 @@ public:
     /// The task's items whose records the school has switched on, in order. A later item whose
     /// label is unknown stands as one without a record.
     [[nodiscard]] QList<TaskQuestion> questionsOf(const HomeworkTask& task) const;
+
+signals:
+    /// The last item of a run has been answered. Until congratulateOnTask(), nothing takes taps.
+    void taskFinished();
 
 private:
     [[nodiscard]] ProgressDocument& progress() const;

@@ -12,6 +12,7 @@ struct HomeworkTaskItem
 {
     QString activity; ///< the kind's homework label
     QString id;       ///< the record's activitynum
+    QString task;     ///< the server's name for the task that holds it, if the server gives one
 
     bool operator==(const HomeworkTaskItem&) const = default;
 };

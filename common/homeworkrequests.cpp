@@ -4,7 +4,33 @@
 #include "common/paths.h"
 #include "common/sessionstate.h"
 
+namespace orv {
+
+std::optional<HomeworkTask> parseHomeworkTask(const QString& json)
+{
+    const LooseValue items = LooseValue::parse(json);
+    if (items.isMissing())
+        return std::nullopt;
+    HomeworkTask task;
+    for (const LooseValue& item : items.elements())
+        task.append({item["activity"].text(), item["id"].text(), item["task"].text()});
+    return task;
+}
+
+} // namespace orv
+
 namespace orv::request {
+namespace {
+
+FormRequest toStudents(const char* path, const SessionState& session, const LooseValue& students)
+{
+    return {path,
+            {{"schoolid", session.schoolid},
+             {"userid", session.userid},
+             {"studentarray", students.toJson()}}};
+}
+
+} // namespace
 
 FormRequest setHomework(const SessionState& session, const HomeworkTask& task,
                         const LooseValue& students, const QString& yeargroup,
@@ -22,12 +48,19 @@ FormRequest setHomework(const SessionState& session, const HomeworkTask& task,
              {"classname", classname}}};
 }
 
+FormRequest lastSetHomework(const SessionState& session, const LooseValue& students)
+{
+    return toStudents(path::lastSetHomework, session, students);
+}
+
 FormRequest clearHomework(const SessionState& session, const LooseValue& students)
 {
-    return {path::clearHomework,
-            {{"schoolid", session.schoolid},
-             {"userid", session.userid},
-             {"studentarray", students.toJson()}}};
+    return toStudents(path::clearHomework, session, students);
+}
+
+FormRequest currentHomework(const SessionState& session)
+{
+    return {path::currentHomework, {{"schoolid", session.schoolid}, {"userid", session.userid}}};
 }
 
 } // namespace orv::request

@@ -1,11 +1,12 @@
 #include "homework/homework.h"
 
+#include "activities/engines.h"
 #include "shell/mainmenu.h"
 #include "shell/shell.h"
 
 namespace orv {
 
-Homework::Homework(const Shell& shell, const Coursework& coursework, const QuestionBank& bank,
+Homework::Homework(const Shell& shell, Coursework& coursework, const QuestionBank& bank,
                    Engines& engines)
     : m_tasksMenu(shell, coursework, engines)
     , m_recipients(shell)
@@ -15,6 +16,7 @@ Homework::Homework(const Shell& shell, const Coursework& coursework, const Quest
     connect(&shell.menu, &MainMenu::skillsoverviewTapped, &m_tasksMenu,
             &TasksMenu::skillsoverviewbuttonpress);
     connect(&shell.menu, &MainMenu::tasksReturned, &m_tasksMenu, &TasksMenu::returnFromRun);
+    connect(&engines, &Engines::taskFinished, &m_tasksMenu, &TasksMenu::finishRun);
     connect(&m_tasksMenu, &TasksMenu::recipientsWanted, &m_recipients,
             &Recipients::setuphomeworkscreen);
     connect(&m_recipients, &Recipients::tasksMenuWanted, &m_tasksMenu, &TasksMenu::slideBack);

@@ -11,7 +11,7 @@ namespace orv {
 class Homework : public QObject
 {
 public:
-    Homework(const Shell& shell, const Coursework& coursework, const QuestionBank& bank,
+    Homework(const Shell& shell, Coursework& coursework, const QuestionBank& bank,
              Engines& engines);
 
 private:

@@ -4,6 +4,7 @@
 #include "common/homeworkrequests.h"
 #include "common/sessionstate.h"
 #include "homework/controls.h"
+#include "homework/tasknotes.h"
 #include "platform/stage.h"
 #include "shell/appserver.h"
 #include "shell/overlays.h"
@@ -11,6 +12,8 @@
 #include "shell/selection.h"
 #include "shell/shell.h"
 #include "shell/webviewhost.h"
+
+#include <QSet>
 
 namespace orv {
 namespace {
@@ -28,6 +31,8 @@ Recipients::Recipients(const Shell& shell)
     , m_classnames(m_panel["classnames"])
     , m_studentnames(m_panel["studentnames"])
     , m_control(m_panel["control"])
+    , m_confirmation(shell.stage["withdrawtask"])
+    , m_note(shell.stage["homeworknote"])
     , m_years(m_panel["yeargroups"], shell.tapGuard, TickList::Mode::Single,
               [this](const Choice& year) { selectasearchforclassnames(year); })
     , m_classes(m_classnames, shell.tapGuard, TickList::Mode::Single,
@@ -40,6 +45,8 @@ Recipients::Recipients(const Shell& shell)
     m_studentnames["deselectall"].wire([this] { selectAllStudents(false); });
     m_control["lasttask"].wire([this] { showResults(MenuScreen::HomeworkResults); });
     m_control["alltasks"].wire([this] { showResults(MenuScreen::HomeworkResultsAll); });
+    m_confirmation["nobutton"].wire([this] { m_confirmation.setVisible(false); });
+    m_note["okbutton"].wire([this] { m_note.setVisible(false); });
     connect(&shell.screens, &ScreenReset::wasReset, this, [this] {
         for (Epoch* epoch : {&m_classRequest, &m_studentRequest, &m_job})
             epoch->advance();
@@ -145,6 +152,15 @@ LooseValue Recipients::studentarray() const
     return LooseValue::array(ids);
 }
 
+qsizetype Recipients::tickedStudentCount() const
+{
+    // Two rows of one student are one student.
+    QSet<QString> ids;
+    for (const LooseValue& id : studentarray().elements())
+        ids.insert(id.toJson());
+    return ids.size();
+}
+
 void Recipients::selectedstudentssetnewtask()
 {
     m_job.advance();
@@ -157,16 +173,53 @@ void Recipients::previewsettaskbuttonpress(const HomeworkTask& task)
     save(request::setHomework(m_shell.session, task, studentarray(),
                               m_shell.selection.chosenhomeworkyeargroup,
                               m_shell.selection.chosenhomeworkclassname),
-         [this] {
+         [this, note = taskSetNote(task, tickedStudentCount())] {
              selectAllStudents(false);
              emit taskWasSet();
+             tell(tr("Homework set"), note);
          });
 }
 
 void Recipients::clearsettaskbuttonpress()
 {
-    save(request::clearHomework(m_shell.session, studentarray()),
-         [this] { selectAllStudents(false); });
+    // The app cannot know which task is each student's latest, so it asks before it withdraws.
+    const LooseValue students = studentarray();
+    m_shell.overlays.checkingdetails.fadeTo(1);
+    m_shell.server.post(request::lastSetHomework(m_shell.session, students),
+                        m_job.guard([this, students](const FormReply& reply) {
+                            m_shell.overlays.checkingdetails.fadeTo(0);
+                            askToWithdraw(reply, students);
+                        }));
+}
+
+void Recipients::askToWithdraw(const FormReply& reply, const LooseValue& students)
+{
+    const LooseValue list = LooseValue::parse(reply.var1());
+    if (!list.isArray()) {
+        Overlays::showAtOnce(m_shell.overlays.connectionerror);
+        return;
+    }
+    const QList<LastSet> sets = lastSetsOf(list);
+    if (sets.isEmpty()) {
+        tell(tr("Nothing to withdraw"), tr("None of these students has a task set."));
+        return;
+    }
+    m_confirmation["message"].setText(withdrawalQuestion(sets));
+    m_confirmation["yesbutton"].wire([this, students, sets] {
+        m_confirmation.setVisible(false);
+        save(request::clearHomework(m_shell.session, students), [this, sets] {
+            selectAllStudents(false);
+            tell(tr("Task withdrawn"), withdrawnNote(sets));
+        });
+    });
+    m_confirmation.raise().setVisible(true);
+}
+
+void Recipients::tell(const QString& title, const QString& message)
+{
+    m_note["title"].setText(title);
+    m_note["message"].setText(message);
+    m_note.raise().setVisible(true);
 }
 
 void Recipients::save(const FormRequest& request, const Action& onAccepted)

@@ -48,9 +48,13 @@ private:
     void enableTaskButtons(bool enabled);
     [[nodiscard]] LooseValue studentarray() const;
 
+    [[nodiscard]] qsizetype tickedStudentCount() const;
+
     void selectedstudentssetnewtask();
     void clearsettaskbuttonpress();
+    void askToWithdraw(const FormReply& reply, const LooseValue& students);
     void save(const FormRequest& request, const Action& onAccepted);
+    void tell(const QString& title, const QString& message);
     void showResults(MenuScreen page);
 
     const Shell& m_shell;
@@ -58,6 +62,8 @@ private:
     Clip& m_classnames;
     Clip& m_studentnames;
     Clip& m_control;
+    Clip& m_confirmation;
+    Clip& m_note;
     TickList m_years;
     TickList m_classes;
     TickList m_students;

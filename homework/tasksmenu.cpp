@@ -1,8 +1,11 @@
 #include "homework/tasksmenu.h"
 
 #include "activities/engines.h"
+#include "common/homeworkrequests.h"
 #include "common/sessionstate.h"
+#include "homework/tasknotes.h"
 #include "platform/stage.h"
+#include "shell/appserver.h"
 #include "shell/mainmenu.h"
 #include "shell/overlays.h"
 #include "shell/places.h"
@@ -13,16 +16,15 @@
 
 namespace orv {
 
-TasksMenu::TasksMenu(const Shell& shell, const Coursework& coursework, Engines& engines)
+TasksMenu::TasksMenu(const Shell& shell, Coursework& coursework, Engines& engines)
     : m_shell(shell)
     , m_coursework(coursework)
     , m_engines(engines)
     , m_panel(shell.stage["textselection2"])
     , m_list(m_panel["scrollPaneworm"], &shell.tapGuard)
 {
-    m_list.wire([this](int row, const QString&) {
-        selectatextbookaddskillsoverview(static_cast<Row>(row));
-    });
+    m_list.wire(
+        [this](int row, const QString&) { selectatextbookaddskillsoverview(m_rows.at(row)); });
 }
 
 void TasksMenu::skillsoverviewbuttonpress()
@@ -38,6 +40,9 @@ void TasksMenu::skillsoverviewbuttonpress()
             : tr("Select 'Homework task' to set a task for a specific class or select a "
                  "pre-designed challenge."));
     loadsettaskmenu();
+    // A teacher may have withdrawn a task since the student signed in.
+    if (m_shell.session.isStudent())
+        checkHomework([](bool) {});
 }
 
 void TasksMenu::slideBack()
@@ -50,15 +55,68 @@ void TasksMenu::returnFromRun()
     m_panel.place({place::left, place::underMenu, 1}).slideToX(0, {.ease = Ease::Out});
 }
 
+void TasksMenu::finishRun()
+{
+    m_shell.overlays.checkingdetails.fadeTo(1);
+    checkHomework([this](bool withdrawn) {
+        m_shell.overlays.checkingdetails.fadeTo(0);
+        m_shell.overlays.releaseInput();
+        m_engines.congratulateOnTask(withdrawn);
+    });
+}
+
+void TasksMenu::checkHomework(const Checked& then)
+{
+    m_check.advance();
+    m_shell.server.post(
+        request::currentHomework(m_shell.session),
+        m_check.guard([this, then](const FormReply& reply) { takeUp(reply, then); }),
+        // A server that cannot say leaves the lists as they were.
+        m_check.guard([then] { then(false); }));
+}
+
+void TasksMenu::takeUp(const FormReply& reply, const Checked& then)
+{
+    const LooseValue lists = LooseValue::parse(reply.var1());
+    const std::optional<HomeworkTask> latest = parseHomeworkTask(lists["homework"].text());
+    const std::optional<HomeworkTask> all = parseHomeworkTask(lists["homeworkall"].text());
+    if (!latest || !all) {
+        then(false);
+        return;
+    }
+    const bool someWithdrawn = anyWithdrawn(m_coursework.homeworkdataall, *all);
+    const bool runWithdrawn = anyWithdrawn(m_run, *all);
+    m_coursework.homeworkdata = *latest;
+    m_coursework.homeworkdataall = *all;
+    if (someWithdrawn) {
+        m_panel["messages"].setText(
+            tr("Your teacher has withdrawn a task, so it is offered no more. The answers that you "
+               "gave to it still count as practice."));
+    }
+    loadsettaskmenu();
+    then(runWithdrawn);
+}
+
 void TasksMenu::loadsettaskmenu()
 {
     const bool hasTask = m_shell.session.isStudent() && !m_coursework.homeworkdata.isEmpty();
-    QList<ListRow> rows;
+    m_rows.clear();
     if (hasTask || m_shell.session.isStaff())
-        rows.append({tr("Homework task"), rowframe::task});
-    if (hasTask) {
-        rows.append({tr("Past homework tasks"), rowframe::task});
-        rows.append({tr("Homework results"), rowframe::results});
+        m_rows.append(Row::Task);
+    if (hasTask)
+        m_rows.append(Row::PastTasks);
+    // Marks stay there after their task has been withdrawn, and after the last one has.
+    if (m_shell.session.isStudent())
+        m_rows.append(Row::Results);
+
+    QList<ListRow> rows;
+    for (const Row row : m_rows) {
+        if (row == Row::Task)
+            rows.append({tr("Homework task"), rowframe::task});
+        else if (row == Row::PastTasks)
+            rows.append({tr("Past homework tasks"), rowframe::task});
+        else
+            rows.append({tr("Homework results"), rowframe::results});
     }
     m_list.setRows(std::move(rows));
 }
@@ -94,6 +152,7 @@ void TasksMenu::transitiontohomework(const HomeworkTask& task)
         return;
     }
 
+    m_run = task;
     m_shell.menu.hide();
     slideOut(place::left, [this, task] {
         m_shell.screens.resetpositions();

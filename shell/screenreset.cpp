@@ -60,7 +60,9 @@ const std::vector<Parking>& parkings()
         {{"saving", "noactivity", "checkingdetails"}, {.alpha = 0}, Stop},
         {{"questionprogress", "disclaimer"}, {.alpha = 0}},
         {{"fadedbackground"}, {.alpha = 0}, Stop | TakeNoTaps},
-        {{"logoutoptions", "deletetemplate"}, {}, Hide},
+        {{"logoutoptions", "deletetemplate", "withdrawtask", "homeworknote", "unsavedmarks"},
+         {},
+         Hide},
 
         // Within panels
         {{"addastudent", "editastudent", "bulkadd", "bulkedit", "passwords", "admincontrol",

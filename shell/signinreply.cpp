@@ -1,5 +1,6 @@
 #include "shell/signinreply.h"
 
+#include "common/homeworkrequests.h"
 #include "common/sessionstate.h"
 #include "common/version.h"
 
@@ -12,17 +13,6 @@ constexpr double emptyValue = 2000;
 QString listText(const LooseValue& member)
 {
     return member.number() == emptyValue ? QStringLiteral("[]") : member.text();
-}
-
-std::optional<HomeworkTask> parseTask(const QString& json)
-{
-    const LooseValue items = LooseValue::parse(json);
-    if (items.isMissing())
-        return std::nullopt;
-    HomeworkTask task;
-    for (const LooseValue& item : items.elements())
-        task.append({item["activity"].text(), item["id"].text()});
-    return task;
 }
 
 /// Reads a member that holds JSON text, if it is there at all. False if it cannot be read.
@@ -57,8 +47,8 @@ bool SignInReply::readDocuments()
     if (!lists)
         return false;
     m_lists = *lists;
-    return readNested(m_members["homework"], parseTask, m_homework)
-           && readNested(m_members["homeworkall"], parseTask, m_homeworkall);
+    return readNested(m_members["homework"], parseHomeworkTask, m_homework)
+           && readNested(m_members["homeworkall"], parseHomeworkTask, m_homeworkall);
 }
 
 QString SignInReply::status() const

@@ -23,6 +23,9 @@ Item {
         Panel { objectName: "newversion"; file: "shell/NewVersion.qml"; opacity: 0 }
         Panel { objectName: "logoutoptions"; file: "shell/LogoutOptions.qml"; y: 0; visible: false }
         Panel { objectName: "deletetemplate"; file: "gapanalysis/DeleteTemplate.qml"; y: 0; visible: false }
+        Panel { objectName: "withdrawtask"; file: "homework/WithdrawTask.qml"; y: 0; visible: false }
+        Panel { objectName: "homeworknote"; file: "homework/HomeworkNote.qml"; y: 0; visible: false }
+        Panel { objectName: "unsavedmarks"; file: "gapanalysis/UnsavedMarks.qml"; y: 0; visible: false }
     }
 
     InputBlocker { objectName: "fadedbackground" }

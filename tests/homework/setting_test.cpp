@@ -1,6 +1,7 @@
 #include "bank/questionbank.h"
 #include "common/paths.h"
 #include "homework/choices.h"
+#include "homework/tasknotes.h"
 #include "tests/activities/student.h"
 #include "tests/homework/teacher.h"
 
@@ -58,6 +59,45 @@ class SettingTest : public QObject
     Q_OBJECT
 
 private slots:
+    void aTaskCountsAsWithdrawnOnceItsNameIsGone_data()
+    {
+        QTest::addColumn<HomeworkTask>("ran");
+        QTest::addColumn<HomeworkTask>("stillSet");
+        QTest::addColumn<bool>("withdrawn");
+        const HomeworkTaskItem a{"Matching", "9", "4"};
+        const HomeworkTaskItem b{"Sort it!", "7", "5"};
+        const HomeworkTaskItem unnamed{"Sort it!", "7", {}};
+        QTest::newRow("still set") << HomeworkTask{b} << HomeworkTask{a, b} << false;
+        QTest::newRow("gone") << HomeworkTask{b} << HomeworkTask{a} << true;
+        QTest::newRow("one of a past run gone") << HomeworkTask{a, b} << HomeworkTask{b} << true;
+        QTest::newRow("all gone") << HomeworkTask{a} << HomeworkTask{} << true;
+        QTest::newRow("a server that names no task")
+            << HomeworkTask{unnamed} << HomeworkTask{} << false;
+        QTest::newRow("nothing run") << HomeworkTask{} << HomeworkTask{} << false;
+    }
+
+    void aTaskCountsAsWithdrawnOnceItsNameIsGone()
+    {
+        QFETCH(HomeworkTask, ran);
+        QFETCH(HomeworkTask, stillSet);
+        QFETCH(bool, withdrawn);
+        QCOMPARE(anyWithdrawn(ran, stillSet), withdrawn);
+    }
+
+    void theNotesNameEachTaskAndCountItsStudents()
+    {
+        const QList<LastSet> two{{"Coasts · set 3 Dec 2026", 1}, {"Rivers · set 1 Dec 2026", 3}};
+        QCOMPARE(withdrawalQuestion({}), QString());
+        QCOMPARE(withdrawalQuestion(two),
+                 "This withdraws “Coasts · set 3 Dec 2026” from 1 student and “Rivers · set 1 Dec "
+                 "2026” from 3 students. The marks already earned on them are kept.");
+        QCOMPARE(lastSetsOf(LooseValue::parse(
+                                R"([{"name":"A","students":2},{"name":"B","students":0},"x"])"))
+                     .size(),
+                 1);
+        QCOMPARE(taskSetNote({{"Matching", "9"}}, 1), "1 question (Matching) set for 1 student.");
+    }
+
     void theMembershipDecidesTheYearGroups()
     {
         const std::pair<double, QString> cases[] = {
@@ -150,21 +190,63 @@ private slots:
         app.tapRow(students, "CLEE");
         app.tapRow(students, "AJONES2");
 
+        // The teacher is told first what would go, or that nothing would.
+        const QString lastSet = R"([{"name":"Coasts · set 3 Dec 2026","students":2}])";
         for (const QByteArray refusal : {"var1=false", "var1=", "<html>"}) {
             app.tap(clearlastset);
+            app.network.take(path::lastSetHomework).replyRaw(refusal);
+            app.wait(1s);
+            QVERIFY(app.shows("connectionerror") && !app.shows("withdrawtask"));
+            app.wait(2s);
+        }
+        app.tap(clearlastset);
+        app.network.take(path::lastSetHomework).reply("var1", "[]");
+        QVERIFY(app.shows("homeworknote") && !app.shows("withdrawtask"));
+        QCOMPARE(app.text("homeworknote/message"), "None of these students has a task set.");
+        app.tap("homeworknote/okbutton");
+        QVERIFY(!app.shows("homeworknote") && app.network.isEmpty());
+
+        app.tap(clearlastset);
+        const Posted asked = app.network.take(path::lastSetHomework);
+        QCOMPARE(asked.fields(),
+                 QStringList({"schoolid=7", "userid=U42", R"(studentarray=[11,13,"11"])"}));
+        asked.reply("var1", lastSet);
+        QCOMPARE(app.text("withdrawtask/message"),
+                 "This withdraws “Coasts · set 3 Dec 2026” from 2 students. The marks already "
+                 "earned on it are kept.");
+        app.screenshot("withdraw-ask");
+        app.tap("withdrawtask/nobutton");
+        QVERIFY(!app.shows("withdrawtask") && app.network.isEmpty());
+        QCOMPARE(app.rowFrames(students), QList({2, 1, 2, 2}));
+
+        for (const QByteArray refusal : {"var1=false", "var1=", "<html>"}) {
+            app.tap(clearlastset);
+            app.network.take(path::lastSetHomework).reply("var1", lastSet);
+            app.tap("withdrawtask/yesbutton");
             app.network.take(path::clearHomework).replyRaw(refusal);
             app.wait(1s);
             QVERIFY(app.shows("connectionerror") && !app.shows("saving"));
+            QVERIFY(!app.shows("homeworknote"));
             QCOMPARE(app.rowFrames(students), QList({2, 1, 2, 2}));
             app.wait(2s);
         }
 
+        app.use(StageDriver::Pointer::Touch);
         app.tap(clearlastset);
+        app.network.take(path::lastSetHomework).reply("var1", lastSet);
+        app.tap("withdrawtask/yesbutton");
         const Posted clear = app.network.take(path::clearHomework);
         QCOMPARE(clear.fields(),
                  QStringList({"schoolid=7", "userid=U42", R"(studentarray=[11,13,"11"])"}));
         clear.reply("var1", "true");
         QVERIFY(!app.rowFrames(students).contains(2) && !isLit(app, clearlastset));
+        QCOMPARE(app.text("homeworknote/title"), "Task withdrawn");
+        QCOMPARE(app.text("homeworknote/message"),
+                 "Withdrawn: “Coasts · set 3 Dec 2026” from 2 students. The marks already earned "
+                 "on it are kept.");
+        app.screenshot("withdraw-done");
+        app.tap("homeworknote/okbutton");
+        QVERIFY(!app.shows("homeworknote"));
     }
 
     void aTaskIsSentInTheOrderOfPicking()
@@ -204,6 +286,12 @@ private slots:
         QVERIFY(app.shows(students) && !app.shows("homeworkset2") && isLit(app, "classlists"));
         QCOMPARE(app.rowFrames(students), QList({1, 1, 1, 1}));
         QVERIFY(!isLit(app, setnewtask));
+        QCOMPARE(app.text("homeworknote/title"), "Homework set");
+        QCOMPARE(app.text("homeworknote/message"),
+                 "3 questions (Multiple choice, Sort it!) set for 1 student.");
+        app.screenshot("task-set");
+        app.tap("homeworknote/okbutton");
+        QVERIFY(!app.shows("homeworknote"));
     }
 
     void aLateAcceptanceEndsOnlyItsOwnDesign()

@@ -1,3 +1,4 @@
+#include "common/loosevalue.h"
 #include "common/paths.h"
 #include "tests/activities/student.h"
 #include "tests/homework/teacher.h"
@@ -33,6 +34,19 @@ QString resultOf(TestApp& app, const QString& student)
     return QString('<' + row).replace(QRegularExpression("<[^>]*>"), " ").simplified();
 }
 
+/// Opens the tasks menu of a signed-in student, whose lists the server gives as they were.
+void openTasks(TestApp& app)
+{
+    app.tap("skillsoverview");
+    app.network.take(path::currentHomework).fail();
+}
+
+/// The server's lists of a student who has the one task.
+QString stillSet(const QString& task)
+{
+    return QString(R"({"homework":%1,"homeworkall":%1})").arg(LooseValue(task).toJson());
+}
+
 Login loginOf(const DemoServer& server, const QString& userid)
 {
     std::size_t index = 0;
@@ -59,13 +73,13 @@ private slots:
         app.logOut();
 
         app.signInAsStudent({{"homeworkall", oneItem}});
-        app.tap("skillsoverview");
-        QVERIFY(app.rows(tasksList).isEmpty());
+        openTasks(app);
+        QCOMPARE(app.rowTexts(tasksList), QStringList{"Homework results"});
         app.screenshot("tasks-none");
         app.logOut();
 
         app.signInAsStudent({{"homework", oneItem}});
-        app.tap("skillsoverview");
+        openTasks(app);
         QCOMPARE(app.rowFrames(tasksList), QList({9, 9, 10}));
         app.screenshot("tasks-student");
         app.tapRow(tasksList, "Past homework tasks");
@@ -78,7 +92,7 @@ private slots:
     {
         TestApp app;
         app.signInAsStudent({{"homework", oneItem}});
-        app.tap("skillsoverview");
+        openTasks(app);
         // The second run finds the line as the first left it.
         for (int run = 0; run < 2; ++run) {
             app.tap(app.row(tasksList, 0), 450ms);
@@ -97,7 +111,7 @@ private slots:
                                                  {"activity":"True or false","id":24},
                                                  {"activity":"Matching","id":"9999"},
                                                  {"activity":"Sort it!","id":"7"}])"}});
-        app.tap("skillsoverview");
+        openTasks(app);
         app.tapRow(tasksList, "Homework task");
         QVERIFY(app.shows("noactivity") && app.shows(tasksList) && app.shows("takeatest"));
 
@@ -126,7 +140,7 @@ private slots:
         TestApp app;
         app.signInAsStudent({{"homework", R"([{"activity":"True or false","id":24},
                                               {"activity":"Crossword","id":"1"}])"}});
-        app.tap("skillsoverview");
+        openTasks(app);
         app.tapRow(tasksList, "Homework task");
         app.wait();
         Student(app).answer(kind, firstRecord(kind), false);
@@ -172,7 +186,7 @@ private slots:
         QVERIFY(app.shows(students));
 
         openTasksOf(names[2]);
-        QVERIFY(app.rows(tasksList).isEmpty());
+        QCOMPARE(app.rowTexts(tasksList), QStringList{"Homework results"});
 
         openTasksOf(names[0]);
         app.tapRow(tasksList, "Homework task");
@@ -183,6 +197,8 @@ private slots:
             app.screenshot("run-" + traits(kind).panel);
             complete(app, kind);
         }
+        app.wait();
+        QCOMPARE(app.text("greatjob2/title"), "Great job!");
         app.screenshot("run-finished");
         app.tap("greatjob2/submitbutton");
         QVERIFY(app.shows(tasksList) && !app.shows("greatjob2"));
@@ -197,8 +213,92 @@ private slots:
 
         app.tapRow(students, 1);
         app.tap(students + "/clearlastset");
+        app.wait();
+        QVERIFY(app.text("withdrawtask/message").contains(" from 1 student."));
+        app.tap("withdrawtask/yesbutton");
+        app.wait();
+        QVERIFY(app.text("homeworknote/message").startsWith("Withdrawn: "));
         openTasksOf(names[1]);
-        QVERIFY(app.rows(tasksList).isEmpty());
+        app.wait();
+        QCOMPARE(app.rowTexts(tasksList), QStringList{"Homework results"});
+
+        // The first student's results keep the task, and say that it was withdrawn.
+        app.logOut();
+        openClass();
+        app.tapRow(students, 0);
+        app.tap(students + "/clearlastset");
+        app.wait();
+        app.tap("withdrawtask/yesbutton");
+        app.wait();
+        openTasksOf(names[0]);
+        app.wait();
+        app.tapRow(tasksList, "Homework results");
+        const QString own = QString::fromUtf8(app.fetchPage());
+        QVERIFY2(own.contains(" · withdrawn</h2>") && own.contains(">1 of 1</b> finished"),
+                 qPrintable(own.section("<main>", 1)));
+    }
+
+    void aStudentLearnsOfAWithdrawnTask_data()
+    {
+        QTest::addColumn<StageDriver::Pointer>("pointer");
+        QTest::newRow("mouse") << StageDriver::Pointer::Mouse;
+        QTest::newRow("touch") << StageDriver::Pointer::Touch;
+    }
+
+    void aStudentLearnsOfAWithdrawnTask()
+    {
+        QFETCH(StageDriver::Pointer, pointer);
+        constexpr auto kind = ActivityKind::TrueOrFalse;
+        const QString older = R"([{"activity":"True or false","id":"24","task":"4"}])";
+        const QString latest = R"([{"activity":"True or false","id":"24","task":"5"}])";
+        TestApp app;
+        app.use(pointer);
+        app.signInAsStudent(
+            {{"homework", latest}, {"homeworkall", older.chopped(1) + ',' + latest.mid(1)}});
+
+        // Withdrawn during the run: the run ends by saying so.
+        openTasks(app);
+        app.tapRow(tasksList, "Homework task");
+        app.wait();
+        Student(app).answer(kind, firstRecord(kind), true);
+        app.network.take(path::saveActivity).reply("success", "next");
+        app.wait(2s);
+        QVERIFY(app.shows("checkingdetails") && !app.shows("greatjob2"));
+        app.network.take(path::currentHomework).reply("var1", stillSet(older));
+        app.wait();
+        QCOMPARE(app.text("greatjob2/title"), "Task withdrawn");
+        QCOMPARE(app.text("greatjob2/message"),
+                 "Your teacher has withdrawn this task. Your answers still count as practice.");
+        app.screenshot("run-withdrawn");
+        app.tap("greatjob2/submitbutton");
+        app.wait();
+        QVERIFY(app.text(tasksList + "/messages").startsWith("Your teacher has withdrawn a task"));
+        QCOMPARE(app.rowTexts(tasksList),
+                 QStringList({"Homework task", "Past homework tasks", "Homework results"}));
+
+        // Withdrawn while the student was elsewhere: the menu says so as it opens.
+        app.tap("takeatest");
+        app.tap("skillsoverview");
+        QVERIFY(app.text(tasksList + "/messages").startsWith("Below is a range"));
+        app.network.take(path::currentHomework)
+            .reply("var1", R"({"homework":"2000","homeworkall":"2000"})");
+        QVERIFY(app.text(tasksList + "/messages").startsWith("Your teacher has withdrawn a task"));
+        QCOMPARE(app.rowTexts(tasksList), QStringList{"Homework results"});
+        app.screenshot("tasks-withdrawn");
+
+        // A task still set ends as before.
+        app.logOut();
+        app.signInAsStudent({{"homework", latest}});
+        openTasks(app);
+        app.tapRow(tasksList, "Homework task");
+        app.wait();
+        Student(app).answer(kind, firstRecord(kind), true);
+        app.network.take(path::saveActivity).reply("success", "next");
+        app.wait(2s);
+        app.network.take(path::currentHomework).reply("var1", stillSet(latest));
+        app.wait();
+        QCOMPARE(app.text("greatjob2/title"), "Great job!");
+        QCOMPARE(app.text(tasksList + "/messages").left(5), "Below");
     }
 };
 

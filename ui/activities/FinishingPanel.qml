@@ -14,6 +14,7 @@ Item {
 
         Label {
             id: message
+            objectName: "message"
             x: 24
             y: dialog.contentTop
             width: parent.width - 2 * x

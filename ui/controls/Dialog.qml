@@ -41,6 +41,7 @@ Item {
     }
     Heading {
         id: heading
+        objectName: "title"
         x: 24
         y: 96
         width: dialog.width - 2 * x
