@@ -23,7 +23,8 @@ struct Command
 std::vector<Command> allCommands()
 {
     using enum Option::Need;
-    const Option data{"data", "DIR", "the data folder, made on first use", Required};
+    const Option data{"data", "DIR", "the data folder, which must be there already", Required};
+    const Option newData{"data", "DIR", "the data folder, made on first use", Required};
     const Option school{"school", "ID", "the school id: capital letters and digits", Required};
     const Option userid{"userid", "ID", "the user id: capital letters and digits", Required};
     return {
@@ -42,15 +43,15 @@ std::vector<Command> allCommands()
         {"demo",
          "Makes the demo school once, and writes DIR/demo-logins.json.",
          commands::demo,
-         {data}},
+         {newData}},
         {"add-school",
          "Adds a school, and prints the password for its admin jobs.",
          commands::addSchool,
-         {data,
+         {newData,
           school,
           {"name", "NAME", "the name shown on its reports", Required},
-          {"membership", "N", "its years: 1 1-11, 2 1-6, 3 7-13, 4 7-11, 5 12-13, 6 1-13", Optional,
-           "3"}}},
+          {"membership", "N", "its years: 1 1-11, 2 1-6, 3 7-13, 4 7-11, 5 12-13, 6 or 7 1-13",
+           Optional, "3"}}},
         {"add-staff",
          "Adds a member of staff, and prints their password.",
          commands::addStaff,
@@ -80,8 +81,7 @@ std::vector<Command> allCommands()
         {"backup",
          "Copies the database, even while the server is serving.",
          commands::backup,
-         {{"data", "DIR", "the data folder", Required},
-          {"file", "FILE", "the copy, which must not be there yet", Required}}},
+         {data, {"file", "FILE", "the copy, which must not be there yet", Required}}},
     };
 }
 

@@ -98,7 +98,7 @@ void resetSchoolPassword(const Options& options)
 void importTemplate(const Options& options)
 {
     GapTemplate sheet = readTemplateFile(readFile(options.text("file")));
-    sheet.id = Services(options.text("data")).database.write([&](Sql& sql) {
+    sheet.id = Services(existingDataFolder(options)).database.write([&](Sql& sql) {
         sheet.school = options.has("school") ? schoolNamed(sql, options) : 0;
         return gaps::add(sql, sheet);
     });
@@ -111,7 +111,9 @@ void importTemplate(const Options& options)
 void setNotice(const Options& options)
 {
     const QString text = options.text("text").trimmed();
-    Services(options.text("data")).database.write([&](Sql& sql) { schools::setNotice(sql, text); });
+    Services(existingDataFolder(options)).database.write([&](Sql& sql) {
+        schools::setNotice(sql, text);
+    });
     say(text.isEmpty() ? "Removed the notice." : "Set the notice.");
 }
 

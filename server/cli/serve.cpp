@@ -5,6 +5,7 @@
 #include "server/render/pdf.h"
 #include "server/routing/router.h"
 #include "server/services.h"
+#include "server/storage/privatefile.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -31,12 +32,16 @@ sigset_t holdStopSignals()
     return stops;
 }
 
-/// The address at which the app finds the server, as yet without the port.
+/// The address at which the app finds the server, as yet without the port. Listening on every
+/// address is for other devices, which cannot reach this machine as "localhost", and the name that
+/// they can reach it by is the school's network's to say, not this machine's.
 QUrl publicAddress(const Options& options)
 {
     QString host = options.text(options.has("host") ? "host" : "address");
     if (host == "0.0.0.0" || host == "::")
-        host = "localhost";
+        throw Failure(QString("--address %1 lets other devices in: give --host, the name or "
+                              "address by which they find this machine.")
+                          .arg(host));
     QUrl url("https:");
     url.setHost(host);
     if (!url.isValid() || url.host().isEmpty())
@@ -52,12 +57,14 @@ CertificateFiles certificateFor(const Options& options, const DataFolder& folder
     }
     CertificateFiles own{folder.file("certificate.pem"), folder.file("certificate.key")};
     ensureOwnCertificate(own, url.host(QUrl::FullyEncoded));
+    // Every device is given a copy; the key stays with the owner.
+    shareFile(own.certificate);
     return own;
 }
 
 /// QSettings replaces the file in one step, and keeps any other keys that it has been given. The
 /// certificate is named without a folder: the app looks for it beside its settings, so that a
-/// device needs only copies of the two.
+/// device needs only copies of the two. They hold nothing that a device may not see.
 void writeAppSettings(const DataFolder& folder, const QUrl& url, const QString& certificate)
 {
     QSettings settings(folder.file("app.ini"), QSettings::IniFormat);
@@ -67,6 +74,7 @@ void writeAppSettings(const DataFolder& folder, const QUrl& url, const QString& 
     settings.sync();
     if (settings.status() != QSettings::NoError)
         throw Failure(QString("Cannot write %1.").arg(settings.fileName()));
+    shareFile(settings.fileName());
 }
 
 } // namespace
@@ -80,7 +88,7 @@ void serve(const Options& options)
     const sigset_t stops = holdStopSignals();
     const PdfFonts fonts;
 
-    Services services(options.text("data"),
+    Services services(existingDataFolder(options),
                       {.smtpUrl = options.text("smtp"),
                        .from = options.text("mail-from"),
                        .user = options.text("smtp-user"),

@@ -9,6 +9,7 @@ namespace orv::server {
 namespace {
 
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions readableByAll = ownerOnly | QFile::ReadGroup | QFile::ReadOther;
 
 } // namespace
 
@@ -27,6 +28,12 @@ void writePrivateFile(const QString& path, const QByteArray& content)
                          && file.write(content) == content.size() && file.commit();
     if (!written)
         throw Failure(QString("Cannot write %1: %2.").arg(path, file.errorString()));
+}
+
+void shareFile(const QString& path)
+{
+    if (!QFile::setPermissions(path, readableByAll))
+        throw Failure(QString("Cannot make %1 readable.").arg(path));
 }
 
 void makePrivateFolder(const QString& path)

@@ -124,6 +124,7 @@ private slots:
         files.rlim_cur = files.rlim_max;
         setrlimit(RLIMIT_NOFILE, &files);
         QVERIFY(files.rlim_cur > 2 * hangingConnections);
+        test::makeSchoolFolder(m_data.path());
         m_server.emplace(m_data.path());
     }
 

@@ -140,9 +140,14 @@ private slots:
         QCOMPARE(
             QSettings(m_demo.filePath("app.ini"), QSettings::IniFormat).value("ca_certificate"),
             "certificate.pem");
-        for (const QFileInfo& file : QDir(m_demo.path()).entryInfoList(QDir::Files))
-            QVERIFY2(!(file.permissions() & (QFile::ReadGroup | QFile::ReadOther)),
+        // What every device is given may be copied for its user; the rest is the owner's alone.
+        const QStringList shared{"app.ini", "certificate.pem"};
+        for (const QFileInfo& file : QDir(m_demo.path()).entryInfoList(QDir::Files)) {
+            const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther;
+            QVERIFY2(shared.contains(file.fileName()) ? file.permissions().testFlags(others)
+                                                      : !(file.permissions() & others),
                      qPrintable(file.fileName()));
+        }
         QVERIFY(
             failsWith({"serve", "--data", m_demo.path(), "--port", QString::number(server.port())},
                       "in use"));
@@ -519,20 +524,32 @@ private slots:
                           "there already"));
         QVERIFY(failsWith({"backup", "--data", copy.filePath("none"), "--file", "x.db"},
                           "no database"));
-        // A mistyped folder is not made anew for an account's sake.
-        for (const char* job : {"add-staff", "remove-staff", "reset-staff-password"}) {
-            QVERIFY(failsWith(
-                {job, "--data", copy.filePath("typo"), "--school", "VALE", "--userid", "HEAD"},
-                "no database"));
-        }
-        QVERIFY(failsWith(
-            {"reset-school-password", "--data", copy.filePath("typo"), "--school", "VALE"},
-            "no database"));
-        QVERIFY(!QFile::exists(copy.filePath("typo")));
+        // A mistyped folder is made anew by no command but those that make a school.
+        const QString typo = copy.filePath("typo");
+        for (const QStringList& job :
+             {QStringList{"add-staff", "--school", "VALE", "--userid", "HEAD"},
+              {"remove-staff", "--school", "VALE", "--userid", "HEAD"},
+              {"reset-staff-password", "--school", "VALE", "--userid", "HEAD"},
+              {"reset-school-password", "--school", "VALE"},
+              {"import-template", "--file", ORV_SAMPLE_TEMPLATE},
+              {"set-notice", "--text", "Mocks"},
+              {"serve", "--port", "0"}})
+            QVERIFY2(failsWith(job + QStringList{"--data", typo}, "no database"),
+                     qPrintable(job.first()));
+        QVERIFY(!QFile::exists(typo));
+        const QStringList help = run({"--help"}).output.split(u'\n');
+        const QStringList makers = help.filter("made on first use");
+        QCOMPARE(makers.size(), 2);
+        QCOMPARE(help.at(help.indexOf(makers.first()) - 2), "demo");
+        QCOMPARE(help.at(help.lastIndexOf(makers.last()) - 2), "add-school");
+        QVERIFY(help.filter("--membership").value(0).contains("6 or 7 1-13"));
 
         QVERIFY(failsWith({"dance"}, "Unknown command"));
         QVERIFY(failsWith({"demo"}, "needs --data"));
         QVERIFY(failsWith(command({"serve", "--port", "many"}), "--port must"));
+        // Every other device would take "localhost" for itself.
+        for (const char* everywhere : {"0.0.0.0", "::"})
+            QVERIFY(failsWith(command({"serve", "--address", everywhere}), "give --host"));
         QVERIFY(
             failsWith(command({"serve", "--certificate", "none", "--private-key", "none"}), "PEM"));
         QVERIFY(
@@ -542,6 +559,19 @@ private slots:
         database.write(QByteArray(20'000, 'x'));
         database.close();
         QVERIFY(failsWith(command({"serve", "--port", "0"}), "damaged"));
+    }
+
+    void theServiceUnitIsOneThatSystemdTakes()
+    {
+        const QString analyze = QStandardPaths::findExecutable("systemd-analyze");
+        if (analyze.isEmpty())
+            QSKIP("systemd-analyze is not installed.");
+        QProcess verify;
+        verify.start(analyze, {"verify", ORV_SERVICE_UNIT});
+        QVERIFY(verify.waitForFinished());
+        // It names an unknown key only as a warning.
+        const QString told = verify.readAllStandardOutput() + verify.readAllStandardError();
+        QVERIFY2(verify.exitCode() == 0 && told.isEmpty(), qPrintable(told));
     }
 };
 

@@ -18,6 +18,15 @@ QString serverProgram()
     return QCoreApplication::applicationDirPath() + "/brindleorv-server";
 }
 
+void makeSchoolFolder(const QString& folder, const QString& program)
+{
+    QProcess process;
+    process.start(program,
+                  {"add-school", "--data", folder, "--school", "TEST", "--name", "Test School"});
+    if (!process.waitForFinished(patience) || process.exitCode() != 0)
+        qFatal("No school was made: %s", process.readAllStandardError().constData());
+}
+
 LiveServer::LiveServer(QString folder, QStringList options, QString log, QString program)
     : m_folder(std::move(folder))
     , m_options(std::move(options))

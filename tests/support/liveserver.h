@@ -7,6 +7,10 @@ namespace orv::test {
 /// The path of brindleorv-server, which is built into the same folder as its tests.
 [[nodiscard]] QString serverProgram();
 
+/// Makes a data folder with one school in it, TEST, for a server that needs no more; the program
+/// serves no folder that it has not made. If it cannot, the test program ends.
+void makeSchoolFolder(const QString& folder, const QString& program = serverProgram());
+
 /// The real program, serving a data folder. It starts on a free port, and on the same one again
 /// after kill(). If it does not start, the test program ends.
 class LiveServer

@@ -61,8 +61,9 @@ int main(int argc, char* argv[])
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QTemporaryDir folder;
-    const test::LiveServer server(folder.path(), {}, {},
-                                  arguments.size() > 1 ? arguments[1] : test::serverProgram());
+    const QString program = arguments.size() > 1 ? arguments[1] : test::serverProgram();
+    test::makeSchoolFolder(folder.path(), program);
+    const test::LiveServer server(folder.path(), {}, {}, program);
 
     std::printf("Addresses  hanging each  held  cut  median ms  slowest ms  (of %d requests)\n",
                 requests);
