@@ -9,10 +9,13 @@
 #include <QSemaphore>
 #include <QSettings>
 #include <QSslSocket>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <future>
+
+#include <unistd.h>
 
 using namespace orv;
 using namespace orv::server;
@@ -561,7 +564,7 @@ private slots:
         QVERIFY(failsWith(command({"serve", "--port", "0"}), "damaged"));
     }
 
-    void theServiceUnitIsOneThatSystemdTakes()
+    void theServiceIsOneThatSystemdTakes()
     {
         const QString analyze = QStandardPaths::findExecutable("systemd-analyze");
         if (analyze.isEmpty())
@@ -572,6 +575,30 @@ private slots:
         // It names an unknown key only as a warning.
         const QString told = verify.readAllStandardOutput() + verify.readAllStandardError();
         QVERIFY2(verify.exitCode() == 0 && told.isEmpty(), qPrintable(told));
+
+        // Its user, and a folder for that user alone, made in a folder that stands for the root.
+        if (geteuid() != 0)
+            QSKIP("Only root can give the folder to the service's user.");
+        const QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("etc") && QDir(root.path()).mkpath("var/lib"));
+        for (const QStringList& making :
+             {QStringList{"systemd-sysusers", "brindleorv.sysusers"},
+              QStringList{"systemd-tmpfiles", "--create", "brindleorv.tmpfiles"}}) {
+            QProcess make;
+            make.start(making.first(),
+                       QStringList{"--root=" + root.path()} + making.mid(1, making.size() - 2)
+                           + QStringList{QString(ORV_SERVICE_FILES) + '/' + making.last()});
+            QVERIFY2(make.waitForFinished() && make.exitCode() == 0,
+                     qPrintable(make.readAllStandardError()));
+        }
+        QFile users(root.filePath("etc/passwd"));
+        QVERIFY(users.open(QIODevice::ReadOnly));
+        const QFileInfo folder(root.filePath("var/lib/brindleorv"));
+        QVERIFY(
+            users.readAll().startsWith(QString("brindleorv:x:%1:").arg(folder.ownerId()).toUtf8()));
+        QVERIFY(folder.isDir() && folder.permissions().testFlag(QFile::WriteOwner));
+        QVERIFY(!(folder.permissions()
+                  & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther)));
     }
 };
 
