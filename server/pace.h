@@ -22,6 +22,12 @@ inline constexpr Pace pointPace{std::chrono::seconds(1), 20};
 /// Exports by e-mail: a teacher mails a few classes' lists in a row, and seldom more than a
 /// handful in an hour.
 inline constexpr Pace exportMailPace{std::chrono::minutes(3), 10};
+/// Forgotten passwords, which anyone may ask for, from one client address: a shared computer's
+/// users in turn, but no one trying address after address.
+inline constexpr Pace passwordMailsFromAnAddress{std::chrono::minutes(10), 3};
+/// The same to one school, whatever the address: a class at once, and then no more than its mail
+/// server should carry for strangers, at most a few hundred a day.
+inline constexpr Pace passwordMailsToASchool{std::chrono::minutes(5), 30};
 
 /// Whether one more use at `now` keeps to `pace`, and if so the next value of `due`, which stands
 /// for when the uses so far would have been spread out. Both are milliseconds; `due` starts at 0.

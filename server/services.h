@@ -3,6 +3,7 @@
 #include "common/passwordscrambler.h"
 #include "server/access/secrets.h"
 #include "server/access/throttle.h"
+#include "server/mail/allowance.h"
 #include "server/mail/mailer.h"
 #include "server/storage/database.h"
 #include "server/storage/datafolder.h"
@@ -22,6 +23,9 @@ struct Services
     const Mailer mailer;
     Database database;
     Throttle throttle;
+    /// Forgotten-password requests, which need no sign-in, by client address and by school.
+    Allowance passwordMailsByAddress{passwordMailsFromAnAddress};
+    Allowance passwordMailsBySchool{passwordMailsToASchool};
     /// The least time that a refused sign-in takes, whatever the reason, so that its speed tells
     /// neither which user ids exist nor which are staff. It is well above one password hash.
     std::chrono::milliseconds refusedSignInTime{500};

@@ -1,6 +1,7 @@
 #include "server/forms/forms.h"
 
 #include "server/access/passwords.h"
+#include "server/log.h"
 #include "server/names.h"
 
 namespace orv::server::forms {
@@ -8,6 +9,29 @@ namespace {
 
 /// Keeps the request from being used to flood someone's inbox.
 constexpr qint64 secondsBetweenMails = 60;
+
+/// Notes a forgotten password that was not mailed. Whoever asked is told that it was.
+void logRefusal(const Call& call, const QString& who, const char* why)
+{
+    qCInfo(serverLog, "Forgotten password refused for %s at %s: too many asked %s",
+           qUtf8Printable(who), qUtf8Printable(call.peer), why);
+}
+
+/// Whether the client address and the school may have one more, counting it if so. An unknown
+/// school's code is not logged as typed.
+bool withinAllowance(const Call& call, const std::optional<School>& school)
+{
+    const QString who = school ? school->code : "an unknown school";
+    if (!call.services.passwordMailsByAddress.take(call.peer, call.now)) {
+        logRefusal(call, who, "from this address");
+        return false;
+    }
+    if (school && !call.services.passwordMailsBySchool.take(school->code, call.now)) {
+        logRefusal(call, who, "for this school");
+        return false;
+    }
+    return true;
+}
 
 Message passwordMail(const School& school, const Account& account, const QString& password)
 {
@@ -28,8 +52,10 @@ bool mailPassword(const Call& call, const School& school, const Account& account
     // Stored before it is sent, so that requests made side by side see each other.
     const bool issued = call.write([&](Sql& sql) {
         const std::optional<TemporaryPassword> last = accounts::temporaryPassword(sql, account.id);
-        if (last && last->issued.secsTo(call.now) < secondsBetweenMails)
+        if (last && last->issued.secsTo(call.now) < secondsBetweenMails) {
+            logRefusal(call, school.code + '/' + account.username, "for this account");
             return false;
+        }
         accounts::setTemporaryPassword(sql, account.id,
                                        {call.services.vault.keyedDigest(password), call.now});
         return true;
@@ -64,12 +90,13 @@ QString forgottenPassword(Call& call)
     const std::optional<School> school =
         call.read([&](Sql& sql) { return schools::withCode(sql, code); });
     bool mailed = false;
-    if (school) {
+    if (withinAllowance(call, school) && school) {
         for (const Account& account :
              call.read([&](Sql& sql) { return accounts::withEmail(sql, school->id, address); }))
             mailed |= mailPassword(call, *school, account);
     }
-    // An unknown address gets the answer that a known one would, even while mail is down.
+    // An unknown address, or one past an allowance, gets the answer that a known one would, even
+    // while mail is down.
     if (!mailed)
         call.services.mailer.rehearse();
     return done;

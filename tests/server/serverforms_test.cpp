@@ -342,6 +342,39 @@ private slots:
         QVERIFY(mail[0].contains("\r\nTo: a-jones@st-marys.sch.uk\r\n"));
     }
 
+    void forgottenPasswordsAreMailedWithinEachAddressAndSchoolsAllowance()
+    {
+        const std::array names{"ann", "ben", "cat", "teacher"};
+        const auto ask = [&](TestServer& server, const QByteArray& peer, const char* name) {
+            server.peer = peer;
+            return server.post(
+                path::forgottenPassword,
+                {{"schoolname", "HILL"}, {"emailaddress", QString("%1@school.example").arg(name)}});
+        };
+        {
+            // Every answer is the same, mailed or not.
+            TestServer server;
+            for (const char* name : names)
+                QCOMPARE(ask(server, "127.0.0.2", name), "true");
+            QCOMPARE(server.takeMail().size(), 3U);
+            QCOMPARE(ask(server, "127.0.0.3", "teacher"), "true");
+            QCOMPARE(server.takeMail().size(), 1U);
+        }
+        // From address after address, each account no faster than its own pace lets it: a class's
+        // worth at once, and then one each five minutes.
+        TestServer server;
+        constexpr int asked = 60;
+        constexpr qint64 apart = 16;
+        for (int i = 0; i < asked; ++i) {
+            server.now = server.now.addSecs(apart);
+            QCOMPARE(ask(server, "127.0.1." + QByteArray::number(i), names.at(i % names.size())),
+                     "true");
+        }
+        const qint64 mailed = server.takeMail().size();
+        QVERIFY2(mailed >= 30 && mailed <= 30 + asked * apart / 300 + 1,
+                 qPrintable(QString::number(mailed)));
+    }
+
     void homeworkCountsAnswersGivenAfterItWasSet()
     {
         TestServer server;

@@ -200,7 +200,7 @@ private slots:
     void mailIsTrueOnlyOnceTheRelayHasTakenIt()
     {
         MailRelay relay;
-        const LiveServer server(m_demo.path(), {"--smtp", relay.url()});
+        LiveServer server(m_demo.path(), {"--smtp", relay.url()});
         const LooseValue teacher = signIn(server, "staff");
         const FormFields query{{"yeargroup", "10"}, {"classname", "ALL"}, {"topic", "Scoreboard"}};
         QVERIFY(Connection(server).get(page::classPdf, as(teacher, query)).contains("Inter"));
@@ -226,8 +226,16 @@ private slots:
             QCOMPARE(reply.get(), "var1=true");
         }
         relay.close();
+        // The last is one more than an address may ask for, and is answered as the others are.
         for (const char* address : {"ajones@hillside.example", "nobody@hillside.example"})
             QVERIFY(forgotten(address).get().contains("could%20not"));
+
+        server.process.terminate();
+        QVERIFY(server.process.waitForFinished());
+        const QString log = server.process.readAllStandardError();
+        QVERIFY2(log.contains("Forgotten password refused for HILL01 at 127.0.0.1: too many asked "
+                              "from this address"),
+                 qPrintable(log));
     }
 
     void anSmtpLoginGoesOnlyToARelayThatProvesItself()
