@@ -50,9 +50,10 @@ QStringList topicsStudiedIn(int yeargroup)
 }
 
 /// The topic's first question of each of the kinds.
-Task taskOn(const QString& topic, std::span<const ActivityKind> kinds, const QDateTime& setAt)
+Task taskOn(const QString& topic, std::span<const ActivityKind> kinds, const Account& setter,
+            const QDateTime& setAt)
 {
-    Task task{.setBy = "MSMITH", .setAt = setAt};
+    Task task{.setBy = setter.username, .setter = setter.id, .setAt = setAt};
     for (const ActivityKind kind : kinds) {
         const std::span<const BankRecord> table = bankTable(kind);
         if (const auto record = std::ranges::find(table, topic, &BankRecord::topic);
@@ -65,14 +66,14 @@ Task taskOn(const QString& topic, std::span<const ActivityKind> kinds, const QDa
 class DemoBuilder
 {
 public:
-    DemoBuilder(Sql& sql, const Vault& vault, Id school, const QDateTime& now)
+    DemoBuilder(Sql& sql, const Vault& vault, const Account& setter, const QDateTime& now)
         : m_sql(sql)
         , m_vault(vault)
-        , m_school(school)
+        , m_school(setter.school)
         , m_now(now)
         , m_earlierTask(
-              taskOn("Natural Hazards", std::span(activityKinds).first(4), now.addDays(-9)))
-        , m_currentTask(taskOn("Ecosystems", activityKinds, now.addDays(-2)))
+              taskOn("Natural Hazards", std::span(activityKinds).first(4), setter, now.addDays(-9)))
+        , m_currentTask(taskOn("Ecosystems", activityKinds, setter, now.addDays(-2)))
     {}
 
     /// Each exam paper is there for Years 10 and 11, and the skills check for every year.
@@ -178,9 +179,10 @@ bool makeDemoSchool(Services& services, const QDateTime& now)
         const Id id = schools::add(sql, school);
         for (Account& teacher : teachers) {
             teacher.school = id;
-            accounts::add(sql, teacher);
+            teacher.id = accounts::add(sql, teacher);
         }
-        DemoBuilder builder(sql, services.vault, id, now);
+        // The homework is Mr Smith's.
+        DemoBuilder builder(sql, services.vault, teachers.front(), now);
         builder.addTemplates();
         for (const DemoClass& group : demoClasses)
             builder.addClass(group);

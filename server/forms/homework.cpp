@@ -74,6 +74,7 @@ QString setHomework(Call& call)
     Task task{.setAt = call.now, .items = readItems(call)};
     call.write([&](Sql& sql) {
         task.setBy = accounts::withId(sql, call.caller.account).value().username;
+        task.setter = call.caller.account;
         tasks::set(sql, task, readStudents(call, sql));
     });
     return done;

@@ -163,7 +163,8 @@ Report allTaskResults(Sql& sql, const Call& call)
                "No homework has been set for these students."};
     for (const auto& [id, entry] : byTask) {
         const auto& [task, totals] = entry;
-        list.rows.push_back({taskHeading(task) + " by " + task.setBy, totals.finished(),
+        const QString setter = task.setBy + (task.setter == 0 ? " (removed)" : "");
+        list.rows.push_back({taskHeading(task) + " by " + setter, totals.finished(),
                              scoreCell(totals.tally, Scale::Activities, "Not done")});
     }
     return {"All homework tasks",

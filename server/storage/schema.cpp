@@ -166,6 +166,18 @@ ALTER TABLE accounts ADD COLUMN export_mails_due INTEGER NOT NULL DEFAULT 0;
                            R"sql(
 -- A task that was cleared is no longer the student's to do, but keeps the marks that it earned.
 ALTER TABLE assignments ADD COLUMN withdrawn INTEGER NOT NULL DEFAULT 0 CHECK (withdrawn IN (0, 1));
+)sql",
+                           R"sql(
+-- The setter's account, so that a newcomer given a leaver's user id is not taken for the setter
+-- of the leaver's tasks. A task set earlier takes the account that has its user id in the school
+-- of its students, where there is one.
+ALTER TABLE tasks ADD COLUMN set_by_account INTEGER REFERENCES accounts ON DELETE SET NULL;
+CREATE INDEX tasks_by_setter ON tasks (set_by_account);
+UPDATE tasks SET set_by_account = (
+    SELECT setter.id FROM accounts AS setter
+    WHERE setter.staff = 1 AND setter.username = tasks.set_by AND setter.school = (
+        SELECT student.school FROM assignments JOIN accounts AS student ON student.id = account
+        WHERE task = tasks.id LIMIT 1));
 )sql"};
 
 } // namespace

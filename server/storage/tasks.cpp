@@ -4,8 +4,8 @@ namespace orv::server::tasks {
 
 Id set(Sql& sql, const Task& task, const std::vector<Id>& students)
 {
-    const Id id =
-        sql.insert("INSERT INTO tasks (set_by, set_at) VALUES (?, ?)", {task.setBy, task.setAt});
+    const Id id = sql.insert("INSERT INTO tasks (set_by, set_by_account, set_at) VALUES (?, ?, ?)",
+                             {task.setBy, task.setter, task.setAt});
     int position = 0;
     for (const TaskItem& item : task.items)
         sql.run("INSERT INTO task_items VALUES (?, ?, ?, ?)",
@@ -36,9 +36,10 @@ void clearLatest(Sql& sql, Id student)
 
 Task withId(Sql& sql, Id id)
 {
-    Task task = sql.one("SELECT id, set_by, set_at FROM tasks WHERE id = ?", {id},
+    Task task = sql.one("SELECT id, set_by, set_by_account, set_at FROM tasks WHERE id = ?", {id},
                         [](Row& row) {
-                            return Task{row.id(), row.text(), row.time(), {}};
+                            // NULL, once the account has gone, reads as 0.
+                            return Task{row.id(), row.text(), row.id(), row.time(), {}};
                         })
                     .value();
     task.items = sql.all("SELECT kind, record FROM task_items WHERE task = ? ORDER BY position",

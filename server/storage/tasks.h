@@ -15,7 +15,10 @@ struct TaskItem
 struct Task
 {
     Id id = 0;
+    /// The user id of the member of staff who set it, as it was then, and their account, or 0 once
+    /// that has been removed: another may be given the same user id later.
     QString setBy;
+    Id setter = 0;
     QDateTime setAt;
     std::vector<TaskItem> items;
 };

@@ -1,6 +1,7 @@
 #include "tests/server/testserver.h"
 
 #include "bank/bankrecord.h"
+#include "server/storage/accounts.h"
 #include "server/storage/markbook.h"
 
 #include <QTest>
@@ -448,6 +449,28 @@ private slots:
         QCOMPARE(server.post(server.ann, path::currentHomework),
                  R"({"homework":"2000","homeworkall":"2000"})");
         QVERIFY(server.read(server.teacher, page::allTaskResults, year).contains("BEN 10A 0 of 0"));
+    }
+
+    void aTaskNamesItsSetterByTheirAccount()
+    {
+        TestServer server;
+        QCOMPARE(server.post(server.teacher, path::setHomework,
+                             {{"homeworkarray", R"([{"activity":"Matching","id":"9"}])"},
+                              {"studentarray", QString("[%1]").arg(server.ann.id)}}),
+                 "true");
+        const FormFields year{{"chosenyeargroup", "10"}, {"classname", "ALL"}};
+        const auto setter = [&](const User& reader) {
+            const QString list = server.read(reader, page::allTaskResults, year);
+            return list.section(" by ", 1).section(" 0 of 1", 0, 0);
+        };
+        QCOMPARE(setter(server.teacher), "TEACHER");
+
+        // A newcomer given the leaver's user id did not set the leaver's tasks.
+        server.services.database.write([&](Sql& sql) {
+            accounts::removeStaff(sql, server.teacher.school, server.teacher.name);
+        });
+        const User newcomer = server.addUser(server.teacher.school, server.teacher.name);
+        QCOMPARE(setter(newcomer), "TEACHER (removed)");
     }
 
     void gapSheetsAreListedFilledInAndDeleted()

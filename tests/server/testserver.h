@@ -71,7 +71,7 @@ public:
     User otherTeacher, otherStudent;
     GapTemplate sheet; ///< the first school's, with two questions out of 4 and 6
 
-private:
+    /// Staff without a class name, signed in.
     User addUser(Id school, const QString& name, const QString& classname = {});
 };
 
