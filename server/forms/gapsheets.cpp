@@ -2,8 +2,6 @@
 
 #include "server/templatefile.h"
 
-#include <limits>
-
 namespace orv::server::forms {
 namespace {
 
@@ -49,7 +47,8 @@ QString sheetOf(const Call& call, Id student)
     });
 }
 
-/// A mark above the question's maximum is kept as typed: the app and the reports point it out.
+/// A mark above the question's maximum is kept as typed, since the app and the reports point it
+/// out, but none has more digits than the app and the templates show.
 QString saveSheetOf(const Call& call, Id student)
 {
     call.write([&](Sql& sql) {
@@ -57,7 +56,7 @@ QString saveSheetOf(const Call& call, Id student)
         GapResult result{.savedAt = call.now};
         for (int row = 1; row <= std::ssize(sheet.questions); ++row)
             result.marks << call.fields.number("gapoutcome" + QByteArray::number(row), 0,
-                                               std::numeric_limits<int>::max());
+                                               highestGapMark);
         gaps::saveResult(sql, accounts::student(sql, call.caller.school, student).id, sheet.id,
                          result);
     });

@@ -1,6 +1,7 @@
 #include "server/forms/forms.h"
 
 #include "server/reports/reports.h"
+#include "server/storage/markbook.h"
 #include "server/storage/tasks.h"
 
 #include <map>
@@ -18,7 +19,9 @@ std::vector<TaskItem> readItems(const Call& call)
         items.push_back({found(kindLabelled(&KindTraits::homeworkLabel, textOf(item["activity"])),
                                "A homework item names no kind."),
                          textOf(item["id"]).toInt()});
-        require(items.back().record > 0, "A homework item names no record.");
+        // Each item is one of the app's own records, which a student's device opens by its id.
+        require(bankRecord(items.back().kind, items.back().record) != nullptr,
+                "A homework item names no record.");
     }
     require(!items.empty() && items.size() <= mostItems, "A task has no items, or too many.");
     return items;

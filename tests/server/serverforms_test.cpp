@@ -270,6 +270,10 @@ private slots:
             << R"([{"activity":"Matching","id":"9"},{"activity":"Matching","id":[9]}])";
         QTest::newRow("homework kind an object") << QByteArray(path::setHomework) << "homeworkarray"
                                                  << R"([{"activity":{"a":"Matching"},"id":"9"}])";
+        // The student's device could open no such record.
+        QTest::newRow("homework record not in the bank")
+            << QByteArray(path::setHomework) << "homeworkarray"
+            << R"([{"activity":"Matching","id":"9"},{"activity":"Matching","id":"99999"}])";
     }
 
     void aValueOfTheWrongTypeRefusesTheWholeRequest()
@@ -490,12 +494,12 @@ private slots:
                  "Mock Shared/Mock/");
 
         const QString id = QString::number(server.sheet.id);
-        QCOMPARE(
-            server.post(server.ann, path::saveOwnGapSheet, withOutcomes({{"gapid", id}}, {3, 9})),
-            "true");
-        QCOMPARE(
-            server.post(server.ann, path::saveOwnGapSheet, withOutcomes({{"gapid", id}}, {1, -1})),
-            "false");
+        // No mark has more digits than a template's question may have; the last save stays.
+        for (const auto& [marks, saved] : std::initializer_list<std::pair<QList<int>, QString>>{
+                 {{999, 0}, "true"}, {{1, -1}, "false"}, {{1000, 2}, "false"}, {{3, 9}, "true"}})
+            QCOMPARE(server.post(server.ann, path::saveOwnGapSheet,
+                                 withOutcomes({{"gapid", id}}, marks)),
+                     saved);
         const LooseValue sheet =
             server.ask(server.teacher, path::studentGapSheet,
                        {{"gapnumber", id}, {"idvalue", QString::number(server.ann.id)}});
