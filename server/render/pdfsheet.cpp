@@ -16,6 +16,10 @@ QFont fontOf(const TextStyle& style)
     font.setPixelSize(style.size);
     font.setWeight(style.bold ? QFont::DemiBold : QFont::Normal);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Shaping gives Inter's signs their forms for capitals and figures, as in "A=B-C@D", which no
+    // character maps to, and so a reader copies or finds a space where each was. Plain glyphs keep
+    // every character that a page shows.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -4,6 +4,9 @@
 #include "server/render/pdf.h"
 #include "server/storage/markbook.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orv;
@@ -109,6 +112,31 @@ private slots:
         QVERIFY(pdf.body.startsWith("%PDF-") && pdf.body.trimmed().endsWith("%%EOF"));
         QVERIFY(
             pdf.headers.contains(std::pair<QByteArray, QByteArray>("Cache-Control", "no-store")));
+    }
+
+    void aPdfsTextCopiesAsItIsShown()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed.");
+        // Passwords, and what a template or a name may hold, in both weights.
+        const QStringList shown{"A=B-C@D", "+1 (x) [y] {z} #2 $3 %4 &5", "*6 /7 :8 ;9 <a> ?b \\c",
+                                "^d _e `f |g ~h 'i' \"j\" é – ·"};
+        Table table{.columns = {{"Password", Column::Prose}}};
+        for (const QString& line : shown)
+            table.rows.append({line});
+        const QTemporaryDir folder;
+        QFile file(folder.filePath("report.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(toPdf({.title = shown.first(), .tables = {table}}));
+        file.close();
+        QProcess extract;
+        extract.start(pdftotext, {"-raw", file.fileName(), "-"});
+        QVERIFY(extract.waitForFinished());
+        const QStringList lines = QString::fromUtf8(extract.readAllStandardOutput()).split(u'\n');
+        QVERIFY2(lines.filter(shown.first()).size() == 2, qPrintable(lines.join(u'|')));
+        for (const QString& line : shown)
+            QVERIFY2(lines.contains(line), qPrintable(lines.join(u'|')));
     }
 
     void aShortNoteTurnsThePageOnlyWhereATableRowWould()
