@@ -2,6 +2,7 @@
 
 #include "common/accountrequests.h"
 #include "common/paths.h"
+#include "common/sessionstate.h"
 #include "platform/stage.h"
 #include "platform/webview.h"
 #include "shell/appserver.h"
@@ -140,6 +141,13 @@ void WebViewHost::placeExportBar()
     m_closeBar.stopTween().place({.y = place::parked});
     m_barInUse = &m_exportBar.place({0, place::webBar}).raise();
     m_exportBar["emailme"].setVisible(true);
+    // A student's export goes only to the address on their account, which the profile sets, and
+    // the box says so. Staff type any address, and the box keeps what they typed.
+    Clip& address = m_exportBar["emailittome"];
+    const bool ownAddressOnly = m_shell.session.isStudent();
+    if (ownAddressOnly || address.get("readOnly").toBool())
+        address.setText(ownAddressOnly ? m_shell.session.emailaddress : QString());
+    address.set("readOnly", ownAddressOnly);
     emit screenLeft();
 }
 

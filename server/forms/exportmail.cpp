@@ -7,9 +7,16 @@ namespace orv::server::forms {
 
 QString emailExport(Call& call)
 {
+    // A student's export goes to the address on their own account, whatever was typed: the
+    // school's mail server is not theirs to send to anyone with.
+    const QString address =
+        call.caller.staff ? call.fields.text("emailaddress").trimmed() : call.read([&](Sql& sql) {
+            return accounts::student(sql, call.caller.school, call.caller.account).email;
+        });
+    require(isMailAddress(address), call.caller.staff
+                                        ? "That is not an e-mail address."
+                                        : "Add an e-mail address in the profile first.");
     // The request names no export, so the one that this sign-in opened last is made again.
-    const QString address = call.fields.text("emailaddress").trimmed();
-    require(isMailAddress(address), "That is not an e-mail address.");
     const QString& opened = call.caller.lastExport;
     const ReportRoute route = found(routeAt(reportRoutes(), opened.section(u'?', 0, 0).toLatin1()),
                                     "No export has been opened.");

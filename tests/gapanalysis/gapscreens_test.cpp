@@ -211,6 +211,42 @@ private slots:
                               "filterschool=1", "userid=U42"}));
     }
 
+    void aStudentMailsAnExportToTheAddressOnTheirAccountAlone_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::newRow("without one") << "2000";
+        QTest::newRow("with one") << "ann@hill.example";
+    }
+    void aStudentMailsAnExportToTheAddressOnTheirAccountAlone()
+    {
+        QFETCH(QString, email);
+        TestApp app;
+        app.signInAsStudent({{"email", email}});
+        app.tap("gapanalysis");
+        app.tap("examboardchoice/aqa");
+        app.network.take(path::gapSheetList).reply("var1", twoNames);
+        app.wait();
+        app.tapRow("gapsheetselection", 1, "report");
+        app.screenshot("export-bar-student-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+
+        const QString own = email == "2000" ? QString() : email;
+        QCOMPARE(app.text("closewebview2/emailittome"), own);
+        app.fill("closewebview2/emailittome", "friend@elsewhere.example");
+        QCOMPARE(app.text("closewebview2/emailittome"), own);
+        // The box says, where it is empty, that the profile is where an address is added.
+        const QList<QQuickItem*> parts = app.item("closewebview2/emailittome").childItems();
+        QVERIFY(std::ranges::any_of(parts, [&](const QQuickItem* part) {
+            return part->isVisible() == own.isEmpty()
+                   && part->property("text").toString().contains("Edit profile");
+        }));
+
+        app.tap("closewebview2/emailme");
+        if (own.isEmpty())
+            QVERIFY(app.network.isEmpty());
+        else
+            QCOMPARE(app.network.take(path::emailExport)["emailaddress"], own);
+    }
+
     void marksGoToTheSheetThatWasOpened()
     {
         TestApp app;

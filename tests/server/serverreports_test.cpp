@@ -240,6 +240,28 @@ private slots:
         QVERIFY(mail[0].contains("\r\nTo: me@school.example\r\n") && !mail[0].contains("Bcc:"));
         QVERIFY(mail[0].replace("\r\n", "").contains(csv.toBase64()));
     }
+
+    void aStudentsExportGoesToTheirOwnAddressAlone()
+    {
+        TestServer server;
+        server.get(server.ann, page::ownGapPdf,
+                   {{"gapanalysisnumber", QString::number(server.sheet.id)}});
+        QCOMPARE(server.post(server.ann, path::emailExport,
+                             {{"emailaddress", "friend@elsewhere.example"}}),
+                 "true");
+        const QByteArrayList mail = server.takeMail();
+        QCOMPARE(mail.size(), 1);
+        QVERIFY(mail[0].contains("\r\nTo: ann@school.example\r\n")
+                && !mail[0].contains("elsewhere"));
+
+        server.services.database.write([&](Sql& sql) {
+            sql.run("UPDATE accounts SET email = '' WHERE id = ?", {server.ann.id});
+        });
+        QCOMPARE(
+            server.post(server.ann, path::emailExport, {{"emailaddress", "ann@school.example"}}),
+            "false");
+        QVERIFY(server.takeMail().isEmpty());
+    }
 };
 
 QTEST_APPLESS_MAIN(ServerReportsTest)

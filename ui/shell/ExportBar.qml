@@ -1,7 +1,8 @@
 import QtQuick
 import BrindleOrv
 
-// The bar under an export, which can also send it by e-mail.
+// The bar under an export, which can also send it by e-mail: a student's goes only to the address
+// on their account, which the box then shows.
 Sheet {
     color: Theme.brand
 
@@ -27,7 +28,7 @@ Sheet {
             x: emailittome.leftPadding
             height: parent.height
             visible: emailittome.text === ""
-            text: qsTr("Email a copy to…")
+            text: emailittome.readOnly ? qsTr("Add your email in Edit profile") : qsTr("Email a copy to…")
         }
     }
     Button {
