@@ -1,8 +1,11 @@
 #include "activities/doitattempt.h"
 
+#include "activities/typedanswer.h"
+
 #include <QRegularExpression>
 
-#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -10,12 +13,11 @@ namespace {
 constexpr int fullScore = 5;
 constexpr std::array answerLetters{"a", "b", "c", "d"};
 
+/// How the gap step, which no record uses today, has always been marked.
 QString normalised(const QString& answer)
 {
-    // An examiner takes "the falling limb" for "falling limb", and "km^2" for "km2".
     static const QRegularExpression article(R"(^\s*(THE|AN|A)\s+)");
     constexpr QStringView ignored = u" .,'’;…^";
-    // The evidence box lets a student type "%", and the bank writes "per cent" out: one answer.
     return answer.toUpper()
         .remove(article)
         .removeIf([&](QChar character) { return ignored.contains(character); })
@@ -41,7 +43,7 @@ QString DoItAttempt::modelAnswer() const
 
 bool DoItAttempt::mark(const QString& typed)
 {
-    m_doitrightanswer = accepts(normalised(typed));
+    m_doitrightanswer = accepts(typed);
     return m_doitrightanswer;
 }
 
@@ -72,10 +74,11 @@ QString DoItAttempt::field(int question, const char* letter) const
 bool DoItAttempt::accepts(const QString& typed) const
 {
     if (isGapStep())
-        return typed == normalised(modelAnswer());
-    return !typed.isEmpty() && std::ranges::any_of(answerLetters, [&](const char* letter) {
-        return typed == normalised(field(m_question, letter));
-    });
+        return normalised(typed) == normalised(modelAnswer());
+    QStringList accepted;
+    for (const char* letter : answerLetters)
+        accepted.append(field(m_question, letter));
+    return isRightTypedAnswer(typed, accepted, field(m_question));
 }
 
 } // namespace orv

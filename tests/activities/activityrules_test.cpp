@@ -33,7 +33,8 @@ QStringList repeatedAnswers(const BankRecord& record)
         for (const char* slot : {"a", "b", "c", "d"}) {
             const QString answer = record[stem + slot];
             const auto marksAlike = [&](const QString& before) {
-                return DoItAttempt({.fields = {{"question1", "?"}, {"question1a", before}}})
+                return DoItAttempt(
+                           {.fields = {{"question1", record[stem]}, {"question1a", before}}})
                     .mark(answer);
             };
             if (!answer.isEmpty() && std::ranges::any_of(earlier, marksAlike))
@@ -125,9 +126,10 @@ private slots:
         DoItAttempt attempt(record);
         for (const char* right :
              {"ST JOHNS NORTH-EAST.", "st john's; north-east", "5 %", "5 per cent", "5 Percent",
-              "40%", "40 percent", "The St John's north-east", "a 5%", "An 40 per cent"})
+              "40%", "40 percent", "The St John's north-east", "a 5%", "An 40 per cent",
+              "ST JOHNS NORTH EAST"})
             QVERIFY2(attempt.mark(right), right);
-        for (const char* wrong : {"ST JOHNS NORTH EAST", "5", "40", "%", " . ", "", "Theatre 5%"})
+        for (const char* wrong : {"5", "40", "%", " . ", "", "Theatre 5%", "…"})
             QVERIFY2(!attempt.mark(wrong), wrong);
     }
 

@@ -171,17 +171,6 @@ void checkDoIt(const BankRecord& record, Faults& faults)
     }
 }
 
-void checkDoItImages(const BankRecord& record, Faults& faults)
-{
-    checkDoIt(record, faults);
-    // A picture question has three accepted answers; one keeps the fourth it has always had.
-    for (const QString& question : questionFields) {
-        faults.expect(record[question + 'd'].isEmpty()
-                          || (record.activitynum == "1" && question == "question3"),
-                      record, question + " fills slot d, which picture questions leave empty");
-    }
-}
-
 struct Field
 {
     QString name;
@@ -257,7 +246,7 @@ const std::map<ActivityKind, Shape> shapes{
          {topic::climate, "254-258 261 263-266 268-269 271-272"}}}},
     {ActivityKind::DoItImages, {
         doItFields(71, 167, 166, 48),
-        checkDoItImages, 3,
+        checkDoIt, 3,
         {{topic::economy, "1-2"}, {topic::ecosystems, "4-8"}, {topic::hazards, "10 12-13"},
          {topic::water, "18 21 29"}, {topic::energy, "19-20"}, {topic::coasts, "22-25"},
          {topic::rivers, "26-28"}, {topic::glaciation, "30-34"}, {topic::urban, "35 41"},

@@ -1,0 +1,79 @@
+#include "activities/answerslips.h"
+
+#include "activities/answerwords.h"
+#include "bank/bankrecord.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
+
+namespace orv::answerslips {
+namespace {
+
+/// The keys of every word in the built-in questions, answers and options.
+const QSet<QString>& wordsOfTheQuestions()
+{
+    static const QSet<QString> words = [] {
+        static const QRegularExpression letters(R"(\p{L}+)");
+        QSet<QString> keys;
+        for (const ActivityKind kind : activityKinds) {
+            for (const BankRecord& record : bankTable(kind)) {
+                for (const auto& [name, text] : record.fields) {
+                    const QString plain = text.normalized(QString::NormalizationForm_KD).toUpper();
+                    for (const QRegularExpressionMatch& word : letters.globalMatch(plain))
+                        keys.insert(answerwords::key(word.captured()));
+                }
+            }
+        }
+        return keys;
+    }();
+    return words;
+}
+
+/// Letters left out, added or changed, and two neighbours swapped, each counted once.
+qsizetype slipsBetween(const QString& typed, const QString& accepted)
+{
+    const qsizetype rows = typed.size() + 1;
+    const qsizetype columns = accepted.size() + 1;
+    std::vector<qsizetype> cost(static_cast<std::size_t>(rows * columns));
+    const auto at = [&](qsizetype row, qsizetype column) -> qsizetype& {
+        return cost[static_cast<std::size_t>(row * columns + column)];
+    };
+    for (qsizetype row = 0; row < rows; ++row)
+        at(row, 0) = row;
+    for (qsizetype column = 0; column < columns; ++column)
+        at(0, column) = column;
+    for (qsizetype row = 1; row < rows; ++row) {
+        for (qsizetype column = 1; column < columns; ++column) {
+            const bool same = typed[row - 1] == accepted[column - 1];
+            at(row, column) = std::min({at(row - 1, column) + 1, at(row, column - 1) + 1,
+                                        at(row - 1, column - 1) + (same ? 0 : 1)});
+            if (row > 1 && column > 1 && typed[row - 1] == accepted[column - 2]
+                && typed[row - 2] == accepted[column - 1])
+                at(row, column) = std::min(at(row, column), at(row - 2, column - 2) + 1);
+        }
+    }
+    return at(rows - 1, columns - 1);
+}
+
+} // namespace
+
+bool isSlipOf(const AnswerToken& typed, const AnswerToken& accepted)
+{
+    if (!typed.isWord() || !accepted.isWord() || wordsOfTheQuestions().contains(typed.text))
+        return false;
+    const auto slipped = [](const QString& written, const QString& wanted) {
+        constexpr qsizetype shortest = 5;
+        constexpr qsizetype longForTwo = 9;
+        if (wanted.size() < shortest || written.isEmpty() || written[0] != wanted[0])
+            return false;
+        const qsizetype forgiven = wanted.size() >= longForTwo ? 2 : 1;
+        return std::abs(written.size() - wanted.size()) <= forgiven
+               && slipsBetween(written, wanted) <= forgiven;
+    };
+    return slipped(typed.text, accepted.text) || slipped(typed.written, accepted.written);
+}
+
+} // namespace orv::answerslips

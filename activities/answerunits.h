@@ -1,0 +1,35 @@
+#pragma once
+
+#include "activities/answertokens.h"
+
+#include <QSet>
+
+/// Units as students write them: "m3/s", "m^3/s", "cumecs" and "cubic metres per second" are one
+/// unit, and so are "km/h", "kph" and "kilometres an hour", or "%" and "per cent".
+namespace orv::answerunits {
+
+/// How to read the numbers of an answer.
+struct Reading
+{
+    /// "16m" is 16 million where an answer is in millions and 16 metres where it is in metres.
+    bool mIsMillion = false;
+    /// The power of ten of a number without a multiplier, for a question asked "in thousands".
+    int zerosUnsaid = 0;
+};
+
+/// The unit after each number as one Unit token, and a currency or "x" before it moved after it.
+/// A multiplier such as "thousand", "k" or "million" is taken into the number: "40k" is 40000.
+[[nodiscard]] AnswerTokens withUnits(const AnswerTokens& tokens, Reading reading = {});
+
+/// The power of ten in which a question asks for a number: 3 for "How many thousand", 6 for
+/// "in millions of litres", and 0 for none.
+[[nodiscard]] int zerosAskedFor(const AnswerTokens& question);
+
+/// Whether an "m" after a number could be either.
+[[nodiscard]] bool hasLoneM(const AnswerTokens& tokens);
+
+/// The units that a question speaks of, after a number or by name alone: "in millions of litres
+/// per day" speaks of litres per day.
+[[nodiscard]] QSet<QString> unitsNamed(const AnswerTokens& tokens);
+
+} // namespace orv::answerunits

@@ -1,0 +1,96 @@
+#include "activities/answerwords.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <array>
+
+namespace orv::answerwords {
+namespace {
+
+/// The US forms of the British spellings in the questions and their answers.
+QString british(const QString& word)
+{
+    static const std::array rules{
+        std::pair{QRegularExpression("^(.*)(MET|LIT|CENT)ER(S?)$"), QStringLiteral("\\1\\2RE\\3")},
+        std::pair{QRegularExpression("^(.*)IZ(E|ES|ED|ER|ERS|ING|ATION|ATIONS)$"),
+                  QStringLiteral("\\1IS\\2")},
+        std::pair{QRegularExpression("^(.*)YZ(E|ES|ED|ING)$"), QStringLiteral("\\1YS\\2")},
+        std::pair{QRegularExpression("^GROIN(S?)$"), QStringLiteral("GROYNE\\1")},
+        std::pair{QRegularExpression("^VAPOR(S?)$"), QStringLiteral("VAPOUR\\1")},
+        std::pair{QRegularExpression("^GRAY$"), QStringLiteral("GREY")},
+        std::pair{QRegularExpression("^AGING$"), QStringLiteral("AGEING")},
+        std::pair{QRegularExpression("^TRAVEL(ED|ING)$"), QStringLiteral("TRAVELL\\1")},
+    };
+    QString spelt = word;
+    for (const auto& [us, uk] : rules)
+        spelt.replace(us, uk);
+    return spelt;
+}
+
+bool endsInConsonantY(const QString& word)
+{
+    return word.endsWith(u'Y') && !QStringView(u"AEIOU").contains(word.at(word.size() - 2));
+}
+
+/// One stem for the singular and plural: "corrie" and "corries", "city" and "cities", "beach" and
+/// "beaches", "volcano" and "volcanoes", "avalanche" and "avalanches".
+QString singular(QString word)
+{
+    // Shorter words are mostly abbreviations, such as "hrs", or words that are no plural: "gas".
+    constexpr qsizetype shortest = 4;
+    if (word.size() < shortest)
+        return word;
+    static const QRegularExpression esPlural("(SSES|XES|ZES|CHES|SHES|OES)$");
+    const bool sPlural = word.endsWith(u'S') && !word.endsWith(u"SS") && !word.endsWith(u"US")
+                         && !word.endsWith(u"IS");
+    // "Beaches" loses "es", but "corries" only its "s", as "corrie" keeps its "ie".
+    if (word.contains(esPlural))
+        word.chop(2);
+    else if (sPlural)
+        word.chop(1);
+
+    static const QRegularExpression silentE("(CHE|SHE|SSE|XE|ZE|OE)$");
+    if (endsInConsonantY(word))
+        word = word.chopped(1) + QStringLiteral("IE");
+    else if (word.contains(silentE))
+        word.chop(1);
+    return word;
+}
+
+} // namespace
+
+QString key(const QString& word)
+{
+    return singular(british(word));
+}
+
+QSet<QString> keys(std::initializer_list<const char*> words)
+{
+    QSet<QString> set;
+    for (const char* word : words)
+        set.insert(key(QString::fromLatin1(word)));
+    return set;
+}
+
+std::optional<int> numberWord(const QString& key)
+{
+    static const QHash<QString, int> values = [] {
+        constexpr std::array names{"ZERO",    "ONE",     "TWO",       "THREE",    "FOUR",
+                                   "FIVE",    "SIX",     "SEVEN",     "EIGHT",    "NINE",
+                                   "TEN",     "ELEVEN",  "TWELVE",    "THIRTEEN", "FOURTEEN",
+                                   "FIFTEEN", "SIXTEEN", "SEVENTEEN", "EIGHTEEN", "NINETEEN"};
+        constexpr std::array tens{"TWENTY", "THIRTY",  "FORTY",  "FIFTY",
+                                  "SIXTY",  "SEVENTY", "EIGHTY", "NINETY"};
+        constexpr int firstTen = 20;
+        QHash<QString, int> table{{answerwords::key("NOUGHT"), 0}};
+        for (int value = 0; value < static_cast<int>(names.size()); ++value)
+            table.insert(answerwords::key(names[value]), value);
+        for (int index = 0; index < static_cast<int>(tens.size()); ++index)
+            table.insert(answerwords::key(tens[index]), firstTen + 10 * index);
+        return table;
+    }();
+    return values.contains(key) ? std::optional(values.value(key)) : std::nullopt;
+}
+
+} // namespace orv::answerwords

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <initializer_list>
+#include <optional>
+
+/// How the words of a typed answer are compared: the forms of one word that a student may write
+/// share one key.
+namespace orv::answerwords {
+
+/// The key of a word in capitals without accents: British and US spellings of the words that the
+/// questions use, and the singular and plural of a noun, give one key.
+[[nodiscard]] QString key(const QString& word);
+
+/// The keys of these words, for lists that are compared with keys.
+[[nodiscard]] QSet<QString> keys(std::initializer_list<const char*> words);
+
+/// The value of a number word from zero to ninety; a hundred and a thousand are read apart.
+[[nodiscard]] std::optional<int> numberWord(const QString& key);
+
+} // namespace orv::answerwords

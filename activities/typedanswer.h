@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+namespace orv {
+
+/// Whether a typed answer to the question says what one of its accepted answers says, as a fair
+/// examiner marks a one-line answer. Case, accents, punctuation, a hyphen or a space between
+/// words, singular or plural, British or US spelling, a number in words or digits and a unit in
+/// any of its usual forms make no difference. An answer may hold an accepted one whole with words
+/// that make no further claim, such as "layer", "to the" or words of the question, but never with
+/// a negation, a second answer, a comparison, another value or a unit that neither the question
+/// nor its answers use.
+[[nodiscard]] bool isRightTypedAnswer(QStringView typed, const QStringList& accepted,
+                                      const QString& question);
+
+} // namespace orv

@@ -1,0 +1,321 @@
+// How a typed answer is marked, by kind of difference from an accepted answer.
+
+#include "activities/doitattempt.h"
+#include "activities/typedanswer.h"
+#include "bank/bankrecord.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+
+using namespace orv;
+
+namespace {
+
+struct Question
+{
+    QStringList accepted;
+    QString text;
+};
+
+const Question trench{{"Trench"}, "In one word, name the long, deep landform on the sea bed at C."};
+const Question margin{{"Constructive"}, "In one word, what type of margin is this?"};
+const Question plate{{"Oceanic"}, "Is plate A made of oceanic or continental crust?"};
+const Question walker{{"Uphill"}, "Is she going uphill or downhill?"};
+const Question birthsAndDeaths{{"Death rate"},
+                               "Lines A and B are both rates. Which rate does line B show?"};
+const Question arrow{{"C"},
+                     "Which lettered arrow shows plants taking up nutrients through their roots?"};
+const Question duna{{"5"}, "What was the intensity at Duna? Give the number."};
+const Question delhi{{"16 million", "16"},
+                     "How many million more people live in Delhi than in Lagos?"};
+const Question deficit{{"60"},
+                       "How large is the deficit in August, in millions of litres per day?"};
+const Question rise{{"Speeding up"}, "Is the rise speeding up, slowing down or steady?"};
+const Question expansion{
+    {"Thermal expansion"},
+    "Melting land ice is one cause of the rise. Name the other, in which sea water swells as it warms."};
+const Question wind{{"West"}, "From which compass direction does the wind usually blow?"};
+const Question river{{"South"}, "Towards which compass direction does the main river flow?"};
+const Question higher{{"222 m"},
+                      "How much higher is the summit of Grey Pike than the summit of Black Knott?"};
+
+Question answer(const char* accepted)
+{
+    return {{accepted}, "?"};
+}
+
+void add(const char* kind, const Question& question, const QStringList& right,
+         const QStringList& wrong = {})
+{
+    for (const auto& [typed, isRight] : {std::pair{right, true}, std::pair{wrong, false}}) {
+        for (const QString& text : typed) {
+            QTest::addRow("%s: %s %s %s", kind, qPrintable(text), isRight ? "is" : "is not",
+                          qPrintable(question.accepted.first()))
+                << question.accepted << question.text << text << isRight;
+        }
+    }
+}
+
+/// How many answers of each kind there were, and those that were marked the other way.
+class Tally
+{
+public:
+    void count(const QString& kind, bool marked, bool right, const QString& what)
+    {
+        Kind& tally = (right ? m_right : m_wrong)[kind];
+        ++tally.answers;
+        if (marked != right)
+            tally.misread.append(what);
+    }
+
+    [[nodiscard]] QString report() const
+    {
+        QString lines;
+        for (const auto& [heading, kinds] : {std::pair{"Right", &m_right}, {"Wrong", &m_wrong}}) {
+            lines += QString("\n%1 answers, by kind: answers, marked the other way").arg(heading);
+            for (const auto& [kind, tally] : *kinds) {
+                lines += QString("\n  %1: %2, %3 %4")
+                             .arg(kind)
+                             .arg(tally.answers)
+                             .arg(tally.misread.size())
+                             .arg(tally.misread.join("; "));
+            }
+        }
+        return lines;
+    }
+
+    [[nodiscard]] qsizetype right() const { return total(m_right, &Kind::answers); }
+    [[nodiscard]] qsizetype rightRefused() const { return total(m_right, &Kind::misreadCount); }
+    [[nodiscard]] qsizetype wrongAccepted() const { return total(m_wrong, &Kind::misreadCount); }
+
+private:
+    struct Kind
+    {
+        qsizetype answers = 0;
+        QStringList misread;
+        [[nodiscard]] qsizetype misreadCount() const { return misread.size(); }
+    };
+
+    template <typename Count>
+    static qsizetype total(const std::map<QString, Kind>& kinds, Count count)
+    {
+        qsizetype sum = 0;
+        for (const auto& [kind, tally] : kinds)
+            sum += std::invoke(count, tally);
+        return sum;
+    }
+
+    std::map<QString, Kind> m_right;
+    std::map<QString, Kind> m_wrong;
+};
+
+/// Marks a typed answer to one question of a record, as "images-12-q3" names it, as the engine
+/// marks it.
+bool marks(ActivityKind kind, const QString& id, const QString& typed)
+{
+    const QString activitynum = id.section(u'-', 1, 1);
+    const int question = id.section(u'-', 2, 2).sliced(1).toInt();
+    const auto table = bankTable(kind);
+    const auto record = std::ranges::find(table, activitynum, &BankRecord::activitynum);
+    if (record == table.end())
+        qFatal("No record for %s", qPrintable(id));
+    DoItAttempt attempt(*record);
+    for (int asked = 1; asked < question; ++asked)
+        attempt.advance();
+    return attempt.mark(typed);
+}
+
+} // namespace
+
+class TypedAnswerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anAnswerIsMarkedAsAnExaminerMarksIt_data()
+    {
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+
+        add("case and punctuation", answer("St. John’s, north-east "),
+            {"ST JOHNS NORTH-EAST.", "st john's; north-east", "St Johns north east"},
+            {"", " . ", "St Johns", "North-east"});
+        add("plural", answer("Cave"), {"Caves", "cave"}, {"Cavern"});
+        add("plural", answer("Corries"), {"Corrie", "corries"});
+        add("plural", answer("Buttress roots"), {"Buttress root", "Buttresses roots"});
+        add("plural", answer("Megacity"), {"Megacities", "Mega-cities"});
+        add("plural", answer("Volcano"), {"Volcanoes", "volcanos"});
+        add("plural", answer("Beaches"), {"Beach"});
+        add("plural", answer("Avalanche"), {"Avalanches"});
+
+        add("number in words", answer("Stage 3"), {"Stage three", "stage3", "Stage Three"},
+            {"Stage thirty", "Stage 33", "Stage"});
+        add("number in words", answer("23"), {"Twenty-three", "twenty three"},
+            {"Twenty", "Three", "2 3", "Twenty-four"});
+        add("number in words", answer("100"), {"One hundred", "a hundred"},
+            {"One hundred and one", "One"});
+        add("number in words", answer("250"), {"Two hundred and fifty", "two hundred fifty"},
+            {"Two hundred", "Fifty"});
+        add("number in words", answer("1000"), {"One thousand", "a thousand", "1,000"});
+        add("number in words", answer("Three"), {"3", "three"}, {"13", "Thirty"});
+        add("number in words", answer("2010"), {"Two thousand and ten", "two thousand ten"},
+            {"Two thousand", "Twenty ten"});
+
+        add("unit", answer("50 cumecs"),
+            {"50 m3/s", "50 m^3/s", "50m3/s", "50 cumec", "50 cubic metres per second"},
+            {"50 m3", "50 m/s", "50", "5 cumecs"});
+        add("unit", answer("8 hours"), {"8h", "8 hr", "8hrs", "Eight hours", "8 Hours"},
+            {"8 days", "8 mins", "8"});
+        add("unit", answer("15 years"), {"15 yrs", "15yr", "Fifteen years"}, {"15 months"});
+        add("unit", answer("140 km/h"),
+            {"140 kmh", "140 kph", "140 km per hour", "140 kilometres per hour", "140 km an hour"},
+            {"140 km", "140 mph", "140 m/s"});
+        add("unit", answer("$5600"),
+            {"US$5600", "5600 dollars", "5600 US dollars", "$5,600", "5600 USD"},
+            {"5600 pounds", "£5600", "$560"});
+        add("unit", answer("1 m"), {"1 metre", "1m", "One meter"}, {"1 cm", "1 km"});
+        add("unit", answer("45 per cent"), {"45%", "45 percent", "45 Per Cent"}, {"45", "4.5%"});
+        add("unit", answer("100 km2"), {"100 km^2", "100 sq km", "100 square kilometres"},
+            {"100 km", "100 m2"});
+        add("unit", answer("17 degrees Celsius"), {"17 C", "17 degrees", "17 degrees C"});
+        add("unit", answer("940 mb"), {"940 millibars", "940 hPa"}, {"940 m"});
+        add("unit", answer("30 times"), {"30x", "x30", "Thirty times", "30 X"}, {"30 years"});
+        add("unit", answer("14 per 1000"), {"14/1000", "14 per thousand"}, {"14 per 100", "14"});
+        add("unit", answer("354 ppm"), {"354 p.p.m.", "354 parts per million", "354 PPM"},
+            {"354 ppt", "354 p"});
+        add("unit", answer("35 percentage points"), {"35pp", "35 percentage point"}, {"35 points"});
+        add("unit", answer("100 per day"), {"100 a day", "100/day"}, {"100 per hour"});
+        add("unit", answer("400 thousand"), {"400k", "400,000", "400000"}, {"400", "40k"});
+        add("unit the question uses", deficit,
+            {"60 million litres per day", "60 million litres a day", "60", "60 per day"},
+            {"60 ml", "60 kilometres", "6"});
+        add("m for million", delhi, {"16m", "16 mil", "16,000,000", "16 million people"},
+            {"160 million", "16 billion", "1.6 million"});
+        add("m for metres", answer("16 m"), {"16m", "16 metres"}, {"16 million", "16 km"});
+
+        add("spelling", answer("30 metres"), {"30 meters", "30 meter"});
+        add("spelling", answer("120 kilometres"), {"120 kilometers", "120 km"});
+        add("spelling", answer("Groynes"), {"Groins", "groin"});
+        add("spelling", answer("Urbanisation"), {"Urbanization"});
+        add("spelling", answer("Epicentre"), {"Epicenter"});
+        add("spelling", answer("Ageing"), {"Aging"});
+
+        add("hyphen or space", answer("Longshore drift"), {"Longshore-drift", "Longshoredrift"},
+            {"Longshore"});
+        add("hyphen or space", answer("Eyewall"), {"Eye-wall", "Eye wall", "eye walls"}, {"Eye"});
+        add("hyphen or space", answer("Inter-glacial"), {"Interglacial", "Inter glacial"});
+        add("hyphen or space", answer("20-29"), {"20 29"}, {"2029", "20", "20-30"});
+
+        add("fuller wording", trench, {"Deep sea trench", "A trench", "the deep trench"},
+            {"Deep sea", "Ridge", "Trench ridge"});
+        add("fuller wording", margin,
+            {"Constructive plate margin", "Constructive boundary", "It is a constructive margin"},
+            {"Constructive or destructive", "Destructive", "Not constructive"});
+        add("fuller wording", wind, {"From the west", "It blows from the west"},
+            {"To the west", "Towards the west", "Westerly"});
+        add("fuller wording", river, {"To the south", "Towards the south", "It flows south"},
+            {"From the south"});
+        add("fuller wording", walker, {"Going uphill", "She is going uphill"},
+            {"Uphill and downhill", "Not uphill", "Downhill", "Uphill downhill", "Uphill or not"});
+        add("fuller wording", birthsAndDeaths, {"The death rate", "Line B death rate"},
+            {"Birth rate and death rate", "Birth rate", "Death rate not birth rate"});
+        add("fuller wording", arrow, {"Letter C", "Arrow C", "c", "The C"},
+            {"A", "C or D", "B C", "CD", "C and D"});
+        add("fuller wording", duna, {"Intensity 5", "Five"},
+            {"15", "5 or 6", "Intensity 6", "5 6"});
+        add("fuller wording", plate, {"Oceanic crust", "Oceanic plate"},
+            {"Not oceanic", "Oceanic and continental", "Continental", "Oceanic continental"});
+        add("fuller wording", rise, {"It is speeding up"}, {"Speeding up slowing down"});
+        add("fuller wording", expansion, {"Thermal expansion of water"},
+            {"Thermal expansion and melting"});
+
+        add("comparison", delhi, {"16 million more people", "About 16 million"},
+            {"More than 16 million", "Over 16 million", "Nearly 16 million", "16 or 17"});
+        add("comparison", higher, {"222 m higher", "222 metres higher than Black Knott"},
+            {"Higher than 222 m", "More than 222 m"});
+
+        add("initials", answer("USA"), {"U.S.A.", "U.S.A", "usa"}, {"US", "U.S."});
+
+        add("slip", answer("Subduction"), {"Subduktion", "Subducton", "Sbuduction", "Subdcution"},
+            {"Sabdaktion", "Induction", "Subduct"});
+        add("slip", answer("Equator"), {"Equater", "Eqautor"}, {"Equa", "Aquator"});
+        add("slip", answer("Hydraulic action"), {"Hydrolic action", "Hydraulic acton"},
+            {"Hydrolik akshun"});
+        add("slip", answer("Latitude"), {"Latitide"}, {"Altitude"});
+        add("slip", answer("Storm surge"), {"Storm surje"}, {"Store surge"});
+        add("slip", answer("Cave"), {}, {"Cove"});
+        add("slip", answer("Stage 3"), {}, {"Stage 8"});
+        add("slip", answer("Emergents"), {"Emergants"}, {"Emergency"});
+        add("slip", answer("Constructive"), {"Constuctive"}, {"Destructive"});
+
+        add("accent", answer("Sao Paulo"), {"São Paulo", "SÃO PAULO"}, {"Sao"});
+        add("accent", answer("Arete"), {"Arête", "ARÊTE", "arete"});
+
+        add("article", answer("A"), {"A", "a", "A ", "The A", "the a", "Letter A"},
+            {"B", "A B", "The", "AA"});
+        add("article", answer("The Equator"), {"Equator", "the equator"}, {"The"});
+        add("article", answer("Trench"), {"A trench", "An trench"}, {"Atrench"});
+
+        add("decimal point and thousands", answer("4.5"), {"4.50", "4.5"},
+            {"45", "4,5", "4 5", "4"});
+        add("decimal point and thousands", answer("40000"), {"40,000", "40 thousand", "40k"},
+            {"40", "4000", "400,00", "40.000"});
+        add("decimal point and thousands", answer("16000000"), {"16 000 000", "16,000,000"},
+            {"16 000", "16 00 000"});
+        add("minus", answer("9"), {"9", "Nine"}, {"-9"});
+        add("minus", answer("-4"), {"-4"}, {"4", "4-"});
+        add("decimal point and thousands", answer("0.6 m"), {"0.6m", "0.60 metres"},
+            {"6 m", "0.06 m", "06 m"});
+
+        add("digits contained", answer("1200"), {"1 200", "1,200"},
+            {"120", "12000", "12", "12 00"});
+        add("digits contained", answer("15"), {}, {"5", "150", "1.5", "1 5"});
+        add("digits contained", answer("120 km"), {}, {"120 m", "12 km", "1200 km"});
+    }
+    void anAnswerIsMarkedAsAnExaminerMarksIt()
+    {
+        QFETCH(QStringList, accepted);
+        QFETCH(QString, question);
+        QFETCH(QString, typed);
+        QTEST(isRightTypedAnswer(typed, accepted, question), "right");
+    }
+
+    /// Students answered every question from its picture alone, before they saw the accepted
+    /// answers, and examiners judged what they wrote.
+    void answersWrittenFromThePicturesAreMarkedFairly()
+    {
+        Tally tally;
+        for (const auto& [kind, name] : {std::pair{ActivityKind::DoItImages, "images"},
+                                         std::pair{ActivityKind::DoItEvidence, "evidence"}}) {
+            QFile file(QFINDTESTDATA(QString("typedanswers-%1.json").arg(name)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            for (const QJsonValue entry : QJsonDocument::fromJson(file.readAll()).array()) {
+                const QString id = entry["id"].toString();
+                for (const auto& [list, kindKey] : {std::pair{"right", "kind"}, {"wrong", "why"}}) {
+                    for (const QJsonValue answer : entry[QLatin1String(list)].toArray()) {
+                        const QString typed = answer["answer"].toString();
+                        tally.count(answer[QLatin1String(kindKey)].toString(),
+                                    marks(kind, id, typed), list == std::string_view("right"),
+                                    id + " \"" + typed + '"');
+                    }
+                }
+            }
+        }
+        qInfo().noquote() << tally.report();
+        constexpr int mostRefusedInAHundred = 3;
+        QVERIFY2(tally.rightRefused() * 100 <= tally.right() * mostRefusedInAHundred,
+                 qPrintable(tally.report()));
+        QVERIFY2(tally.wrongAccepted() == 0, qPrintable(tally.report()));
+    }
+};
+
+QTEST_APPLESS_MAIN(TypedAnswerTest)
+#include "typedanswer_test.moc"
