@@ -19,7 +19,8 @@ DoIt::DoIt(const Shell& shell, ActivityKind kind, BandButton& markit)
     , m_question1(panel()["questions"]["question1"])
     , m_answerbox(m_question1["answerbox"])
 {
-    const QString typable = characters::capitalsAndDigits + ".,$:£ -^/" + (isEvidence() ? "%" : "");
+    const QString typable = characters::capitalsAndDigits + characters::accentedCapitals
+                            + ".,$:£ -^/" + (isEvidence() ? "%" : "");
     m_answerbox.restrictTo(typable);
     panel()["imagereference"].wire([this] { doitimagesevidencezoombuttonpress(); });
 }

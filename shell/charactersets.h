@@ -9,6 +9,21 @@ namespace orv::characters {
 inline const QString digits = QStringLiteral("0123456789");
 inline const QString capitals = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 inline const QString capitalsAndDigits = capitals + digits;
+/// The capitals with accents of the Latin alphabets, such as "É" and "Ã", which a map may print in
+/// a place name ("São Paulo") and a student copies; marking reads each as its plain letter.
+inline const QString accentedCapitals = [] {
+    constexpr char16_t first = 0xC0;
+    constexpr char16_t last = 0x17F;
+    QString letters;
+    for (char16_t code = first; code <= last; ++code) {
+        const QChar letter(code);
+        const QString plain = letter.decomposition();
+        if (letter.isUpper() && letter.decompositionTag() == QChar::Canonical
+            && capitals.contains(plain.front()))
+            letters += letter;
+    }
+    return letters;
+}();
 inline const QString lettersAndDigits = capitalsAndDigits + capitals.toLower();
 inline const QString passwordSymbols = QStringLiteral("@~#!*%=-/");
 inline const QString password = lettersAndDigits + passwordSymbols;

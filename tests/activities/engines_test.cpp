@@ -1,6 +1,7 @@
 #include "bank/pictures.h"
 #include "common/paths.h"
 #include "common/rollingtoken.h"
+#include "shell/places.h"
 #include "tests/activities/student.h"
 
 #include <algorithm>
@@ -276,6 +277,26 @@ private slots:
         const Posted save = lesson.save();
         QCOMPARE(save["scoretosend"], "0");
         QCOMPARE(save["scoring"], "0");
+    }
+
+    /// A student copies a place name from the map with its accents; "%" goes only where a graph
+    /// may ask for it.
+    void theAnswerBoxTakesAccentsAndTheEvidenceBoxPerCent()
+    {
+        for (const auto& [kind, id] : {std::pair{ActivityKind::DoItImages, "35"},
+                                       std::pair{ActivityKind::DoItEvidence, "13"}}) {
+            Lesson lesson(kind, {id}, {}, Pointer::Touch);
+            const QString box = traits(kind).panel + "/questions/question1/answerbox";
+            lesson.app.fill(box, "méga-ciTé 5%");
+            const bool evidence = kind == ActivityKind::DoItEvidence;
+            QCOMPARE(lesson.app.text(box), evidence ? "MÉGA-CITÉ 5%" : "MÉGA-CITÉ 5");
+            if (evidence)
+                continue;
+            lesson.app.fill(box, "Mégacités");
+            lesson.app.tap("markit");
+            QCOMPARE(lesson.app.frame(traits(kind).panel + "/tick1"), tickframe::tick);
+            lesson.accept();
+        }
     }
 
     void aBlankAnswerIsFlaggedForTheRestOfItsItem()
