@@ -1,16 +1,12 @@
 #include "activities/answertokens.h"
 
+#include "activities/answernumbers.h"
 #include "activities/answerwords.h"
 
 namespace orv {
 namespace {
 
 using Kind = AnswerToken::Kind;
-
-bool isDigitAt(const QString& text, qsizetype at)
-{
-    return at < text.size() && text[at] >= u'0' && text[at] <= u'9';
-}
 
 /// Capitals without accents or apostrophes: "São Paulo" is "SAO PAULO" and "Earth's" "EARTHS".
 /// Compatibility forms go too, so that "km²" is "KM2".
@@ -22,41 +18,6 @@ QString plain(QStringView text)
                || character == u'\u2019';
     });
     return decomposed.toUpper();
-}
-
-/// The number that starts at the cursor, which it leaves past the number.
-QString number(const QString& text, qsizetype& at)
-{
-    const auto digitsFrom = [&](qsizetype from) {
-        qsizetype end = from;
-        while (isDigitAt(text, end))
-            ++end;
-        return end;
-    };
-    constexpr qsizetype group = 3;
-    qsizetype end = digitsFrom(at);
-    QString digits = text.sliced(at, end - at);
-    // "40,000" and "40 000" are forty thousand, but "15 20" is two numbers.
-    const bool mayGroup = digits.size() <= group;
-    bool decimal = false;
-    for (;;) {
-        const bool separates = isDigitAt(text, end + 1);
-        const QChar separator = separates ? text[end] : QChar();
-        if (mayGroup && !decimal && (separator == u',' || separator == u' ')
-            && digitsFrom(end + 1) - (end + 1) == group) {
-            digits += text.sliced(end + 1, group);
-            end += 1 + group;
-        } else if (!decimal && (separator == u'.' || separator == u':')) {
-            decimal = true;
-            const qsizetype next = digitsFrom(end + 1);
-            digits += text.sliced(end, next - end);
-            end = next;
-        } else {
-            break;
-        }
-    }
-    at = end;
-    return shortestNumber(digits);
 }
 
 /// Where initials such as "P.P.M." or "U.S.A." end, which are one word each; the cursor when
@@ -95,7 +56,7 @@ AnswerTokens scanned(const QString& text)
         } else if (isDigitAt(text, at)) {
             const bool minus =
                 at > 0 && text[at - 1] == u'-' && (at < 2 || !text[at - 2].isLetterOrNumber());
-            tokens.append({Kind::Number, (minus ? "-" : "") + number(text, at)});
+            tokens.append({Kind::Number, (minus ? "-" : "") + digitsAt(text, at)});
         } else {
             if (symbols.contains(text[at]))
                 tokens.append({Kind::Symbol, text[at]});
@@ -122,108 +83,7 @@ AnswerTokens withoutArticles(const AnswerTokens& tokens)
     return kept;
 }
 
-std::optional<int> numberWordAt(const AnswerTokens& tokens, qsizetype at)
-{
-    return at < tokens.size() && tokens[at].isWord() ? answerwords::numberWord(tokens[at].text)
-                                                     : std::nullopt;
-}
-
-/// Up to ninety-nine in words: "seven", "twenty", "twenty three".
-std::optional<int> belowHundred(const AnswerTokens& tokens, qsizetype& at)
-{
-    std::optional<int> value = numberWordAt(tokens, at);
-    if (!value)
-        return value;
-    ++at;
-    constexpr int twenty = 20;
-    const std::optional<int> unit = numberWordAt(tokens, at);
-    if (*value >= twenty && *value % 10 == 0 && unit && *unit > 0 && *unit < 10) {
-        *value += *unit;
-        ++at;
-    }
-    return value;
-}
-
-/// Up to nine hundred and ninety-nine in words, as "two hundred and five", or "hundred" alone.
-std::optional<int> belowThousand(const AnswerTokens& tokens, qsizetype& at, bool afterNumber)
-{
-    constexpr int hundred = 100;
-    qsizetype next = at;
-    std::optional<int> value = belowHundred(tokens, next);
-    const bool hundreds = next < tokens.size() && tokens[next].is(Kind::Word, u"HUNDRED")
-                          && (value ? *value > 0 && *value < 10 : !afterNumber);
-    if (hundreds) {
-        value = value.value_or(1) * hundred;
-        qsizetype rest = ++next;
-        if (rest < tokens.size() && tokens[rest].is(Kind::Word, u"AND"))
-            ++rest;
-        if (const std::optional<int> tail = belowHundred(tokens, rest)) {
-            *value += *tail;
-            next = rest;
-        }
-    }
-    if (value)
-        at = next;
-    return value;
-}
-
-/// A number in words, as "two thousand and ten"; "thousand" alone is a thousand, but after a
-/// number in digits it multiplies that number, which answerunits does.
-std::optional<int> numberInWords(const AnswerTokens& tokens, qsizetype& at, bool afterNumber)
-{
-    constexpr int thousand = 1000;
-    const auto isThousand = [&](qsizetype index) {
-        return index < tokens.size() && tokens[index].is(Kind::Word, u"THOUSAND");
-    };
-    if (!afterNumber && isThousand(at)) {
-        ++at;
-        return thousand;
-    }
-    std::optional<int> value = belowThousand(tokens, at, afterNumber);
-    if (value && isThousand(at)) {
-        *value *= thousand;
-        qsizetype rest = ++at;
-        if (rest < tokens.size() && tokens[rest].is(Kind::Word, u"AND"))
-            ++rest;
-        if (const std::optional<int> tail = belowThousand(tokens, rest, false)) {
-            *value += *tail;
-            at = rest;
-        }
-    }
-    return value;
-}
-
-AnswerTokens withNumberWords(const AnswerTokens& tokens)
-{
-    AnswerTokens read;
-    for (qsizetype at = 0; at < tokens.size();) {
-        const bool afterNumber = !read.isEmpty() && read.last().kind == Kind::Number;
-        if (const std::optional<int> value = numberInWords(tokens, at, afterNumber))
-            read.append({Kind::Number, QString::number(*value)});
-        else
-            read.append(tokens[at++]);
-    }
-    return read;
-}
-
 } // namespace
-
-QString shortestNumber(QString digits)
-{
-    if (digits.startsWith(u'-'))
-        return u'-' + shortestNumber(digits.sliced(1));
-    if (digits.contains(u':'))
-        return digits;
-    if (digits.contains(u'.')) {
-        while (digits.endsWith(u'0'))
-            digits.chop(1);
-        if (digits.endsWith(u'.'))
-            digits.chop(1);
-    }
-    while (digits.size() > 1 && digits.startsWith(u'0') && digits[1] != u'.')
-        digits.remove(0, 1);
-    return digits;
-}
 
 AnswerTokens readAnswer(QStringView text)
 {

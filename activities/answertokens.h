@@ -33,7 +33,4 @@ using AnswerTokens = QList<AnswerToken>;
 /// Units are read by answerunits.
 [[nodiscard]] AnswerTokens readAnswer(QStringView text);
 
-/// The shortest digits of a number: "040.50" is "40.5". A time such as "12:00" stays as it is.
-[[nodiscard]] QString shortestNumber(QString digits);
-
 } // namespace orv
