@@ -21,8 +21,10 @@ constexpr double nudge = 30;
 constexpr Range reachableX{-8, 44};
 constexpr Range reachableY{50, 620};
 
-/// Where a card lies wholly within the box that is drawn for its group.
-constexpr Range room[] = {{202, 370}, {448, 620}};
+/// Where a card's face lies wholly within the box that is drawn for its group, below its title.
+/// The upper box starts below the lowest face on the pile, since a card rests on the pile at 180
+/// or above; ui/activities/SortIt.qml draws the boxes.
+constexpr Range room[] = {{249, 382}, {457, 620}};
 constexpr double widestPitch = 42;
 constexpr double gap = 2;
 
@@ -52,10 +54,14 @@ QPointF restingPlace(QPointF dropped)
 
 Spread spreadOut(int group, std::vector<double> ys, std::size_t anchor)
 {
-    if (ys.size() < 2)
-        return {std::move(ys), widestPitch - gap};
-
     const Range zone = room[group - 1];
+    if (ys.size() < 2) {
+        // A card alone in its group still lies where the group is drawn.
+        for (double& y : ys)
+            y = zone.clamp(y);
+        return {std::move(ys), widestPitch - gap};
+    }
+
     const auto gaps = static_cast<double>(ys.size() - 1);
     const double pitch = std::min(widestPitch, (zone.high - zone.low) / gaps);
     const double highest = zone.low + pitch * static_cast<double>(anchor);

@@ -25,7 +25,8 @@ struct Spread
 };
 
 /// Moves the cards of a group apart until none covers another, keeping them in their order and in
-/// their zone. The ys ascend, and the card at the anchor moves only if the others lack room.
+/// the box drawn for their zone, which lies within the zone. The ys ascend, and the card at the
+/// anchor moves only if the others lack room or it lies outside the box.
 [[nodiscard]] Spread spreadOut(int group, std::vector<double> ys, std::size_t anchor);
 
 } // namespace orv::sortzones

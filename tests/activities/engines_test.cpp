@@ -1,3 +1,4 @@
+#include "activities/sortzones.h"
 #include "bank/pictures.h"
 #include "common/paths.h"
 #include "common/rollingtoken.h"
@@ -252,6 +253,68 @@ private slots:
         lesson.accept();
         lesson.student.leave(lesson.kind);
         QVERIFY(app.shows("activityselection"));
+    }
+
+    void whereASortCardLooksIsWhereItCounts_data()
+    {
+        QTest::addColumn<Pointer>("pointer");
+        QTest::newRow("mouse") << Pointer::Mouse;
+        QTest::newRow("touch") << Pointer::Touch;
+    }
+
+    void whereASortCardLooksIsWhereItCounts()
+    {
+        QFETCH(Pointer, pointer);
+        Lesson lesson(ActivityKind::SortIt, {"4"}, {}, pointer);
+        TestApp& app = lesson.app;
+        const QQuickItem& question = app.item("sortit/question");
+        const auto box = [&](const QString& name) {
+            const QQuickItem& item = app.item("sortit/question/" + name);
+            return QRectF(item.position(), item.size());
+        };
+        const QRectF zones[] = {box("zone1"), box("zone2")};
+        const QRectF titles[] = {box("group1title"), box("group2title")};
+        const QList<QQuickItem*> stack = question.childItems();
+
+        // From the pile to the foot of the lower group, past every edge and nudge.
+        const std::array drops{60.0,  170.0, 180.0, 186.0, 200.0, 215.0, 260.0, 350.0,
+                               380.0, 400.0, 404.0, 420.0, 440.0, 520.0, 620.0, 700.0};
+        int item = 1;
+        for (const double drop : drops) {
+            lesson.student.sortCard(item, drop);
+            item = item % 10 + 1;
+            for (const QQuickItem* card : stack) {
+                if (!card->objectName().startsWith("item") || !card->isVisible())
+                    continue;
+                const double inset = card->property("inset").toDouble();
+                const QRectF face(card->x(), card->y() + inset, card->width(),
+                                  card->property("thickness").toDouble());
+                const int group = sortzones::groupAt(card->y());
+                const QString where = QString("%1 at %2 after a drop at %3")
+                                          .arg(card->objectName())
+                                          .arg(card->y())
+                                          .arg(drop);
+                for (int zone = 1; zone <= 2; ++zone) {
+                    const QRectF drawn = zones[zone - 1];
+                    if (zone == group)
+                        QVERIFY2(drawn.top() <= face.top() && face.bottom() <= drawn.bottom(),
+                                 qPrintable(where));
+                    else
+                        QVERIFY2(!drawn.intersects(face), qPrintable(where));
+                }
+                // A title lies under the cards, and clear of those in a group.
+                for (const QRectF& title : titles)
+                    QVERIFY2(group == 0 || !title.intersects(face), qPrintable(where));
+            }
+        }
+        for (const QString title : {"group1title", "group2title"}) {
+            const QQuickItem& drawn = app.item("sortit/question/" + title);
+            for (const QQuickItem* card : stack) {
+                if (card->objectName().startsWith("item"))
+                    QVERIFY(drawn.z() <= card->z() && stack.indexOf(&drawn) < stack.indexOf(card));
+            }
+        }
+        app.screenshot("sortit-zones");
     }
 
     void aCardDroppedOutsideTheWindowCanBePickedUpAgain()

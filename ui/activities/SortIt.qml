@@ -17,8 +17,8 @@ Sheet {
     component ZoneTitle: Label {
         id: title
 
+        // Under the cards, which may pass over it; none that counts for a group rests there.
         x: 233 - width / 2
-        z: 1
         height: 28
         leftPadding: 18
         rightPadding: 18
@@ -62,10 +62,12 @@ Sheet {
             horizontalAlignment: Text.AlignHCenter
         }
 
-        Zone { objectName: "zone1"; y: 195; height: 232 }
-        ZoneTitle { id: firstGroup; objectName: "group1title"; y: 181 }
-        Zone { objectName: "zone2"; y: 444; height: 234 }
-        ZoneTitle { objectName: "group2title"; y: 430 }
+        // A card's y says where it counts (sortzones.cpp). The upper box starts just below the
+        // lowest face on the pile, and each ends where the faces of its own cards can reach.
+        Zone { objectName: "zone1"; y: 244; height: 192 }
+        ZoneTitle { id: firstGroup; objectName: "group1title"; y: 230 }
+        Zone { objectName: "zone2"; y: 452; height: 226 }
+        ZoneTitle { objectName: "group2title"; y: 438 }
 
         // From the bottom of the pile up, in an order that does not give the groups away.
         SortCard { objectName: "item5" }
