@@ -1,5 +1,8 @@
 #include "common/paths.h"
+#include "platform/stage.h"
 #include "tests/gapanalysis/markboxes.h"
+
+#include <QQuickWindow>
 
 using namespace orv;
 using namespace orv::test;
@@ -245,6 +248,39 @@ private slots:
             QVERIFY(app.network.isEmpty());
         else
             QCOMPARE(app.network.take(path::emailExport)["emailaddress"], own);
+    }
+
+    void theRevealButtonsKeepTheirOutlineOnASmallScreen()
+    {
+        const QString pane = "completefeedforward/question1";
+        TestApp app;
+        QQuickWindow& window = app.stage().window();
+        window.resize(360, 640);
+        openOwnSheet(app, sheetOf(1, R"(,"ff1":"Why?","ff1answer":"So.")"));
+        app.tapRow("gapsheetcomplete", 0, "feedforward");
+        app.wait(1s);
+        for (const int frame : {1, 2}) {
+            if (frame == 2) {
+                app.tap(pane + "/revealans");
+                app.wait();
+            }
+            QQuickItem& button = app.item(pane + "/revealans");
+            const QRectF edges = button.mapRectToScene(button.boundingRect());
+            const QImage image = window.grabWindow();
+            // Somewhere across each edge, a pixel is mostly the outline's colour.
+            const auto darkest = [&](double edge) {
+                int red = 255;
+                for (int y = qFloor(edge) - 2; y <= qCeil(edge) + 1; ++y)
+                    red = std::min(red, qRed(image.pixel(qRound(edges.left() + 30), y)));
+                return red;
+            };
+            QVERIFY2(darkest(edges.top()) < 110 && darkest(edges.bottom()) < 110,
+                     qPrintable(QString("frame %1: %2 at the top and %3 at the bottom")
+                                    .arg(frame)
+                                    .arg(darkest(edges.top()))
+                                    .arg(darkest(edges.bottom()))));
+        }
+        app.screenshot("feedforward-small");
     }
 
     void marksGoToTheSheetThatWasOpened()

@@ -26,6 +26,8 @@ Tappable {
         radius: button.radius
         color: button.style === Button.Filled ? button.tint : Theme.card
         border.color: button.tint
+        // At least a whole pixel: a thinner outline that is scaled down can vanish along an edge.
+        border.width: Math.max(1, 1 / Theme.pixelsPerUnit)
     }
 
     Row {

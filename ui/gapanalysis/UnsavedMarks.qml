@@ -13,7 +13,7 @@ Item {
             y: parent.contentTop
             width: parent.width - 2 * x
             height: 52
-            text: qsTr("Some of the marks on this sheet are not saved yet.")
+            text: qsTr("Some marks on this sheet are not saved yet.")
             color: Theme.muted
             font.pixelSize: 16
             horizontalAlignment: Text.AlignHCenter

@@ -4,8 +4,8 @@ import BrindleOrv
 // What became of a task that was set or withdrawn.
 Item {
     Dialog {
-        y: 190
-        height: 284
+        y: 180
+        height: 304
         icon: "assignment_turned_in"
 
         Label {
@@ -13,7 +13,7 @@ Item {
             x: 24
             y: parent.contentTop
             width: parent.width - 2 * x
-            height: 76
+            height: 96
             color: Theme.muted
             font.pixelSize: 16
             horizontalAlignment: Text.AlignHCenter
