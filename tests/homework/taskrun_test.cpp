@@ -256,13 +256,18 @@ private slots:
         app.signInAsStudent(
             {{"homework", latest}, {"homeworkall", older.chopped(1) + ',' + latest.mid(1)}});
 
+        // The one item answered, the run asks whether its task is still set.
+        const auto runToTheEnd = [&] {
+            openTasks(app);
+            app.tapRow(tasksList, "Homework task");
+            app.wait();
+            Student(app).answer(kind, firstRecord(kind), true);
+            app.network.take(path::saveActivity).reply("success", "next");
+            app.wait(2s);
+        };
+
         // Withdrawn during the run: the run ends by saying so.
-        openTasks(app);
-        app.tapRow(tasksList, "Homework task");
-        app.wait();
-        Student(app).answer(kind, firstRecord(kind), true);
-        app.network.take(path::saveActivity).reply("success", "next");
-        app.wait(2s);
+        runToTheEnd();
         QVERIFY(app.shows("checkingdetails") && !app.shows("greatjob2"));
         app.network.take(path::currentHomework).reply("var1", stillSet(older));
         app.wait();
@@ -289,12 +294,7 @@ private slots:
         // A task still set ends as before.
         app.logOut();
         app.signInAsStudent({{"homework", latest}});
-        openTasks(app);
-        app.tapRow(tasksList, "Homework task");
-        app.wait();
-        Student(app).answer(kind, firstRecord(kind), true);
-        app.network.take(path::saveActivity).reply("success", "next");
-        app.wait(2s);
+        runToTheEnd();
         app.network.take(path::currentHomework).reply("var1", stillSet(latest));
         app.wait();
         QCOMPARE(app.text("greatjob2/title"), "Great job!");
