@@ -3,16 +3,25 @@
 #include "common/form.h"
 
 #include <functional>
-#include <optional>
+#include <variant>
 
 namespace orv {
+
+/// Why a request has no reply.
+enum class PostFailure {
+    Unreachable, ///< no connection could be made to the server's address
+    Untrusted,   ///< the server showed a certificate that this device does not trust
+    Other,       ///< any other, such as a status but success or a connection that broke
+};
+
+/// A reply, or why there is none.
+using PostOutcome = std::variant<FormReply, PostFailure>;
 
 /// Sends form posts to one server.
 class FormPoster
 {
 public:
-    /// Is given nothing if the request failed.
-    using Completion = std::function<void(const std::optional<FormReply>&)>;
+    using Completion = std::function<void(const PostOutcome&)>;
 
     virtual ~FormPoster() = default;
 

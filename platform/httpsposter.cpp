@@ -13,13 +13,28 @@ namespace {
 // Only paths and status codes are logged: bodies carry passwords and tokens.
 Q_LOGGING_CATEGORY(lcNetwork, "brindleorv.network", QtInfoMsg)
 
-std::optional<FormReply> outcome(QNetworkReply& reply)
+/// Set on a reply whose server showed a certificate that it does not vouch for.
+constexpr char untrusted[] = "untrusted";
+
+PostOutcome outcome(QNetworkReply& reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply.error() == QNetworkReply::NoError && status / 100 == 2)
         return FormReply(reply.readAll());
     qCInfo(lcNetwork) << reply.url().path() << "failed:" << reply.error() << "status" << status;
-    return std::nullopt;
+    if (reply.property(untrusted).toBool())
+        return PostFailure::Untrusted;
+    switch (reply.error()) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return PostFailure::Unreachable;
+    default:
+        return PostFailure::Other;
+    }
 }
 
 } // namespace
@@ -65,6 +80,8 @@ void HttpsPoster::send(const FormRequest& request, Completion completion)
         // The system's authorities do not vouch for the server, but its own may.
         if (m_server.vouchesFor(reply->url(), reply->sslConfiguration().peerCertificateChain()))
             reply->ignoreSslErrors(errors);
+        else
+            reply->setProperty(untrusted, true);
     });
     connect(reply, &QNetworkReply::finished, this, [reply, completion = std::move(completion)] {
         reply->deleteLater();

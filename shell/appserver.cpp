@@ -17,12 +17,19 @@ void AppServer::post(const FormRequest& request, ReplyHandler onReply)
 
 void AppServer::post(const FormRequest& request, ReplyHandler onReply, Action onFailure)
 {
+    postTellingWhy(request, std::move(onReply),
+                   [onFailure = std::move(onFailure)](PostFailure) { onFailure(); });
+}
+
+void AppServer::postTellingWhy(const FormRequest& request, ReplyHandler onReply,
+                               FailureHandler onFailure)
+{
     auto completion = [onReply = std::move(onReply),
-                       onFailure = std::move(onFailure)](const std::optional<FormReply>& reply) {
-        if (reply)
+                       onFailure = std::move(onFailure)](const PostOutcome& outcome) {
+        if (const auto* reply = std::get_if<FormReply>(&outcome))
             onReply(*reply);
         else
-            onFailure();
+            onFailure(std::get<PostFailure>(outcome));
     };
     m_poster.post(request, m_signIn.guard(std::move(completion)));
 }

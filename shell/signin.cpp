@@ -36,10 +36,11 @@ QString invitation()
 
 } // namespace
 
-SignIn::SignIn(const Shell& shell, Coursework& coursework, QuestionBank& bank)
+SignIn::SignIn(const Shell& shell, Coursework& coursework, QuestionBank& bank, QUrl server)
     : m_shell(shell)
     , m_coursework(coursework)
     , m_bank(bank)
+    , m_server(std::move(server))
     , m_screen(shell.stage["loginscreen"])
     , m_centralScreen(shell.stage["loginscreenQMX"])
 {
@@ -117,10 +118,10 @@ bool SignIn::beginCheck(Clip& screen, const Credentials& credentials)
 
 void SignIn::send(const FormRequest& form, Request request, const Credentials& credentials)
 {
-    m_shell.server.post(
+    m_shell.server.postTellingWhy(
         form,
         [=, this](const FormReply& reply) { onLoginCompletelogin(reply, request, credentials); },
-        [=, this] { onFinishloadererror2(request); });
+        [=, this](PostFailure failure) { onFinishloadererror2(request, failure); });
 }
 
 void SignIn::onLoginCompletelogin(const FormReply& form, Request request,
@@ -138,8 +139,20 @@ void SignIn::onLoginCompletelogin(const FormReply& form, Request request,
         refuse(reply->status());
 }
 
-void SignIn::onFinishloadererror2(Request request)
+void SignIn::onFinishloadererror2(Request request, PostFailure failure)
 {
+    // Neither goes away by trying again, so each says what to do instead.
+    if (failure == PostFailure::Unreachable) {
+        refuse(tr("The server at %1 cannot be reached. Check that this device is online, or ask "
+                  "your school whether the server is running.")
+                   .arg(m_server.toString()));
+        return;
+    }
+    if (failure == PostFailure::Untrusted) {
+        refuse(tr("The server's certificate is not the one that this device trusts. Please ask "
+                  "your school for the current settings and certificate."));
+        return;
+    }
     if (request == Request::NoAccount) {
         refuse(tr("Failed to create a new BrindleOrv account. Please try again"));
         return;

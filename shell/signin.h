@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/form.h"
+#include "platform/formposter.h"
 
 #include <QObject>
+#include <QUrl>
 
 namespace orv {
 
@@ -26,7 +28,8 @@ public:
         QString passwordid;
     };
 
-    SignIn(const Shell& shell, Coursework& coursework, QuestionBank& bank);
+    /// `server` is named to the user when it cannot be reached.
+    SignIn(const Shell& shell, Coursework& coursework, QuestionBank& bank, QUrl server);
 
     /// Brings the screen back, ready for the next user.
     void showAfterLogout();
@@ -51,7 +54,7 @@ private:
     void send(const FormRequest& form, Request request, const Credentials& credentials);
     void onLoginCompletelogin(const FormReply& form, Request request,
                               const Credentials& credentials);
-    void onFinishloadererror2(Request request);
+    void onFinishloadererror2(Request request, PostFailure failure);
     void accept(const SignInReply& reply, const Credentials& credentials);
     void forgetOtherUser(const Credentials& credentials);
     void goforit();
@@ -61,6 +64,7 @@ private:
     const Shell& m_shell;
     Coursework& m_coursework;
     QuestionBank& m_bank;
+    const QUrl m_server;
     Clip& m_screen;
     Clip& m_centralScreen;
     bool m_enterArmed = true;

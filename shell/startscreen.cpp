@@ -33,8 +33,8 @@ void StartScreen::start()
         .slideToY(place::signInCard, {.ease = Ease::ElasticOut, .delay = 1s});
 
     // The notice belongs to no user, so it does not go through AppServer. A failure is silent.
-    m_poster.post(request::notice(), [this](const std::optional<FormReply>& reply) {
-        if (reply)
+    m_poster.post(request::notice(), [this](const PostOutcome& outcome) {
+        if (const auto* reply = std::get_if<FormReply>(&outcome))
             onLoginCompleteloginnotice(*reply);
     });
 }

@@ -34,7 +34,7 @@ bool isBlank(const QImage& image, QRect area)
 
 bool showsSignIn(const QImage& image)
 {
-    return image.pixel(240, 152) == white && image.pixel(60, 450) == brand;
+    return image.pixel(240, 152) == white && image.pixel(60, 470) == brand;
 }
 
 /// The start screen's card, with no sign-in button on it.

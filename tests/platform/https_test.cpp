@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QSslCertificate>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace orv;
@@ -31,8 +32,12 @@ QString outcome(const ServerTrust& trust, const FormRequest& request)
 {
     HttpsPoster poster(trust);
     QString result;
-    poster.post(request, [&result](const std::optional<FormReply>& reply) {
-        result = reply ? "reply: " + reply->var1() : "failure";
+    poster.post(request, [&result](const PostOutcome& outcome) {
+        if (const auto* reply = std::get_if<FormReply>(&outcome))
+            result = "reply: " + reply->var1();
+        else
+            result = QStringList{"unreachable", "untrusted", "failure"}.value(
+                static_cast<int>(std::get<PostFailure>(outcome)));
     });
     return QTest::qWaitFor([&result] { return !result.isEmpty(); }, 60'000) ? result : "nothing";
 }
@@ -49,8 +54,17 @@ private slots:
         const ServerTrust trust = trustIn(m_server, &m_server);
         QCOMPARE(outcome(trust, request::notice()), "reply: No message");
         QCOMPARE(outcome(trust, {"/missing.php", {}}), "failure");
-        QCOMPARE(outcome(trustIn(m_server, nullptr), request::notice()), "failure");
-        QCOMPARE(outcome(trustIn(m_server, &m_stranger), request::notice()), "failure");
+        QCOMPARE(outcome(trustIn(m_server, nullptr), request::notice()), "untrusted");
+        QCOMPARE(outcome(trustIn(m_server, &m_stranger), request::notice()), "untrusted");
+
+        // A port that nothing listens on any more.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        QUrl address = trust.address({});
+        address.setPort(closed.serverPort());
+        closed.close();
+        QCOMPARE(outcome(ServerTrust(address.adjusted(QUrl::RemovePath)), request::notice()),
+                 "unreachable");
     }
 
     void theAuthorityIsTrustedForItsServerAlone()

@@ -102,33 +102,45 @@ private slots:
 
     void anythingButASuccessLeavesTheScreenUsable_data()
     {
-        QTest::addColumn<QString>("var1");
+        QTest::addColumn<QString>("var1"); ///< none for a failure
+        QTest::addColumn<PostFailure>("failure");
         QTest::addColumn<QString>("message");
         const QString unreadable = "The server's answer could not be read. Please try again.";
-        QTest::newRow("refusal") << refusal("Wrong password.") << "Wrong password.";
-        QTest::newRow("unlinked staff")
-            << refusal("Login details not recognised.", -1, 1) << "Login details not recognised.";
-        QTest::newRow("no JSON") << "<html>" << unreadable;
-        QTest::newRow("no status") << "{}" << unreadable;
-        QTest::newRow("broken document")
-            << TestApp::signInReply({{"datajson4", "[{"}}) << unreadable;
-        QTest::newRow("no connection") << ""
-                                       << "";
+        const auto reply = [](const char* name, const QString& var1, const QString& message) {
+            QTest::newRow(name) << var1 << PostFailure::Other << message;
+        };
+        reply("refusal", refusal("Wrong password."), "Wrong password.");
+        reply("unlinked staff", refusal("Login details not recognised.", -1, 1),
+              "Login details not recognised.");
+        reply("no JSON", "<html>", unreadable);
+        reply("no status", "{}", unreadable);
+        reply("broken document", TestApp::signInReply({{"datajson4", "[{"}}), unreadable);
+        QTest::newRow("no connection") << "" << PostFailure::Other << "";
+        QTest::newRow("no server")
+            << "" << PostFailure::Unreachable
+            << "The server at https://school.example cannot be reached. Check that this device is "
+               "online, or ask your school whether the server is running.";
+        QTest::newRow("another certificate")
+            << "" << PostFailure::Untrusted
+            << "The server's certificate is not the one that this device trusts. Please ask your "
+               "school for the current settings and certificate.";
     }
     void anythingButASuccessLeavesTheScreenUsable()
     {
         QFETCH(QString, var1);
+        QFETCH(PostFailure, failure);
         TestApp app;
         app.submitSignIn();
         const Posted request = app.network.take(path::signIn);
-        var1.isEmpty() ? request.fail() : request.reply("var1", var1);
+        var1.isEmpty() ? request.fail(failure) : request.reply("var1", var1);
         app.wait(2s);
         QTEST(app.text("loginscreen/message"), "message");
-        // A lost connection has its banner instead.
-        QCOMPARE(app.frame("loginscreen/message"), var1.isEmpty() ? plainFrame : refusedFrame);
-        QCOMPARE(app.shows("connectionerror"), var1.isEmpty());
+        // A lost connection has its banner instead; one that trying again will not mend says so.
+        const bool lost = var1.isEmpty() && failure == PostFailure::Other;
+        QCOMPARE(app.frame("loginscreen/message"), lost ? plainFrame : refusedFrame);
+        QCOMPARE(app.shows("connectionerror"), lost);
         QVERIFY(!app.shows("takeatest"));
-        app.screenshot("signin-failed");
+        app.screenshot("signin-failed-" + QString(QTest::currentDataTag()).replace(' ', '-'));
 
         app.press(Qt::Key_Return);
         app.network.take(path::signIn);

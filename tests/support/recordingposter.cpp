@@ -32,9 +32,9 @@ void Posted::replyRaw(const QByteArray& body) const
     m_completion(FormReply(body));
 }
 
-void Posted::fail() const
+void Posted::fail(PostFailure failure) const
 {
-    m_completion(std::nullopt);
+    m_completion(failure);
 }
 
 RecordingPoster::~RecordingPoster()

@@ -21,7 +21,7 @@ public:
 
     void reply(const QString& name, const QString& value) const;
     void replyRaw(const QByteArray& body) const;
-    void fail() const;
+    void fail(PostFailure failure = PostFailure::Other) const;
 
 private:
     FormRequest m_request;

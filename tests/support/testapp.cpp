@@ -35,9 +35,9 @@ public:
     void post(const FormRequest& request, Completion completion) override
     {
         ++outstanding;
-        HttpsPoster::post(request, [this, completion](const std::optional<FormReply>& reply) {
+        HttpsPoster::post(request, [this, completion](const PostOutcome& outcome) {
             --outstanding;
-            completion(reply);
+            completion(outcome);
         });
     }
 

@@ -9,7 +9,7 @@ Item {
         Button {
             objectName: "donthaveonebutton"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 351
+            y: parent.secondButton
             height: 44
             style: Button.Plain
             textSize: 15

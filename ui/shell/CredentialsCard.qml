@@ -24,7 +24,7 @@ SignInCard {
         id: loginbutton
         objectName: "loginbutton"
         x: parent.inset
-        y: 296
+        y: parent.firstButton
         width: parent.innerWidth
     }
 }

@@ -26,14 +26,14 @@ Item {
         Button {
             objectName: "submitbutton"
             x: parent.inset
-            y: 296
+            y: parent.firstButton
             width: parent.innerWidth
             text: qsTr("Send")
         }
         Button {
             objectName: "closebutton"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 351
+            y: parent.secondButton
             height: 44
             style: Button.Plain
             textSize: 15

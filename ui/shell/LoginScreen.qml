@@ -17,7 +17,7 @@ Item {
         Button {
             objectName: "forgotpassword"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 351
+            y: parent.secondButton
             height: 44
             style: Button.Plain
             textSize: 15
@@ -33,7 +33,7 @@ Item {
         readonly property real bandHeight: 213.2
 
         x: card.x
-        y: 348
+        y: card.height - 56
         width: card.width
         visible: false
 

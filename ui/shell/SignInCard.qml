@@ -6,10 +6,14 @@ Card {
     property alias title: heading.text
     readonly property real inset: 24
     readonly property real innerWidth: width - 2 * inset
+    // Where the buttons under the status line go. The line has room for three lines of a refusal
+    // that says what to do.
+    readonly property real firstButton: 310
+    readonly property real secondButton: 365
 
     x: 20
     width: 440
-    height: 404
+    height: 418
     radius: 18
 
     Heading {
@@ -31,7 +35,7 @@ Card {
         x: parent.inset
         y: 248
         width: parent.innerWidth
-        height: 44
+        height: 58
 
         Accessible.role: refused ? Accessible.AlertMessage : Accessible.StaticText
         Accessible.name: text
