@@ -1,4 +1,5 @@
 #include "app/appshell.h"
+#include "app/settingswatch.h"
 #include "common/version.h"
 #include "platform/clock.h"
 #include "platform/dialogfilepicker.h"
@@ -52,6 +53,12 @@ QString reasonFor(const QString& file, const SettingsError& error)
                            "the app's settings file, and save it as:\n\n%1\n\nIf the school "
                            "gives you a certificate with it, save that in the same folder.")
             .arg(QDir::toNativeSeparators(file));
+    if (error.unreadable)
+        return QCoreApplication::translate(
+                   "main", "%1\n\nThe file is there, but this user may not read it. Ask whoever "
+                           "looks after this device to let you read it, or to save a copy of "
+                           "your own.")
+            .arg(error.message);
     if (error.certificateMissing)
         return QCoreApplication::translate(
                    "main", "%1\n\nAsk your school for that certificate, and save it in the "
@@ -87,20 +94,40 @@ struct Parts
     const RealTimeDriver driver;
 };
 
-/// Without usable settings only the start screen is shown, with the reason on it.
-int run(const std::variant<QString, Settings>& settings)
+/// Without usable settings only the start screen is shown, with the reason on it, until the
+/// settings file can be used.
+int run(const QString& file, const std::variant<QString, Settings>& settings)
 {
     Clock clock(QDate::currentDate());
     // The first frame shows the splash alone, and the app starts as soon as it has been drawn.
     Stage stage(clock, AppShell::scene(), Stage::Layers::AfterFirstFrame);
     std::optional<Parts> parts;
     std::optional<RealTimeDriver> driver;
+    std::optional<SettingsWatch> watch;
+    const auto startWith = [&](const Settings& usable) {
+        // Not from within the clock's own call, since its driver goes.
+        QMetaObject::invokeMethod(
+            &stage,
+            [&, usable] {
+                watch.reset();
+                driver.reset();
+                StartScreen::endWithout(stage);
+                parts.emplace(clock, stage, usable);
+            },
+            Qt::QueuedConnection);
+    };
     QObject::connect(&stage, &Stage::built, &stage, [&] {
         if (const auto* usable = std::get_if<Settings>(&settings)) {
             parts.emplace(clock, stage, *usable);
         } else {
             driver.emplace(clock);
             StartScreen::startWithout(stage, clock, std::get<QString>(settings));
+            watch.emplace(file, clock, [&](const std::variant<Settings, SettingsError>& read) {
+                if (const auto* error = std::get_if<SettingsError>(&read))
+                    StartScreen::explainWithout(stage, reasonFor(file, *error));
+                else
+                    startWith(std::get<Settings>(read));
+            });
         }
         // The icon is drawn in several sizes, which the start need not wait for.
         clock.after(1s, [] {
@@ -139,5 +166,5 @@ int main(int argc, char* argv[])
     EmbeddedWebView::prepareProcess();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("brindleorv");
-    return run(settings);
+    return run(file, settings);
 }

@@ -20,6 +20,12 @@ bool isHttpsOrigin(const QUrl& url)
 
 std::variant<Settings, SettingsError> readSettings(const QString& iniFile)
 {
+    // QSettings would take a file that it cannot read for an empty one.
+    if (QFile file(iniFile); file.exists() && !file.open(QIODevice::ReadOnly)) {
+        return SettingsError{.message = QString("The settings file %1 cannot be read: %2.")
+                                            .arg(iniFile, file.errorString()),
+                             .unreadable = true};
+    }
     const QSettings ini(iniFile, QSettings::IniFormat);
     // QSettings reads a value with commas in it as a list.
     const auto value = [&ini](const char* key) { return ini.value(key).toStringList().join(u','); };
@@ -41,13 +47,21 @@ std::variant<Settings, SettingsError> readSettings(const QString& iniFile)
     if (const QString name = value("ca_certificate"); !name.isEmpty()) {
         QFile file(QFileInfo(iniFile).dir().filePath(name));
         if (!file.exists()) {
-            return SettingsError{QString("The certificate %1, which the setting \"ca_certificate\" "
-                                         "in %2 names, is not there.")
-                                     .arg(QDir::toNativeSeparators(file.fileName()), iniFile),
-                                 true};
+            return SettingsError{.message =
+                                     QString("The certificate %1, which the setting "
+                                             "\"ca_certificate\" in %2 names, is not there.")
+                                         .arg(QDir::toNativeSeparators(file.fileName()), iniFile),
+                                 .certificateMissing = true};
         }
-        if (file.open(QIODevice::ReadOnly))
-            caCertificate = file.readAll();
+        if (!file.open(QIODevice::ReadOnly)) {
+            return SettingsError{
+                .message = QString("The certificate %1, which the setting \"ca_certificate\" in %2 "
+                                   "names, cannot be read: %3.")
+                               .arg(QDir::toNativeSeparators(file.fileName()), iniFile,
+                                    file.errorString()),
+                .unreadable = true};
+        }
+        caCertificate = file.readAll();
         if (!ServerTrust::holdsCertificate(caCertificate))
             return error("ca_certificate", "must name a readable PEM certificate file");
     }

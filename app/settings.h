@@ -24,6 +24,8 @@ struct SettingsError
     QString message;
     /// The file is right, but the certificate that it names is not beside it.
     bool certificateMissing = false;
+    /// The file, or the certificate that it names, is there, but this user may not read it.
+    bool unreadable = false;
 };
 
 [[nodiscard]] std::variant<Settings, SettingsError> readSettings(const QString& iniFile);

@@ -44,10 +44,21 @@ void StartScreen::startWithout(Stage& stage, const Clock& clock, const QString& 
     showFooter(stage, clock);
     stage["privacypolicybutton"].setVisible(false);
     stage["disclaimerbutton"].wire([&stage] { disclaimerbuttonpress(stage); });
-    Clip& card = stage["settingsmissing"];
-    card["message"].setText(reason);
-    card.place({.y = place::parked})
+    explainWithout(stage, reason);
+    stage["settingsmissing"]
+        .place({.y = place::parked})
         .slideToY(place::signInCard, {.ease = Ease::ElasticOut, .delay = 1s});
+}
+
+void StartScreen::explainWithout(Stage& stage, const QString& reason)
+{
+    stage["settingsmissing"]["message"].setText(reason);
+}
+
+void StartScreen::endWithout(Stage& stage)
+{
+    stage["privacypolicybutton"].setVisible(true);
+    stage["settingsmissing"].slideToY(place::parked, {.ease = Ease::In});
 }
 
 void StartScreen::showFooter(Stage& stage, const Clock& clock)

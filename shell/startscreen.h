@@ -23,6 +23,10 @@ public:
     /// The start screen of an app that knows no server: the reason takes the sign-in's place, and
     /// nothing is offered that needs the server.
     static void startWithout(Stage& stage, const Clock& clock, const QString& reason);
+    /// Says anew why the app cannot start yet.
+    static void explainWithout(Stage& stage, const QString& reason);
+    /// Takes the reason away, for the settings can be used after all.
+    static void endWithout(Stage& stage);
 
 private:
     static void showFooter(Stage& stage, const Clock& clock);

@@ -1,8 +1,24 @@
 #include "app/settings.h"
+#include "app/settingswatch.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+
+namespace {
+
+const QString usable = "server=https://school.example:8443\nscrambler_key=" + QString(56, u'7');
+
+bool write(const QString& file, const QString& text)
+{
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) == text.size();
+}
+
+} // namespace
 
 using namespace orv;
 
@@ -45,6 +61,56 @@ private slots:
                      && error->message.contains(file.fileName()) && !error->message.contains('\n'),
                  qPrintable(error->message));
         QTEST(error->certificateMissing, "certificateMissing");
+    }
+
+    void aFileThatCannotBeReadSaysWhy()
+    {
+        // A folder cannot be read as a file, whoever reads it, and says so as a lack of rights
+        // would.
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("brindleorv.ini"));
+        const auto unreadable = readSettings(folder.filePath("brindleorv.ini"));
+        QVERIFY(std::get<SettingsError>(unreadable).unreadable);
+        QVERIFY(std::get<SettingsError>(unreadable).message.contains("cannot be read: "));
+
+        QVERIFY(QDir(folder.path()).mkdir("school.pem"));
+        const QString file = folder.filePath("app.ini");
+        QVERIFY(write(file, usable + "\nca_certificate=school.pem"));
+        const SettingsError certificate = std::get<SettingsError>(readSettings(file));
+        QVERIFY(certificate.unreadable && !certificate.certificateMissing);
+        QVERIFY2(certificate.message.contains("school.pem")
+                     && certificate.message.contains("cannot be read: ")
+                     && !certificate.message.contains('\n'),
+                 qPrintable(certificate.message));
+    }
+
+    void settingsThatAppearAreReadOnceTheyHaveSettled()
+    {
+        QTemporaryDir home;
+        const QString file = home.filePath("brindleorv/brindleorv.ini");
+        Clock clock({2026, 10, 15});
+        QStringList read;
+        SettingsWatch watch(file, clock, [&](const std::variant<Settings, SettingsError>& got) {
+            const auto* error = std::get_if<SettingsError>(&got);
+            read.append(error ? error->message : std::get<Settings>(got).server.toString());
+        });
+        QSignalSpy noticed(&watch, &SettingsWatch::noticed);
+        const auto settled = [&] {
+            if (!noticed.wait())
+                return QString("not noticed");
+            clock.advance(SettingsWatch::settle - 1ms);
+            const qsizetype before = read.size();
+            clock.advance(1ms);
+            return read.size() == before + 1 ? read.last() : QString("not read once");
+        };
+
+        // The folder is made first, then the file is saved into it in two goes.
+        QVERIFY(QDir(home.path()).mkdir("brindleorv"));
+        QVERIFY(settled().contains("\"server\""));
+        QVERIFY(write(file, "server=https://school.example:8443"));
+        QVERIFY(settled().contains("\"scrambler_key\""));
+        QVERIFY(write(file, usable));
+        QCOMPARE(settled(), "https://school.example:8443");
     }
 };
 

@@ -170,6 +170,14 @@ private slots:
         click(240, 470);
         QTest::qWait(1000);
         QVERIFY(comesToShow(showsSettingsMissing));
+
+        // Saved while the app waits for them, the settings are taken up at once.
+        const QString certificate =
+            QSettings(deviceSettings(), QSettings::IniFormat).value("ca_certificate").toString();
+        QVERIFY(QFile::copy(m_device.filePath(certificate), m_home.filePath(certificate))
+                && QFile::copy(deviceSettings(), m_home.filePath("brindleorv.ini")));
+        signIn(m_server.student());
+        QVERIFY(comesToShow(showsMenu));
     }
 
 private:
