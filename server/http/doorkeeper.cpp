@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace orv::server {
 namespace {
 
@@ -50,7 +52,7 @@ std::optional<Doorkeeper::Turn> Doorkeeper::leave(const Turn& ended)
 {
     const std::scoped_lock lock(m_mutex);
     if (const auto found = m_addresses.find(ended.address); found != m_addresses.end()) {
-        std::erase(found->second.served, ended.yield);
+        std::erase(found->second.served, ended.hold);
         --m_served;
         forgetIfIdle(found);
     }
@@ -75,31 +77,45 @@ std::optional<Doorkeeper::Turn> Doorkeeper::leave(const Turn& ended)
 
 Doorkeeper::Turn Doorkeeper::admit(Addresses::iterator address, int socket)
 {
-    auto yield = std::make_shared<std::atomic<bool>>(false);
-    address->second.served.push_back(yield);
+    auto hold = std::make_shared<Hold>();
+    address->second.served.push_back(hold);
     ++m_served;
-    return {socket, address->first, std::move(yield)};
+    return {socket, address->first, std::move(hold)};
 }
 
 void Doorkeeper::makeRoomFor(const Address& newcomer)
 {
-    // One of the address that is served on most, if that is more than the newcomer's share.
-    Address* richest = nullptr;
-    for (auto& [name, state] : m_addresses) {
-        if (!richest || state.served.size() > richest->served.size())
+    // The address that keeps most, if that is more than the newcomer would have with all of its
+    // waiting connections let in: were it no more, making room would only swap which of the two
+    // holds fewer.
+    const Address* richest = nullptr;
+    std::size_t most = newcomer.served.size() + newcomer.waiting.size();
+    for (const auto& [name, state] : m_addresses) {
+        if (const std::size_t kept = state.kept(); kept > most) {
             richest = &state;
+            most = kept;
+        }
     }
-    if (!richest || richest->served.size() <= newcomer.served.size() + 1)
+    if (!richest)
         return;
-    for (const auto& yield : richest->served) {
-        if (!yield->exchange(true))
-            return;
+    // Of its connections, the one that has least of its request in hand.
+    Hold* least = nullptr;
+    for (const auto& hold : richest->served) {
+        if (!hold->yield && (!least || hold->received < least->received))
+            least = hold.get();
     }
+    least->yield = true;
 }
 
 bool Doorkeeper::Address::idle() const
 {
     return served.empty() && waiting.empty();
+}
+
+std::size_t Doorkeeper::Address::kept() const
+{
+    return static_cast<std::size_t>(
+        std::ranges::count_if(served, [](const auto& hold) { return !hold->yield; }));
 }
 
 void Doorkeeper::forgetIfIdle(Addresses::iterator address)

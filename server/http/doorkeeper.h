@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -20,9 +22,10 @@ namespace orv::server {
 /// connections not yet accepted full, and every other device's would wait in it, or be dropped.
 ///
 /// When all are taken, one that comes from an address served on fewer than another is not kept
-/// waiting for that other's connections to end by themselves: one of them is asked to end at its
-/// next wait for its peer. The next to be served is always one of the address that is served on
-/// fewest, so that devices that hold many, from however many addresses, cannot shut another out.
+/// waiting for that other's connections to end by themselves: one of them is asked to end, whatever
+/// it is doing, the one that has least of its request in hand first. The next to be served is
+/// always one of the address that is served on fewest, so that devices that hold many, from
+/// however many addresses, trickling or not, cannot shut another out.
 class Doorkeeper
 {
 public:
@@ -36,13 +39,21 @@ public:
         Clock::duration longestWait;
     };
 
+    /// What a served connection and the doorkeeper both see.
+    struct Hold
+    {
+        /// Set when it is to end at its next read or wait for its peer, to make room for another.
+        std::atomic<bool> yield = false;
+        /// The bytes of its current request that have come; none while it waits for a request.
+        std::atomic<qint64> received = 0;
+    };
+
     /// A connection that is served.
     struct Turn
     {
         int socket;
         std::string address;
-        /// Set when it is to end at its next wait for its peer, to make room for another's.
-        std::shared_ptr<std::atomic<bool>> yield;
+        std::shared_ptr<Hold> hold;
     };
 
     explicit Doorkeeper(Limits limits);
@@ -66,11 +77,13 @@ private:
     };
     struct Address
     {
-        std::vector<std::shared_ptr<std::atomic<bool>>> served;
+        std::vector<std::shared_ptr<Hold>> served;
         std::deque<Waiting> waiting;
 
         /// Neither served nor waiting, and so to be forgotten.
         [[nodiscard]] bool idle() const;
+        /// Served, and not asked to end.
+        [[nodiscard]] std::size_t kept() const;
     };
     using Addresses = std::map<std::string, Address, std::less<>>;
 

@@ -25,12 +25,15 @@ constexpr int servedPerAddress = 32;
 // Connections are served on threads of their own, less those kept free to let new ones in: a new
 // connection is let in, or made to wait, on a thread of the pool.
 constexpr int servedInAll = mostConnections - servedPerAddress;
-// A connection waits its turn for so long at most, then has so long for its handshake, and each
-// request so long from its first byte to its last: enough for a megabyte over a slow wireless
-// network.
-constexpr auto longestWait = std::chrono::seconds(10);
+// A served connection has so long for its handshake, and each request so long from its first byte
+// to its last: enough for a megabyte over a slow wireless network. A request that comes slower
+// than any network, once it has had a couple of seconds, is cut sooner.
 constexpr auto longestHandshake = std::chrono::seconds(5);
-constexpr auto longestRequest = std::chrono::seconds(15);
+constexpr RequestTime requestTime{
+    .grace = std::chrono::seconds(2), .leastRate = 1024, .longest = std::chrono::seconds(15)};
+// A connection waits its turn for as long as one that is served could take over its handshake and
+// a request, so that it is not cut before a place could have come free.
+constexpr auto longestWait = longestHandshake + requestTime.longest;
 // Files that the server keeps open beside its connections, with room to spare.
 constexpr rlim_t filesBesideWaiting = 2 * mostConnections + 512;
 
@@ -112,19 +115,19 @@ private:
     void serve(const Doorkeeper::Turn& turn)
     {
         bytesReceived = 0;
-        TlsStream stream(turn.socket, ssl_context());
-        // Connections that waited are only closed once the server stops, or another address needs
-        // the room.
-        const auto stopped = [this, &turn] { return stopping() || turn.yield->load(); };
-        if (!stream.handshake(TlsStream::Clock::now() + longestHandshake, stopped))
+        // A served connection ends before its time only when the server stops, or when another
+        // address needs the room.
+        TlsStream stream(
+            turn.socket, ssl_context(), requestTime,
+            [this, &turn] { return stopping() || turn.hold->yield.load(); }, turn.hold->received);
+        if (!stream.handshake(TlsStream::Clock::now() + longestHandshake))
             return;
         SSL* ssl = stream.ssl();
         bool ended = false;
         bool well = true;
         for (size_t left = requestsPerConnection; left > 0 && !ended && well; --left) {
-            if (!stream.awaitRequest(keepAlive, stopped))
+            if (!stream.awaitRequest(keepAlive))
                 break;
-            stream.setReadDeadline(TlsStream::Clock::now() + longestRequest);
             well = process_request(stream, left == 1, ended,
                                    [ssl](httplib::Request& request) { request.ssl = ssl; });
         }

@@ -34,8 +34,8 @@ Address addressOf(int socket, Name name)
     return numericAddress(address, length);
 }
 
-/// Waits for a peer are cut into steps this long, so that a server that stops need not wait for
-/// every slow or idle connection.
+/// Waits for a peer are cut into steps this long, so that a connection that is to stop, for the
+/// server or for another device, need not wait for a slow or idle peer.
 constexpr auto step = std::chrono::milliseconds(50);
 
 int clamp(size_t size)
@@ -50,9 +50,13 @@ std::string peerAddress(int socket)
     return addressOf(socket, getpeername).first;
 }
 
-TlsStream::TlsStream(int socket, SSL_CTX* context)
+TlsStream::TlsStream(int socket, SSL_CTX* context, RequestTime limits, std::function<bool()> stop,
+                     std::atomic<qint64>& received)
     : m_socket(socket)
     , m_ssl(SSL_new(context))
+    , m_limits(limits)
+    , m_stop(std::move(stop))
+    , m_received(received)
 {
     fcntl(m_socket, F_SETFL, fcntl(m_socket, F_GETFL) | O_NONBLOCK);
     if (m_ssl == nullptr || SSL_set_fd(m_ssl, m_socket) != 1)
@@ -66,30 +70,29 @@ TlsStream::~TlsStream()
     ::close(m_socket);
 }
 
-bool TlsStream::handshake(Clock::time_point deadline, const std::function<bool()>& stop)
+bool TlsStream::handshake(Clock::time_point deadline)
 {
-    while (!m_failed && !stop() && Clock::now() < deadline) {
+    while (!m_failed && Clock::now() < deadline) {
         const int result = SSL_accept(m_ssl);
         if (result == 1)
             return true;
         const int wanted = SSL_get_error(m_ssl, result);
         if (wanted != SSL_ERROR_WANT_READ && wanted != SSL_ERROR_WANT_WRITE)
             break;
-        await(wanted == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT,
-              std::min(deadline, Clock::now() + step));
+        await(wanted == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, deadline, Stoppable::Yes);
     }
     m_failed = true;
     return false;
 }
 
-bool TlsStream::awaitRequest(Clock::duration idle, const std::function<bool()>& stop)
+bool TlsStream::awaitRequest(Clock::duration idle)
 {
-    for (const Clock::time_point end = Clock::now() + idle;
-         !m_failed && !stop() && Clock::now() < end;) {
-        if (SSL_pending(m_ssl) > 0 || await(POLLIN, std::min(end, Clock::now() + step)))
-            return true;
-    }
-    return false;
+    m_received = 0;
+    const bool begun =
+        !m_failed && !m_stop()
+        && (SSL_pending(m_ssl) > 0 || await(POLLIN, Clock::now() + idle, Stoppable::Yes));
+    m_requestBegan = Clock::now();
+    return begun;
 }
 
 void TlsStream::close()
@@ -100,25 +103,25 @@ void TlsStream::close()
 
 bool TlsStream::is_readable() const
 {
-    return !m_failed
-           && (SSL_pending(m_ssl) > 0
-               || await(POLLIN, std::min(m_readDeadline, Clock::now() + longestPause)));
+    return !m_failed && (SSL_pending(m_ssl) > 0 || await(POLLIN, readDeadline(), Stoppable::Yes));
 }
 
 bool TlsStream::is_writable() const
 {
-    return !m_failed && await(POLLOUT, Clock::now() + longestPause);
+    return !m_failed && await(POLLOUT, Clock::now() + longestPause, Stoppable::No);
 }
 
 ssize_t TlsStream::read(char* data, size_t size)
 {
     while (!m_failed) {
         const int result = SSL_read(m_ssl, data, clamp(size));
-        if (result > 0)
+        if (result > 0) {
+            m_received += result;
             return result;
+        }
         if (SSL_get_error(m_ssl, result) == SSL_ERROR_ZERO_RETURN)
             return 0;
-        if (!retry(result, std::min(m_readDeadline, Clock::now() + longestPause)))
+        if (!retry(result, readDeadline(), Stoppable::Yes))
             m_failed = true;
     }
     return -1;
@@ -130,7 +133,7 @@ ssize_t TlsStream::write(const char* data, size_t size)
         const int result = SSL_write(m_ssl, data, clamp(size));
         if (result > 0)
             return result;
-        if (!retry(result, Clock::now() + longestPause))
+        if (!retry(result, Clock::now() + longestPause, Stoppable::No))
             m_failed = true;
     }
     return -1;
@@ -146,28 +149,46 @@ void TlsStream::get_local_ip_and_port(std::string& ip, int& port) const
     std::tie(ip, port) = addressOf(m_socket, getsockname);
 }
 
-bool TlsStream::await(short events, Clock::time_point until) const
+bool TlsStream::await(short events, Clock::time_point until, Stoppable stoppable) const
 {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
-    if (left <= 0)
-        return false;
-    pollfd watched{.fd = m_socket, .events = events, .revents = 0};
-    const int ready = poll(&watched, 1, static_cast<int>(std::min<long long>(left, INT_MAX)));
-    if (ready > 0 && (watched.revents & (POLLERR | POLLNVAL)) != 0)
-        m_failed = true;
-    return ready > 0 && !m_failed;
+    while (!m_failed) {
+        if (stoppable == Stoppable::Yes && m_stop()) {
+            m_failed = true;
+            break;
+        }
+        const Clock::time_point now = Clock::now();
+        if (now >= until)
+            break;
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(std::min(until, now + step) - now);
+        pollfd watched{.fd = m_socket, .events = events, .revents = 0};
+        const int ready = poll(&watched, 1, static_cast<int>(left.count()));
+        if (ready < 0)
+            break;
+        if (ready > 0) {
+            if ((watched.revents & (POLLERR | POLLNVAL)) != 0)
+                m_failed = true;
+            return !m_failed;
+        }
+    }
+    return false;
 }
 
-bool TlsStream::retry(int result, Clock::time_point until) const
+bool TlsStream::retry(int result, Clock::time_point until, Stoppable stoppable) const
 {
     switch (SSL_get_error(m_ssl, result)) {
     case SSL_ERROR_WANT_READ:
-        return await(POLLIN, until);
+        return await(POLLIN, until, stoppable);
     case SSL_ERROR_WANT_WRITE:
-        return await(POLLOUT, until);
+        return await(POLLOUT, until, stoppable);
     default:
         return false;
     }
+}
+
+TlsStream::Clock::time_point TlsStream::readDeadline() const
+{
+    return std::min(Clock::now() + longestPause, m_requestBegan + m_limits.allowed(m_received));
 }
 
 } // namespace orv::server

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "server/http/requesttime.h"
+
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <string>
 
 namespace orv::server {
 
 /// One TLS connection as httplib reads and writes it, on a socket that never blocks. It gives up
-/// on a peer that keeps it waiting: for the handshake, for the whole of a request, or for one
-/// read or write.
+/// on a peer that keeps it waiting: for the handshake, for a request, or for one read or write.
+/// Once it is told to stop, it gives up on its handshake, a request or a wait for one, but an
+/// answer is still written to its end.
 class TlsStream final : public httplib::Stream
 {
 public:
@@ -17,20 +22,21 @@ public:
 
     static constexpr auto longestPause = std::chrono::seconds(5);
 
-    /// Takes the socket, and closes it at the end.
-    TlsStream(int socket, SSL_CTX* context);
+    /// Takes the socket, and closes it at the end. It stops once `stop()` holds, and counts the
+    /// bytes of each request in `received`.
+    TlsStream(int socket, SSL_CTX* context, RequestTime limits, std::function<bool()> stop,
+              std::atomic<qint64>& received);
     ~TlsStream() override;
     TlsStream(const TlsStream&) = delete;
     TlsStream& operator=(const TlsStream&) = delete;
 
     [[nodiscard]] SSL* ssl() const { return m_ssl; }
 
-    /// False when the peer did not finish it by `deadline`, or failed it, or `stop()` holds.
-    [[nodiscard]] bool handshake(Clock::time_point deadline, const std::function<bool()>& stop);
-    /// Waits for the first bytes of another request, for `idle` at most, or until `stop()` holds.
-    [[nodiscard]] bool awaitRequest(Clock::duration idle, const std::function<bool()>& stop);
-    /// Reads that would go on past `deadline` fail.
-    void setReadDeadline(Clock::time_point deadline) { m_readDeadline = deadline; }
+    /// False when the peer did not finish it by `deadline`, or failed it, or it was told to stop.
+    [[nodiscard]] bool handshake(Clock::time_point deadline);
+    /// Waits for the first bytes of another request, for `idle` at most. The request then has
+    /// the time that the limits give it.
+    [[nodiscard]] bool awaitRequest(Clock::duration idle);
     /// Says that the connection ends, when it ended well.
     void close();
 
@@ -43,14 +49,21 @@ public:
     socket_t socket() const override { return m_socket; }
 
 private:
-    /// Whether the socket became ready for `events` before `until`. Marks a socket that failed.
-    bool await(short events, Clock::time_point until) const;
+    enum class Stoppable : bool { No, Yes };
+
+    /// Whether the socket became ready for `events` before `until`. Marks a socket that failed,
+    /// or that is told to stop while it waits, if it may be.
+    bool await(short events, Clock::time_point until, Stoppable stoppable) const;
     /// Waits as OpenSSL asks after `result`; false when it failed or the time is up.
-    bool retry(int result, Clock::time_point until) const;
+    bool retry(int result, Clock::time_point until, Stoppable stoppable) const;
+    [[nodiscard]] Clock::time_point readDeadline() const;
 
     int m_socket;
     SSL* m_ssl;
-    Clock::time_point m_readDeadline = Clock::time_point::max();
+    const RequestTime m_limits;
+    const std::function<bool()> m_stop;
+    std::atomic<qint64>& m_received;
+    Clock::time_point m_requestBegan = Clock::now();
     mutable bool m_failed = false;
 };
 

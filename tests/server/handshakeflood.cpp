@@ -1,7 +1,7 @@
 #include "tests/server/handshakeflood.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "tests/server/loopback.h"
+
 #include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,15 +16,6 @@ using Clock = std::chrono::steady_clock;
 
 /// The first byte of a TLS record that carries a handshake.
 constexpr char handshakeRecord = 0x16;
-
-sockaddr_in loopback(const char* address, quint16 port)
-{
-    sockaddr_in socketAddress{};
-    socketAddress.sin_family = AF_INET;
-    socketAddress.sin_port = htons(port);
-    inet_pton(AF_INET, address, &socketAddress.sin_addr);
-    return socketAddress;
-}
 
 } // namespace
 
@@ -53,23 +44,14 @@ bool HandshakeFlood::waitUntilHeld(std::chrono::milliseconds patience) const
 void HandshakeFlood::run(const QByteArray& from, quint16 port, int connections,
                          Clock::time_point end)
 {
-    const sockaddr_in source = loopback(from.constData(), 0);
-    const sockaddr_in target = loopback("127.0.0.1", port);
     const int events = epoll_create1(0);
     std::unordered_map<int, bool> sent;
     int missing = connections;
 
     const auto open = [&] {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        const int yes = 1;
-        setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
-        if (socket < 0
-            || bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0
-            || (connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0
-                && errno != EINPROGRESS)) {
-            close(socket);
+        const int socket = openFromLoopback(from.constData(), port);
+        if (socket < 0)
             return false;
-        }
         epoll_event watch{.events = EPOLLOUT | EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
         epoll_ctl(events, EPOLL_CTL_ADD, socket, &watch);
         sent[socket] = false;

@@ -1,5 +1,7 @@
 #include "tests/server/connection.h"
 #include "tests/server/handshakeflood.h"
+#include "tests/server/loopback.h"
+#include "tests/server/requesttrickle.h"
 
 #include "common/paths.h"
 
@@ -35,6 +37,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int hangingConnections = 1500;
 /// At once for a person; requests of their own take a hundredth of this under the sanitizers.
 constexpr auto atOnce = 2s;
+/// Far slower than any network.
+constexpr RequestTrickle::Pace oneByteIn4s{.bytes = 1, .every = 4s};
 
 /// How long a request for the notice takes from `from`, on a new connection; a minute if none.
 Clock::duration noticeTime(const LiveServer& server, const char* from)
@@ -132,23 +136,35 @@ private slots:
     {
         QTest::addColumn<int>("addresses");
         QTest::addColumn<int>("connections");
-        QTest::newRow("from one address") << 1 << hangingConnections;
+        QTest::addColumn<bool>("trickling");
+        QTest::newRow("from one address") << 1 << hangingConnections << false;
         // Each within its share, and together more than the server has threads for.
-        QTest::newRow("from twenty addresses") << 20 << 32;
+        QTest::newRow("from twenty addresses") << 20 << 32 << false;
+        // Each within its share, and together every place that the server has, each of them past
+        // its handshake and sending a request too slowly ever to end it.
+        QTest::newRow("trickling from fifteen addresses") << 15 << 32 << true;
     }
     void oneDeviceCannotStallTheOthers()
     {
         QFETCH(int, addresses);
         QFETCH(int, connections);
+        QFETCH(bool, trickling);
         LiveServer server(m_data.path());
         QCOMPARE_LT(noticeTime(server, "127.0.0.3"), atOnce);
 
+        const std::vector<QByteArray> from = loopbackAddresses("127.0.1.", addresses);
+        std::optional<RequestTrickle> trickle;
         std::vector<std::unique_ptr<HandshakeFlood>> floods;
-        floods.reserve(addresses);
-        for (int i = 0; i < addresses; ++i) {
-            const QByteArray from = "127.0.1." + QByteArray::number(i + 1);
-            floods.push_back(
-                std::make_unique<HandshakeFlood>(from, server.port(), connections, 60s));
+        if (trickling) {
+            trickle.emplace(from, connections, server.port(), oneByteIn4s, 60s);
+            QVERIFY2(trickle->waitUntilHeld(addresses * connections, 30s),
+                     qPrintable(QString::number(trickle->held())));
+        } else {
+            floods.reserve(from.size());
+            for (const QByteArray& address : from) {
+                floods.push_back(
+                    std::make_unique<HandshakeFlood>(address, server.port(), connections, 60s));
+            }
         }
         for (const auto& flood : floods)
             QVERIFY2(flood->waitUntilHeld(30s), qPrintable(QString::number(flood->held())));
@@ -189,14 +205,26 @@ private slots:
     void aHandshakeOrARequestThatDoesNotArriveIsCut()
     {
         const LiveServer& server = *m_server;
-        // Each arrives too slowly as a whole, though never more than a second passes without a
-        // byte.
+        // Each arrives too slowly, though never more than a second passes without a byte: the
+        // handshake as a whole, and the request soon after it began, by its rate.
         auto handshake = std::async(std::launch::async, cutAfterTrickledHandshake, server.port(),
                                     Clock::duration(12s));
         const Clock::duration request = cutAfterTrickledRequest(server.port(), 25s);
-        QCOMPARE_GT(request, 12s);
-        QCOMPARE_LT(request, 20s);
+        QCOMPARE_GT(request, 1s);
+        QCOMPARE_LT(request, 6s);
         QCOMPARE_LT(handshake.get(), 9s);
+    }
+
+    void aWaitingConnectionOutlastsARequestThatIsServed()
+    {
+        // As many as one address is served on at once, each sending a form fast enough to keep its
+        // place until its time is up, 15 seconds after its first byte.
+        const RequestTrickle slow({"127.0.0.5"}, 32, m_server->port(), {.bytes = 2048, .every = 1s},
+                                  40s);
+        QVERIFY(slow.waitUntilHeld(32, 30s));
+        const Clock::duration waited = noticeTime(*m_server, "127.0.0.5");
+        QCOMPARE_GT(waited, 5s);
+        QCOMPARE_LT(waited, 20s);
     }
 
     void onlyAeadSuitesAreOffered_data()

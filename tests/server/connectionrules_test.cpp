@@ -1,0 +1,105 @@
+#include "server/http/doorkeeper.h"
+#include "server/http/requesttime.h"
+
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace orv::server;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// A file for the doorkeeper to hold or close, as it would a connection.
+int anyFile()
+{
+    return open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
+/// The received bytes of each connection that an address holds; -1 for one already asked to end.
+using Holdings = QList<QList<int>>;
+
+} // namespace
+
+class ConnectionRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aRequestKeepsItsPlaceWhileItKeepsComing_data()
+    {
+        QTest::addColumn<qint64>("received");
+        QTest::addColumn<int>("milliseconds");
+        QTest::newRow("nothing yet") << qint64{0} << 2000;
+        QTest::newRow("a small form") << qint64{2048} << 4000;
+        QTest::newRow("a large form") << qint64{24 * 1024} << 15000;
+    }
+    void aRequestKeepsItsPlaceWhileItKeepsComing()
+    {
+        QFETCH(qint64, received);
+        QFETCH(int, milliseconds);
+        constexpr RequestTime limits{.grace = 2s, .leastRate = 1024, .longest = 15s};
+        QCOMPARE(limits.allowed(received).count(), milliseconds);
+    }
+
+    void theAddressThatHoldsMostMakesRoom_data()
+    {
+        QTest::addColumn<Holdings>("holdings");
+        QTest::addColumn<int>("newcomer");
+        // The address and the connection that are asked to end, or -1.
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("connection");
+        QTest::newRow("whichever state it is in")
+            << Holdings{{50, 30, 70, 90}, {10, 0}, {0, 0}} << 3 << 0 << 1;
+        QTest::newRow("waiting for a request first")
+            << Holdings{{50, 30, 70, 0}, {10, 0}, {0, 0}} << 3 << 0 << 3;
+        QTest::newRow("one asked already is not counted")
+            << Holdings{{-1, -1, 5, 1}, {10, 20, 30}, {0}} << 3 << 1 << 0;
+        QTest::newRow("nor asked again")
+            << Holdings{{-1, 5, 9, 7}, {10, 20}, {0, 0}} << 3 << 0 << 1;
+        QTest::newRow("none holds two more than the newcomer")
+            << Holdings{{1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}} << 8 << -1 << -1;
+        QTest::newRow("a newcomer that holds some already")
+            << Holdings{{1, 2, 3, 4}, {1, 2}, {1, 2}} << 1 << 0 << 0;
+        QTest::newRow("a newcomer that holds its share waits for its own")
+            << Holdings{{1, 2, 3, 4}, {1, 2, 3, 4}} << 1 << -1 << -1;
+    }
+    void theAddressThatHoldsMostMakesRoom()
+    {
+        QFETCH(Holdings, holdings);
+        QFETCH(int, newcomer);
+        QFETCH(int, address);
+        QFETCH(int, connection);
+        std::vector<std::vector<Doorkeeper::Turn>> served(holdings.size());
+        {
+            Doorkeeper door(
+                {.servedPerAddress = 4, .servedInAll = 8, .waiting = 10, .longestWait = 1h});
+            for (qsizetype from = 0; from < holdings.size(); ++from) {
+                for (const int received : holdings[from]) {
+                    std::optional<Doorkeeper::Turn> turn =
+                        door.enter(anyFile(), "10.0.0." + std::to_string(from));
+                    QVERIFY(turn);
+                    turn->hold->yield = received < 0;
+                    turn->hold->received = std::max(received, 0);
+                    served[from].push_back(*turn);
+                }
+            }
+            QVERIFY(!door.enter(anyFile(), "10.0.0." + std::to_string(newcomer)));
+            for (std::size_t from = 0; from < served.size(); ++from) {
+                for (std::size_t i = 0; i < served[from].size(); ++i) {
+                    const bool asked =
+                        served[from][i].hold->yield && holdings[qsizetype(from)][qsizetype(i)] >= 0;
+                    QCOMPARE(asked, int(from) == address && int(i) == connection);
+                }
+            }
+        }
+        for (const auto& turns : served) {
+            for (const Doorkeeper::Turn& turn : turns)
+                close(turn.socket);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ConnectionRulesTest)
+#include "connectionrules_test.moc"
