@@ -2,7 +2,9 @@
 
 #include "server/failure.h"
 #include "server/http/doorkeeper.h"
+#include "server/http/handshakelog.h"
 #include "server/http/tlsstream.h"
+#include "server/log.h"
 
 #include <QThreadPool>
 #include <QtEndian>
@@ -120,7 +122,7 @@ private:
         TlsStream stream(
             turn.socket, ssl_context(), requestTime,
             [this, &turn] { return stopping() || turn.hold->yield.load(); }, turn.hold->received);
-        if (!stream.handshake(TlsStream::Clock::now() + longestHandshake))
+        if (!handshake(stream, turn.address))
             return;
         SSL* ssl = stream.ssl();
         bool ended = false;
@@ -135,7 +137,25 @@ private:
             stream.close();
     }
 
+    /// A device that keeps failing its handshake, such as one whose copy of the certificate is not
+    /// this server's, is logged once a minute.
+    bool handshake(TlsStream& stream, const std::string& address)
+    {
+        const TlsStream::Handshake result =
+            stream.handshake(TlsStream::Clock::now() + longestHandshake);
+        if (result == TlsStream::Handshake::Failed
+            && m_failedHandshakes.admits(address, HandshakeLog::Clock::now())) {
+            qCInfo(serverLog,
+                   "TLS handshake failed at %s: %s. A device fails so when its copy of the "
+                   "certificate is not this server's; more from that address go unlogged for a "
+                   "minute.",
+                   address.c_str(), stream.failure().c_str());
+        }
+        return result == TlsStream::Handshake::Done;
+    }
+
     Doorkeeper m_door;
+    HandshakeLog m_failedHandshakes;
 };
 
 HttpRequest translate(const httplib::Request& request, HttpRequest::Method method,

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/err.h>
+
 #include <climits>
 
 namespace orv::server {
@@ -70,19 +72,26 @@ TlsStream::~TlsStream()
     ::close(m_socket);
 }
 
-bool TlsStream::handshake(Clock::time_point deadline)
+TlsStream::Handshake TlsStream::handshake(Clock::time_point deadline)
 {
     while (!m_failed && Clock::now() < deadline) {
+        // OpenSSL reads its queue of errors to say how a call failed, and this thread's may hold
+        // another connection's.
+        ERR_clear_error();
         const int result = SSL_accept(m_ssl);
         if (result == 1)
-            return true;
+            return Handshake::Done;
         const int wanted = SSL_get_error(m_ssl, result);
-        if (wanted != SSL_ERROR_WANT_READ && wanted != SSL_ERROR_WANT_WRITE)
-            break;
+        if (wanted != SSL_ERROR_WANT_READ && wanted != SSL_ERROR_WANT_WRITE) {
+            const char* reason = ERR_reason_error_string(ERR_peek_error());
+            m_failure = reason != nullptr ? reason : "the connection broke off";
+            m_failed = true;
+            return Handshake::Failed;
+        }
         await(wanted == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, deadline, Stoppable::Yes);
     }
     m_failed = true;
-    return false;
+    return Handshake::Unfinished;
 }
 
 bool TlsStream::awaitRequest(Clock::duration idle)
@@ -114,6 +123,7 @@ bool TlsStream::is_writable() const
 ssize_t TlsStream::read(char* data, size_t size)
 {
     while (!m_failed) {
+        ERR_clear_error();
         const int result = SSL_read(m_ssl, data, clamp(size));
         if (result > 0) {
             m_received += result;
@@ -130,6 +140,7 @@ ssize_t TlsStream::read(char* data, size_t size)
 ssize_t TlsStream::write(const char* data, size_t size)
 {
     while (!m_failed) {
+        ERR_clear_error();
         const int result = SSL_write(m_ssl, data, clamp(size));
         if (result > 0)
             return result;

@@ -20,6 +20,14 @@ class TlsStream final : public httplib::Stream
 public:
     using Clock = std::chrono::steady_clock;
 
+    enum class Handshake {
+        Done,
+        /// The peer did not finish it in time, or the stream was told to stop.
+        Unfinished,
+        /// The peer broke it off, or spoke no TLS: `failure()` says how.
+        Failed,
+    };
+
     static constexpr auto longestPause = std::chrono::seconds(5);
 
     /// Takes the socket, and closes it at the end. It stops once `stop()` holds, and counts the
@@ -32,8 +40,9 @@ public:
 
     [[nodiscard]] SSL* ssl() const { return m_ssl; }
 
-    /// False when the peer did not finish it by `deadline`, or failed it, or it was told to stop.
-    [[nodiscard]] bool handshake(Clock::time_point deadline);
+    [[nodiscard]] Handshake handshake(Clock::time_point deadline);
+    /// In OpenSSL's words.
+    [[nodiscard]] const std::string& failure() const { return m_failure; }
     /// Waits for the first bytes of another request, for `idle` at most. The request then has
     /// the time that the limits give it.
     [[nodiscard]] bool awaitRequest(Clock::duration idle);
@@ -64,6 +73,7 @@ private:
     const std::function<bool()> m_stop;
     std::atomic<qint64>& m_received;
     Clock::time_point m_requestBegan = Clock::now();
+    std::string m_failure;
     mutable bool m_failed = false;
 };
 

@@ -1,4 +1,5 @@
 #include "server/http/doorkeeper.h"
+#include "server/http/handshakelog.h"
 #include "server/http/requesttime.h"
 
 #include <QTest>
@@ -41,6 +42,20 @@ private slots:
         QFETCH(int, milliseconds);
         constexpr RequestTime limits{.grace = 2s, .leastRate = 1024, .longest = 15s};
         QCOMPARE(limits.allowed(received).count(), milliseconds);
+    }
+
+    void aFailedHandshakeIsLoggedOnceAMinuteForEachAddress()
+    {
+        HandshakeLog log;
+        const HandshakeLog::Clock::time_point start{};
+        QVERIFY(log.admits("10.0.0.7", start));
+        QVERIFY(!log.admits("10.0.0.7", start + 59s));
+        QVERIFY(log.admits("10.0.0.8", start + 59s));
+        QVERIFY(log.admits("10.0.0.7", start + 60s));
+        QVERIFY(!log.admits("10.0.0.8", start + 90s));
+        QVERIFY(log.admits("10.0.0.8", start + 200s));
+        QVERIFY(log.admits("10.0.0.7", start + 200s));
+        QVERIFY(!log.admits("10.0.0.7", start + 201s));
     }
 
     void theAddressThatHoldsMostMakesRoom_data()

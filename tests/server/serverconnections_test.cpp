@@ -96,6 +96,16 @@ Clock::duration cutAfterTrickledRequest(quint16 port, Clock::duration longest)
     return longest;
 }
 
+/// Begins a handshake from `from` as the app does, which gives up on a certificate that it does
+/// not trust.
+void untrustingHandshake(quint16 port, const char* from)
+{
+    QSslSocket socket;
+    QVERIFY(socket.bind(QHostAddress(QString::fromLatin1(from))));
+    socket.connectToHostEncrypted("127.0.0.1", port);
+    QVERIFY(!socket.waitForEncrypted());
+}
+
 /// Whether a TLS handshake that offers only `cipher` succeeds.
 bool handshakeWith(quint16 port, QSsl::SslProtocol protocol, const QString& cipher)
 {
@@ -225,6 +235,17 @@ private slots:
         const Clock::duration waited = noticeTime(*m_server, "127.0.0.5");
         QCOMPARE_GT(waited, 5s);
         QCOMPARE_LT(waited, 20s);
+    }
+
+    void aFailedHandshakeIsLoggedWithItsAddressOnceAMinute()
+    {
+        for (int i = 0; i < 3; ++i)
+            untrustingHandshake(m_server->port(), "127.0.0.6");
+        // Logged after those, were they logged.
+        untrustingHandshake(m_server->port(), "127.0.0.7");
+        QByteArray log;
+        QTRY_VERIFY((log += m_server->process.readAllStandardError()).contains("at 127.0.0.7:"));
+        QCOMPARE(log.count("at 127.0.0.6:"), 1);
     }
 
     void onlyAeadSuitesAreOffered_data()
