@@ -17,16 +17,19 @@ const QSet<QString>& wordsOfTheQuestions()
 {
     static const QSet<QString> words = [] {
         static const QRegularExpression letters(R"(\p{L}+)");
-        QSet<QString> keys;
+        QSet<QString> written;
         for (const ActivityKind kind : activityKinds) {
             for (const BankRecord& record : bankTable(kind)) {
                 for (const auto& [name, text] : record.fields) {
                     const QString plain = text.normalized(QString::NormalizationForm_KD).toUpper();
                     for (const QRegularExpressionMatch& word : letters.globalMatch(plain))
-                        keys.insert(answerwords::key(word.captured()));
+                        written.insert(word.captured());
                 }
             }
         }
+        QSet<QString> keys;
+        for (const QString& word : written)
+            keys.insert(answerwords::key(word));
         return keys;
     }();
     return words;

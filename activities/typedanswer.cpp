@@ -49,19 +49,24 @@ bool saysWithSlips(Tokens run, Tokens accepted)
 bool holds(Tokens typed, Tokens accepted, const Vocabulary& vocabulary)
 {
     const QStringList wanted = said(accepted);
-    std::vector<bool> allowed(typed.size());
-    for (std::size_t at = 0; at < typed.size(); ++at)
-        allowed[at] = answerextras::isAllowedExtra(typed, at, vocabulary);
-    const auto allAllowed = [&](std::size_t from, std::size_t to) {
-        return std::all_of(allowed.begin() + static_cast<std::ptrdiff_t>(from),
-                           allowed.begin() + static_cast<std::ptrdiff_t>(to),
-                           [](bool extra) { return extra; });
-    };
-    for (std::size_t first = 0; first < typed.size() && allAllowed(0, first); ++first) {
-        for (std::size_t end = first + 1; end <= typed.size(); ++end) {
+    // Where the first and after the last token are that may not stand beside the answer.
+    std::size_t firstRefused = typed.size();
+    std::size_t afterLastRefused = 0;
+    for (std::size_t at = 0; at < typed.size(); ++at) {
+        if (!answerextras::isAllowedExtra(typed, at, vocabulary)) {
+            firstRefused = std::min(firstRefused, at);
+            afterLastRefused = at + 1;
+        }
+    }
+    // A run that says the answer has no more tokens than the answer has letters, which keeps a
+    // long paste quick to mark.
+    const std::size_t longestRun = std::max<std::size_t>(
+        accepted.size(), static_cast<std::size_t>(wanted.join(QString()).size()));
+    for (std::size_t first = 0; first < typed.size() && first <= firstRefused; ++first) {
+        const std::size_t lastEnd = std::min(typed.size(), first + longestRun);
+        for (std::size_t end = std::max(first + 1, afterLastRefused); end <= lastEnd; ++end) {
             const Tokens run = typed.subspan(first, end - first);
-            if ((said(run) == wanted || saysWithSlips(run, accepted))
-                && allAllowed(end, typed.size()))
+            if (said(run) == wanted || saysWithSlips(run, accepted))
                 return true;
         }
     }

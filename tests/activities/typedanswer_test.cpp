@@ -288,6 +288,14 @@ private slots:
         QTEST(isRightTypedAnswer(typed, accepted, question), "right");
     }
 
+    /// A paste of a page of text is marked at once, as any other answer.
+    void aLongPasteIsMarkedAtOnce()
+    {
+        const QString page = QString("in the layer of ").repeated(600) + "oak wood";
+        QVERIFY(!isRightTypedAnswer(page, {"Oak tree"}, "Which living thing is the producer?"));
+        QVERIFY(isRightTypedAnswer(u"the oak tree", {"Oak tree"}, page));
+    }
+
     /// Students answered every question from its picture alone, before they saw the accepted
     /// answers, and examiners judged what they wrote.
     void answersWrittenFromThePicturesAreMarkedFairly()
