@@ -27,6 +27,11 @@ const QSet<QString>& wordsOfTheQuestions()
                 }
             }
         }
+        // Terms of the subject that the questions happen not to use, each a slip away from one
+        // that they do, and a different thing: corrosion is solution, not corrasion; subsidence is
+        // sinking ground, not subsistence; Oceania is a region, not oceanic crust.
+        for (const char* term : {"CORROSION", "SUBSIDENCE", "OCEANIA"})
+            written.insert(QString::fromLatin1(term));
         QSet<QString> keys;
         for (const QString& word : written)
             keys.insert(answerwords::key(word));

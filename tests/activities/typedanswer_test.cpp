@@ -255,6 +255,9 @@ private slots:
         add("slip", answer("Stage 3"), {}, {"Stage 8"});
         add("slip", answer("Emergents"), {"Emergants"}, {"Emergency"});
         add("slip", answer("Constructive"), {"Constuctive"}, {"Destructive"});
+        add("slip", answer("Corrasion"), {"Corassion"}, {"Corrosion"});
+        add("slip", answer("Subsistence farming"), {"Subsistance farming"}, {"Subsidence farming"});
+        add("slip", answer("Oceanic"), {"Oceanik"}, {"Oceania"});
 
         add("accent", answer("Sao Paulo"), {"São Paulo", "SÃO PAULO"}, {"Sao"});
         add("accent", answer("Arete"), {"Arête", "ARÊTE", "arete"});
