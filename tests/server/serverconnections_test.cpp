@@ -37,8 +37,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int hangingConnections = 1500;
 /// At once for a person; requests of their own take a hundredth of this under the sanitizers.
 constexpr auto atOnce = 2s;
-/// Far slower than any network.
-constexpr RequestTrickle::Pace oneByteIn4s{.bytes = 1, .every = 4s};
+/// Slow, but fast enough for a request to keep its place until its time is up.
+constexpr RequestTrickle::Pace keepingPace{.bytes = 2048, .every = 1s};
 
 /// How long a request for the notice takes from `from`, on a new connection; a minute if none.
 Clock::duration noticeTime(const LiveServer& server, const char* from)
@@ -151,7 +151,7 @@ private slots:
         // Each within its share, and together more than the server has threads for.
         QTest::newRow("from twenty addresses") << 20 << 32 << false;
         // Each within its share, and together every place that the server has, each of them past
-        // its handshake and sending a request too slowly ever to end it.
+        // its handshake and sending a long request at a pace that keeps its place.
         QTest::newRow("trickling from fifteen addresses") << 15 << 32 << true;
     }
     void oneDeviceCannotStallTheOthers()
@@ -166,7 +166,7 @@ private slots:
         std::optional<RequestTrickle> trickle;
         std::vector<std::unique_ptr<HandshakeFlood>> floods;
         if (trickling) {
-            trickle.emplace(from, connections, server.port(), oneByteIn4s, 60s);
+            trickle.emplace(from, connections, server.port(), keepingPace, 60s);
             QVERIFY2(trickle->waitUntilHeld(addresses * connections, 30s),
                      qPrintable(QString::number(trickle->held())));
         } else {
@@ -229,8 +229,7 @@ private slots:
     {
         // As many as one address is served on at once, each sending a form fast enough to keep its
         // place until its time is up, 15 seconds after its first byte.
-        const RequestTrickle slow({"127.0.0.5"}, 32, m_server->port(), {.bytes = 2048, .every = 1s},
-                                  40s);
+        const RequestTrickle slow({"127.0.0.5"}, 32, m_server->port(), keepingPace, 40s);
         QVERIFY(slow.waitUntilHeld(32, 30s));
         const Clock::duration waited = noticeTime(*m_server, "127.0.0.5");
         QCOMPARE_GT(waited, 5s);
