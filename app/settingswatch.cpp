@@ -18,15 +18,15 @@ SettingsWatch::SettingsWatch(QString file, Clock& clock, Handler onRead)
 void SettingsWatch::watch()
 {
     // The folder may not be there yet, so the nearest one that is stands in for it. Each file
-    // in the settings folder is watched too, for a certificate or settings that are written in
-    // place or made readable.
+    // in the settings folder that can be read is watched too, for one written in place; the
+    // folder tells when one is made readable.
     const QFileInfo settings(m_file);
     QDir folder = settings.absoluteDir();
     while (!folder.exists() && folder.cdUp()) {
     }
     QStringList wanted{folder.absolutePath()};
     if (folder == settings.absoluteDir()) {
-        for (const QString& name : folder.entryList(QDir::Files))
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Readable))
             wanted.append(folder.absoluteFilePath(name));
     }
 

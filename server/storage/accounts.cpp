@@ -43,7 +43,7 @@ void validate(Sql& sql, const Account& account, const QString& storedEmail = {})
     }
     const std::optional<Account> namesake = named(sql, account.school, account.username);
     if (namesake && namesake->id != account.id)
-        throw Refusal("The school has this user id already.", "userid");
+        throw Refusal("That user id is taken.", "userid");
 }
 
 } // namespace

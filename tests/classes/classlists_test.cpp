@@ -178,10 +178,8 @@ private slots:
         app.wait(3s);
         app.tap("addastudentmenu/savebutton");
         app.network.take(path::createStudent)
-            .replyRaw("success=false&field=userid&reason=The%20school%20has%20this%20user%20id"
-                      "%20already.");
-        QCOMPARE(app.text("addastudentmenu/userid/caption"),
-                 "The school has this user id already.");
+            .replyRaw("success=false&field=userid&reason=That%20user%20id%20is%20taken.");
+        QCOMPARE(app.text("addastudentmenu/userid/caption"), "That user id is taken.");
         QVERIFY(!app.shows("refused"));
         app.screenshot("add-taken");
 
@@ -221,11 +219,15 @@ private slots:
         app.tapRow("editastudentmenu", 0);
         QVERIFY(!app.item("editasinglestudent/totalscore").isEnabled());
 
+        app.fill("editasinglestudent/password", "SHORT");
         for (const char* year : {"0", "14"}) {
             app.fill("editasinglestudent/yeargroup", year);
             app.tap("editasinglestudent/savebutton");
             QVERIFY(app.network.isEmpty());
+            // Each box that is wrong says so at once.
             QCOMPARE(app.text("editasinglestudent/yeargroup/caption"), "A number from 1 to 13.");
+            QCOMPARE(app.text("editasinglestudent/password/caption"),
+                     "8 characters or more, please.");
         }
         app.fill("editasinglestudent/yeargroup", "08");
         app.fill("editasinglestudent/password", "new-two/2");

@@ -101,7 +101,7 @@ private slots:
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("field"); ///< none if it is taken
+        QTest::addColumn<QString>("field"); ///< empty where the value is accepted
         const auto row = [](const char* name, const char* path, const char* key, const char* value,
                             const char* field) {
             QTest::newRow(name) << QByteArray(path) << key << value << field;
@@ -124,7 +124,7 @@ private slots:
             "emailaddress");
         row("profile: short password", path::saveProfile, "newpassword", "1", "newpassword");
         row("profile: formula", path::saveProfile, "newpassword", "@ABCDEFGH", "newpassword");
-        row("profile: formula", path::saveProfile, "newpassword", "-ABCDEFGH", "newpassword");
+        row("profile: minus first", path::saveProfile, "newpassword", "-ABCDEFGH", "newpassword");
         row("profile: the old short one", path::saveProfile, "newpassword", testPassword, "");
         row("profile: symbols inside", path::saveProfile, "newpassword", "A=B-C@D1", "");
     }

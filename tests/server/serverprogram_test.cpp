@@ -564,7 +564,7 @@ private slots:
         QVERIFY(
             failsWith(command({"serve", "--certificate", "none", "--private-key", "none"}), "PEM"));
         QVERIFY(
-            failsWith(command({"add-staff", "--school", "VALE", "--userid", "HEAD"}), "already"));
+            failsWith(command({"add-staff", "--school", "VALE", "--userid", "HEAD"}), "is taken"));
         QFile database(folder.filePath("brindleorv.db"));
         QVERIFY(database.open(QIODevice::ReadWrite) && database.seek(database.size() / 2));
         database.write(QByteArray(20'000, 'x'));
