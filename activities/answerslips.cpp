@@ -66,6 +66,31 @@ qsizetype slipsBetween(const QString& typed, const QString& accepted)
     return at(rows - 1, columns - 1);
 }
 
+/// How a word sounds, roughly: its consonants, each once, with the letters that spell one sound
+/// alike. "Hydrolic" sounds as "hydraulic", "subduktion" as "subduction" and "Nasca" as "Nazca",
+/// but "crate" is not "crater", nor "smash" "swash".
+QString consonants(const QString& word)
+{
+    QString sound;
+    for (const QChar letter : word) {
+        QChar heard = letter;
+        if (QStringView(u"AEIOUY").contains(letter))
+            continue;
+        if (letter == u'C' || letter == u'Q')
+            heard = u'K';
+        else if (letter == u'J')
+            heard = u'G';
+        else if (letter == u'Z')
+            heard = u'S';
+        if (sound.isEmpty() || sound.back() != heard)
+            sound += heard;
+    }
+    // "Ranchin" is said as "ranching".
+    if (sound.endsWith(u"NG"))
+        sound.chop(1);
+    return sound;
+}
+
 } // namespace
 
 bool isSlipOf(const AnswerToken& typed, const AnswerToken& accepted)
@@ -77,9 +102,16 @@ bool isSlipOf(const AnswerToken& typed, const AnswerToken& accepted)
         constexpr qsizetype longForTwo = 9;
         if (wanted.size() < shortest || written.isEmpty() || written[0] != wanted[0])
             return false;
-        const qsizetype forgiven = wanted.size() >= longForTwo ? 2 : 1;
-        return std::abs(written.size() - wanted.size()) <= forgiven
-               && slipsBetween(written, wanted) <= forgiven;
+        // A slip keeps the word's sound; only in a long word may one slip drop or change a
+        // consonant, as "constuctive" does. Otherwise it is another word: "seduction" is not
+        // "subduction", nor "condemnation" "condensation".
+        const bool isLong = wanted.size() >= longForTwo;
+        const qsizetype forgiven = isLong ? 2 : 1;
+        if (std::abs(written.size() - wanted.size()) > forgiven)
+            return false;
+        const qsizetype slips = slipsBetween(written, wanted);
+        return slips <= forgiven
+               && ((isLong && slips == 1) || consonants(written) == consonants(wanted));
     };
     return slipped(typed.text, accepted.text) || slipped(typed.written, accepted.written);
 }

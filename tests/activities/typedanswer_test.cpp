@@ -245,7 +245,13 @@ private slots:
         add("initials", answer("USA"), {"U.S.A.", "U.S.A", "usa"}, {"US", "U.S."});
 
         add("slip", answer("Subduction"), {"Subduktion", "Subducton", "Sbuduction", "Subdcution"},
-            {"Sabdaktion", "Induction", "Subduct"});
+            {"Sabdaktion", "Induction", "Subduct", "Seduction"});
+        add("slip", answer("Condensation"), {"Condensasion"}, {"Condemnation"});
+        add("slip", answer("Destructive"), {"Distructive"}, {"Destruction"});
+        add("slip", answer("Swash"), {"Swosh"}, {"Smash"});
+        add("slip", answer("Crater"), {"Cratre"}, {"Crate"});
+        add("slip", answer("Nazca"), {"Nasca"});
+        add("slip", answer("Cattle ranching"), {"Cattle ranchin"});
         add("slip", answer("Equator"), {"Equater", "Eqautor"}, {"Equa", "Aquator"});
         add("slip", answer("Hydraulic action"), {"Hydrolic action", "Hydraulic acton"},
             {"Hydrolik akshun"});
