@@ -1,5 +1,6 @@
-// Measures the real server over HTTPS on loopback, against bare SQLite on the same disk.
-// Exits with 1 if a save fails or a target is missed.
+// Measures the real server over HTTPS on loopback, against bare SQLite on the same disk, and again
+// after one device has flooded it with sign-ins. Exits with 1 if a save fails or a target is
+// missed.
 
 #include "bank/bankrecord.h"
 #include "common/paths.h"
@@ -11,9 +12,11 @@
 #include "server/storage/progress.h"
 #include "server/storage/schools.h"
 #include "tests/server/connection.h"
+#include "tools/benchmark/signinfloods.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -22,6 +25,7 @@
 
 using namespace orv;
 using namespace orv::server;
+using namespace orv::server::benchmark;
 using orv::test::LiveServer;
 
 namespace {
@@ -31,7 +35,6 @@ constexpr int savesEach = 40;
 /// The students of Years 7 to 11: 2,000 in all.
 constexpr std::array yearSizes{100, 200, 400, 500, 800};
 constexpr int firstYear = 7;
-constexpr char password[] = "BENCHMARK";
 /// The kind with the largest document.
 constexpr ActivityKind savedKind = ActivityKind::Matching;
 
@@ -62,8 +65,10 @@ void makeSchool(const QString& folder)
     const QByteArray hash = hashPassword(password);
 
     services.database.write([&](Sql& sql) {
-        const Id school = schools::add(sql, {0, "BIG", "Big School", 3, hash});
+        const Id school = schools::add(sql, {0, schoolCode, "Big School", 3, hash});
         accounts::add(sql, {0, school, "TEACHER", true, hash});
+        for (int i = 0; i < staffToGuess; ++i)
+            accounts::add(sql, {0, school, staffId(i), true, hash});
         int count = 0;
         for (int year = firstYear; const int size : yearSizes) {
             for (int i = 0; i < size; ++i) {
@@ -98,38 +103,123 @@ double bareCommitsPerSecond(const QString& file, const std::array<QByteArray, 2>
            });
 }
 
+/// Each from an address of its own, as a device on the school's network would be.
+QByteArray addressOf(int student)
+{
+    return "127.0.2." + QByteArray::number(student + 1);
+}
+
+/// A device that saves on each of its connections with a sign-in of its own, one answer after
+/// another, while the others save.
+struct Device
+{
+    QByteArray address;
+    std::vector<LooseValue> signIns;
+    std::atomic<int> saves = 0;
+    std::atomic<int> errors = 0;
+    std::atomic<qint64> nanoseconds = 0;
+};
+
+/// Saves until `enough` says so, and counts the refusals.
+int saveRepeatedly(Connection& connection, const LooseValue& user,
+                   const std::array<QByteArray, 2>& feeds, const auto& enough)
+{
+    int errors = 0;
+    QString seed = user["token"].text();
+    for (std::size_t i = 0; !enough(i); ++i) {
+        const FormFields save{{"questiontosave", QString::number(number(savedKind))},
+                              {"activitynum", "1"},
+                              {"scoring", QString::number(i % 2)},
+                              {"token123", RollingToken(user["idvalue"].text(), seed).text()}};
+        const QString reply =
+            FormReply(
+                connection.post(path::saveActivity, encodeForm(as(user, save)) + feeds.at(i % 2)))
+                .success();
+        if (isAcceptance(reply))
+            seed = reply;
+        else
+            ++errors;
+    }
+    return errors;
+}
+
 double savesPerSecond(const LiveServer& server, const std::array<QByteArray, 2>& documents,
-                      std::atomic<int>& errors)
+                      std::atomic<int>& errors, Device* device = nullptr)
 {
     const std::array feeds{"&jsonfeed=" + documents[0].toPercentEncoding(),
                            "&jsonfeed=" + documents[1].toPercentEncoding()};
     std::latch start(1);
+    std::atomic<bool> finished = false;
+    std::vector<std::jthread> deviceSaving;
+    for (const LooseValue& user : device ? device->signIns : std::vector<LooseValue>()) {
+        if (user["status"].text() != "success")
+            continue;
+        deviceSaving.emplace_back([&, user] {
+            Connection connection(server, device->address.constData());
+            start.wait();
+            QElapsedTimer timer;
+            timer.start();
+            device->errors += saveRepeatedly(connection, user, feeds, [&](std::size_t i) {
+                if (finished)
+                    device->saves += static_cast<int>(i);
+                return finished.load();
+            });
+            device->nanoseconds += timer.nsecsElapsed();
+        });
+    }
     std::vector<std::jthread> students;
     students.reserve(savers);
     for (int student = 0; student < savers; ++student) {
-        const LooseValue user =
-            Connection(server).signIn("BIG", QString("S%1").arg(student * 10), password);
-        students.emplace_back([&, user] {
-            Connection connection(server);
-            QString seed = user["token"].text();
+        const QByteArray address = addressOf(student);
+        const LooseValue user = Connection(server, address.constData())
+                                    .signIn(schoolCode, QString("S%1").arg(student * 10), password);
+        students.emplace_back([&, user, address] {
+            Connection connection(server, address.constData());
             start.wait();
-            for (std::size_t i = 0; i < savesEach; ++i) {
-                const FormFields save{
-                    {"questiontosave", QString::number(number(savedKind))},
-                    {"activitynum", "1"},
-                    {"scoring", QString::number(i % 2)},
-                    {"token123", RollingToken(user["idvalue"].text(), seed).text()}};
-                seed = FormReply(connection.post(path::saveActivity,
-                                                 encodeForm(as(user, save)) + feeds.at(i % 2)))
-                           .success();
-                errors += isAcceptance(seed) ? 0 : 1;
-            }
+            errors += saveRepeatedly(connection, user, feeds,
+                                     [](std::size_t i) { return i == savesEach; });
         });
     }
-    return savers * savesEach / secondsFor([&] {
-               start.count_down();
-               students.clear();
-           });
+    const double rate = savers * savesEach / secondsFor([&] {
+                            start.count_down();
+                            students.clear();
+                        });
+    finished = true;
+    return rate;
+}
+
+double megabytesOf(const QString& database)
+{
+    return static_cast<double>(QFileInfo(database).size() + QFileInfo(database + "-wal").size())
+           / (1 << 20);
+}
+
+/// One student's device signs in on all its connections for a minute, and then saves while the
+/// others do. Whether the others still make `share` of the saves that they made without it.
+bool othersSaveDespiteAFlood(const LiveServer& server, const QString& database,
+                             const std::array<QByteArray, 2>& documents, double without,
+                             double share)
+{
+    const double before = megabytesOf(database);
+    Device device{.address = "127.0.0.9"};
+    const Flood flood = floodSignIns(server, device.address, "S1", std::chrono::seconds(60));
+    device.signIns = flood.latest;
+    std::printf("One device signing in on %d connections for 60 s: %d signed in, %d refused\n",
+                connectionsOfADevice, flood.signIns, flood.refused);
+    std::printf("Database and its log: %.1f MiB before, %.1f MiB after\n", before,
+                megabytesOf(database));
+
+    std::atomic<int> errors = 0;
+    const double quiet = savesPerSecond(server, documents, errors);
+    std::printf("Then the others: %.0f saves a second (%.2f times as many as before)\n", quiet,
+                quiet / without);
+    const double meanwhile = savesPerSecond(server, documents, errors, &device);
+    std::printf("While that device saves: %.0f saves a second (%.2f times), %d errors\n", meanwhile,
+                meanwhile / without, errors.load());
+    std::printf("  its own: %d saves sent, %.0f ms each, %d refused\n", device.saves.load(),
+                static_cast<double>(device.nanoseconds) / 1e6 / std::max(1, device.saves.load()),
+                device.errors.load());
+    return errors == 0 && meanwhile >= share * without;
 }
 
 /// Whether a student costs the largest year group's report no more than the smallest's, give or
@@ -137,7 +227,7 @@ double savesPerSecond(const LiveServer& server, const std::array<QByteArray, 2>&
 bool reportsGrowWithTheirStudents(const LiveServer& server)
 {
     Connection connection(server);
-    const LooseValue teacher = connection.signIn("BIG", "TEACHER", password);
+    const LooseValue teacher = connection.signIn(schoolCode, "TEACHER", password);
     std::vector<double> perStudent;
     bool shown = true;
     for (int year = firstYear; const int size : yearSizes) {
@@ -178,5 +268,8 @@ int main(int argc, char* argv[])
                 served / bare, errors.load());
 
     const bool linear = reportsGrowWithTheirStudents(server);
-    return errors == 0 && served >= bare / 2 && linear ? EXIT_SUCCESS : EXIT_FAILURE;
+    timeGuesses(server, std::chrono::seconds(20));
+    const bool shared = othersSaveDespiteAFlood(server, DataFolder::databaseFileIn(folder.path()),
+                                                documents, served, 0.8);
+    return errors == 0 && served >= bare / 2 && linear && shared ? EXIT_SUCCESS : EXIT_FAILURE;
 }
