@@ -178,6 +178,13 @@ UPDATE tasks SET set_by_account = (
     WHERE setter.staff = 1 AND setter.username = tasks.set_by AND setter.school = (
         SELECT student.school FROM assignments JOIN accounts AS student ON student.id = account
         WHERE task = tasks.id LIMIT 1));
+)sql",
+                           R"sql(
+-- A sign-in is behind once its account has more saves than it has seen, so that a save writes
+-- its own sign-in alone, not every other one of the account.
+ALTER TABLE accounts ADD COLUMN saves INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE signins ADD COLUMN saves_seen INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX signins_by_last_use ON signins (last_used);
 )sql"};
 
 } // namespace

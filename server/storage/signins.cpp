@@ -8,7 +8,8 @@ namespace {
 
 std::string selectWhere(std::string_view condition)
 {
-    return "SELECT signins.id, account, school, staff, last_used, seed, previous_seed, last_mark, standing,"
+    return "SELECT signins.id, account, school, staff, last_used, seed, previous_seed, last_mark,"
+           " CASE WHEN standing = 0 AND saves > saves_seen THEN 1 ELSE standing END,"
            " last_export FROM signins JOIN accounts ON accounts.id = account WHERE "
            + std::string(condition);
 }
@@ -33,8 +34,12 @@ SignInSecrets start(Sql& sql, Id account, const QDateTime& now)
     sql.run("DELETE FROM signins WHERE last_used <= ?", {idleLimit(now)});
     SignInSecrets secrets{newToken(), newToken(), newToken()};
     sql.run(
-        "INSERT INTO signins (account, token_digest, cookie_digest, last_used, seed) VALUES (?, ?, ?, ?, ?)",
+        "INSERT INTO signins (account, token_digest, cookie_digest, last_used, seed, saves_seen)"
+        " SELECT ?1, ?2, ?3, ?4, ?5, saves FROM accounts WHERE id = ?1",
         {account, digestOf(secrets.token), digestOf(secrets.cookie), now, secrets.seed});
+    sql.run("DELETE FROM signins WHERE account = ?1 AND id NOT IN"
+            " (SELECT id FROM signins WHERE account = ?1 ORDER BY id DESC LIMIT ?2)",
+            {account, livePerAccount});
     return secrets;
 }
 
@@ -68,10 +73,12 @@ void setLastExport(Sql& sql, Id signIn, const QString& address)
 
 void recordSave(Sql& sql, const SignIn& signIn)
 {
-    sql.run("UPDATE signins SET seed = ?, previous_seed = ?, last_mark = ? WHERE id = ?",
-            {signIn.seed, signIn.previousSeed, signIn.lastMark, signIn.id});
-    sql.run("UPDATE signins SET standing = ?1 WHERE account = ?2 AND id <> ?3 AND standing < ?1",
-            {static_cast<int>(Standing::Behind), signIn.account, signIn.id});
+    // One that is behind already stays so, however many saves it has seen.
+    sql.run("UPDATE accounts SET saves = saves + 1 WHERE id = ?", {signIn.account});
+    sql.run("UPDATE signins SET seed = ?, previous_seed = ?, last_mark = ?,"
+            " saves_seen = saves_seen + ? WHERE id = ?",
+            {signIn.seed, signIn.previousSeed, signIn.lastMark,
+             signIn.standing == Standing::Current ? 1 : 0, signIn.id});
 }
 
 void markProgressCleared(Sql& sql, Id school)

@@ -37,6 +37,9 @@ namespace signins {
 
 /// A sign-in ends when it has not been used for this long.
 inline constexpr int idleDays = 7;
+/// An account's newest sign-ins, enough for every device that one person uses. A further one ends
+/// the oldest, so that one device signing in over and over cannot pile them up.
+inline constexpr int livePerAccount = 10;
 
 [[nodiscard]] SignInSecrets start(Sql& sql, Id account, const QDateTime& now);
 
@@ -49,7 +52,8 @@ inline constexpr int idleDays = 7;
 
 void touch(Sql& sql, Id signIn, const QDateTime& now);
 void setLastExport(Sql& sql, Id signIn, const QString& address);
-/// Stores the seeds and the last mark, and puts the account's other devices behind.
+/// Stores the seeds and the last mark, and puts the account's other devices behind. It writes no
+/// other sign-in, however many the account has.
 void recordSave(Sql& sql, const SignIn& signIn);
 void markProgressCleared(Sql& sql, Id school);
 void endAll(Sql& sql, Id account);

@@ -114,6 +114,23 @@ private slots:
         QCOMPARE(marks(server), "1011");
     }
 
+    void aDeviceFallsBehindOnlyWhenAnotherSaves()
+    {
+        TestServer server;
+        User tablet = server.again(server.ann);
+        // Its own saves leave a device current, so what it sends of its earlier marks counts.
+        server.save(server.ann, 1, 1);
+        server.save(server.ann, 2, 1, {{1, 0}});
+        QCOMPARE(marks(server), "01--");
+        // The tablet signed in before those saves, so its mark for 1 is older than the stored one.
+        server.save(tablet, 3, 1, {{1, 1}});
+        server.save(tablet, 4, 1, {{1, 1}});
+        QCOMPARE(marks(server), "0111");
+        User phone = server.again(server.ann);
+        server.save(phone, 2, 0, {{1, 1}});
+        QCOMPARE(marks(server), "1011");
+    }
+
     void clearedProgressDoesNotComeBackFromADevice()
     {
         TestServer server;
