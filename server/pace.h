@@ -29,6 +29,10 @@ inline constexpr Pace passwordMailsFromAnAddress{std::chrono::minutes(10), 3};
 /// server should carry for strangers, at most a few hundred a day.
 inline constexpr Pace passwordMailsToASchool{std::chrono::minutes(5), 30};
 
+/// Sign-ins from one client address: a class behind one address may all sign in at once, but a
+/// device signs in only when its user starts it or comes back to it.
+inline constexpr Pace signInPace{std::chrono::seconds(6), 30};
+
 /// Whether one more use at `now` keeps to `pace`, and if so the next value of `due`, which stands
 /// for when the uses so far would have been spread out. Both are milliseconds; `due` starts at 0.
 [[nodiscard]] constexpr std::optional<qint64> paced(qint64 due, qint64 now, const Pace& pace)

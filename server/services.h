@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/passwordscrambler.h"
+#include "server/access/checkturns.h"
 #include "server/access/secrets.h"
 #include "server/access/throttle.h"
 #include "server/mail/allowance.h"
@@ -26,6 +27,9 @@ struct Services
     /// Forgotten-password requests, which need no sign-in, by client address and by school.
     Allowance passwordMailsByAddress{passwordMailsFromAnAddress};
     Allowance passwordMailsBySchool{passwordMailsToASchool};
+    CheckTurns passwordChecks;
+    /// Sign-ins, right or wrong, from each client address.
+    Allowance signIns{signInPace};
     /// The least time that a refused sign-in takes, whatever the reason, so that its speed tells
     /// neither which user ids exist nor which are staff. It is well above one password hash.
     std::chrono::milliseconds refusedSignInTime{500};

@@ -23,6 +23,13 @@ bool isPasswordOf(const Vault& vault, const Account& account, const QString& typ
                          : isStudentPassword(vault, account.password, typed);
 }
 
+bool isPasswordOfNobody(const QString& typed)
+{
+    static const QByteArray nobodys = hashPassword(newToken());
+    static_cast<void>(matchesHash(nobodys, typed));
+    return false;
+}
+
 bool isTemporaryPassword(const Vault& vault, const TemporaryPassword& issued, const QString& typed,
                          const QDateTime& now)
 {

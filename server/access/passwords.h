@@ -18,6 +18,9 @@ inline constexpr int temporaryPasswordMinutes = 30;
 [[nodiscard]] bool isStudentPassword(const Vault& vault, const QByteArray& stored,
                                      const QString& typed);
 [[nodiscard]] bool isPasswordOf(const Vault& vault, const Account& account, const QString& typed);
+/// False, after as long as a staff password's check takes, in the same queue: a user id that names
+/// nobody is refused no sooner than one that names a teacher.
+[[nodiscard]] bool isPasswordOfNobody(const QString& typed);
 
 [[nodiscard]] bool isTemporaryPassword(const Vault& vault, const TemporaryPassword& issued,
                                        const QString& typed, const QDateTime& now);

@@ -17,7 +17,8 @@ QString Throttle::key(qint64 school, const QString& username)
     return QString::number(school) + u'/' + username.left(longerThanAnyUsername);
 }
 
-bool Throttle::admit(const QString& account, const QString& peer, const QDateTime& now)
+bool Throttle::admit(const QString& account, const QByteArray& password, const QString& peer,
+                     const QDateTime& now)
 {
     const qint64 second = now.toSecsSinceEpoch();
     const std::scoped_lock lock(m_mutex);
@@ -28,7 +29,11 @@ bool Throttle::admit(const QString& account, const QString& peer, const QDateTim
     }
 
     Attempts& attempts = m_attempts[{account, peer}];
+    if (const std::size_t stored = qHash(password); attempts.password != stored)
+        attempts = {.password = stored};
     if (attempts.count >= freeAttempts && second < attempts.nextAllowed)
+        return false;
+    if (!m_byAddress.take(peer, now))
         return false;
     attempts.nextAllowed = second;
     if (++attempts.count >= freeAttempts)
@@ -41,6 +46,7 @@ void Throttle::forgive(const QString& account, const QString& peer)
 {
     const std::scoped_lock lock(m_mutex);
     m_attempts.remove({account, peer});
+    m_byAddress.giveBack(peer);
 }
 
 void Throttle::forgiveEverywhere(const QString& account)

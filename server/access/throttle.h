@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/mail/allowance.h"
+
 #include <QDateTime>
 #include <QHash>
 
@@ -7,20 +9,27 @@
 
 namespace orv::server {
 
-/// Slows the guessing of a password from one client address: after a few wrong tries there, each
-/// further one must wait twice as long as the last. Other addresses are not held back, so a guesser
-/// cannot shut the account's owner out. It refuses rather than sleeps, so it ties up no thread.
+/// Slows the guessing of passwords from one client address: after a few wrong tries there at one
+/// account, each further one must wait twice as long as the last, and wrong tries at any accounts
+/// together may come no faster than a class mistypes. Other addresses are not held back, so a
+/// guesser cannot shut the account's owner out. It refuses rather than sleeps, so it ties up no
+/// thread.
 class Throttle
 {
 public:
     static constexpr int freeAttempts = 5;
+    /// Of all accounts together, from one address.
+    static constexpr Pace wrongPasswordPace{std::chrono::minutes(1), 20};
 
     /// Names an account, whether or not it exists.
     [[nodiscard]] static QString key(qint64 school, const QString& username);
 
     /// Counts the attempt as wrong until `forgive` says otherwise, so that guesses sent side by
-    /// side gain nothing. False while the account has to wait at this address.
-    [[nodiscard]] bool admit(const QString& account, const QString& peer, const QDateTime& now);
+    /// side gain nothing. False while the account has to wait at this address, or the address has
+    /// gone past its pace. `password` is what is stored for the account, or empty: once it has
+    /// changed, the account's waits start afresh, whoever changed it.
+    [[nodiscard]] bool admit(const QString& account, const QByteArray& password,
+                             const QString& peer, const QDateTime& now);
     void forgive(const QString& account, const QString& peer);
     /// Once the password has been changed for the account, every address may start afresh.
     void forgiveEverywhere(const QString& account);
@@ -30,12 +39,14 @@ private:
     {
         int count = 0;
         qint64 nextAllowed = 0;
+        std::size_t password = 0; ///< a digest of the stored password that they were made against
     };
     using Key = std::pair<QString, QString>;
 
     std::mutex m_mutex;
     QHash<Key, Attempts> m_attempts;
     qint64 m_nextSweep = 0;
+    Allowance m_byAddress{wrongPasswordPace};
 };
 
 } // namespace orv::server

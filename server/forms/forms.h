@@ -73,6 +73,8 @@ inline constexpr char otherSettings[] =
     "your school for the current settings file.";
 inline constexpr char tooManyAttempts[] =
     "Too many wrong passwords. Please wait a few minutes and try again.";
+inline constexpr char tooManySignIns[] =
+    "Too many sign-ins from this device. Please wait a minute and try again.";
 
 /// The JSON text of an array with one object for each of `items`.
 template <typename Items, typename Describe>

@@ -83,12 +83,17 @@ QString adminJob(Call& call)
 
     // Counted apart from sign-ins, or signing in between guesses would wipe the count.
     const QString attempts = "admin " + Throttle::key(school.id, teacher.username);
-    if (!call.services.throttle.admit(attempts, call.peer, call.now)) {
+    if (!call.services.throttle.admit(attempts, teacher.password + school.authentication, call.peer,
+                                      call.now)) {
         note("refused, too many wrong passwords");
         return tooManyAttempts;
     }
-    if (!isPasswordOf(call.services.vault, teacher, ownPassword)
-        || !matchesHash(school.authentication, schoolPassword)) {
+    const bool right = [&] {
+        const CheckTurns::Turn turn = call.services.passwordChecks.take(call.peer);
+        return isPasswordOf(call.services.vault, teacher, ownPassword)
+               && matchesHash(school.authentication, schoolPassword);
+    }();
+    if (!right) {
         note("refused, a wrong password");
         return "Your password or the authentication password is not correct. Nothing has been changed.";
     }

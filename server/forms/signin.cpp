@@ -93,6 +93,17 @@ QString refuseSignIn(const Call& call, std::chrono::steady_clock::time_point beg
     return signInRefusal(status);
 }
 
+/// Whether `typed` is the account's password, or one mailed to it. Each address waits for its last
+/// check to end, and a user id that names nobody is checked in the same way as a teacher's.
+bool isRightPassword(Call& call, std::optional<Account>& account, const QString& typed)
+{
+    const CheckTurns::Turn turn = call.services.passwordChecks.take(call.peer);
+    if (!account)
+        return isPasswordOfNobody(typed);
+    return isPasswordOf(call.services.vault, *account, typed)
+           || redeemTemporaryPassword(call, *account, typed);
+}
+
 QString checkAndWelcome(Call& call, const std::optional<School>& school, const QString& username)
 {
     const auto began = std::chrono::steady_clock::now();
@@ -111,14 +122,15 @@ QString checkAndWelcome(Call& call, const std::optional<School>& school, const Q
         call.read([&](Sql& sql) { return accounts::named(sql, school->id, username); });
     const QString who =
         account ? school->code + u'/' + account->username : "an unknown user id of " + school->code;
-    if (!call.services.throttle.admit(attempts, call.peer, call.now))
+    if (!call.services.signIns.take(call.peer, call.now))
+        return refuseSignIn(call, began, tooManySignIns, who, "too many sign-ins");
+    if (!call.services.throttle.admit(attempts, account ? account->password : QByteArray(),
+                                      call.peer, call.now))
         return refuseSignIn(call, began, tooManyAttempts, who, "too many wrong passwords");
 
-    if (!account)
-        return refuseSignIn(call, began, notRecognised, who, "no such user id");
-    if (!(isPasswordOf(call.services.vault, *account, typed)
-          || redeemTemporaryPassword(call, *account, typed)))
-        return refuseSignIn(call, began, notRecognised, who, "wrong password");
+    if (!isRightPassword(call, account, typed))
+        return refuseSignIn(call, began, notRecognised, who,
+                            account ? "wrong password" : "no such user id");
 
     call.services.throttle.forgive(attempts, call.peer);
     return welcome(call, *school, *account);
@@ -153,6 +165,8 @@ QString noAccountSignIn(Call& call)
 {
     // This request carries no credentials, so it can only renew a sign-in that the cookie proves.
     const School school = found(schoolTyped(call, "schoolid"), "There is no such school.");
+    if (!call.services.signIns.take(call.peer, call.now))
+        return signInRefusal(tooManySignIns);
     const Account account = call.read([&](Sql& sql) {
         const SignIn live =
             found(signins::withCookie(sql, call.cookie, call.now), "Nobody is signed in.");

@@ -18,4 +18,11 @@ bool Allowance::take(const QString& asker, const QDateTime& now)
     return true;
 }
 
+void Allowance::giveBack(const QString& asker)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (const auto found = m_due.find(asker); found != m_due.end())
+        *found -= m_pace.interval.count();
+}
+
 } // namespace orv::server

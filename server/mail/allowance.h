@@ -21,6 +21,8 @@ public:
 
     /// Whether one more at `now` keeps to the pace, counting it if so.
     [[nodiscard]] bool take(const QString& asker, const QDateTime& now);
+    /// Hands back one that turned out not to count.
+    void giveBack(const QString& asker);
 
 private:
     const Pace m_pace;

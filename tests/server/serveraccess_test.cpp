@@ -1,5 +1,6 @@
 #include "tests/server/everypath.h"
 
+#include "server/pace.h"
 #include "server/render/pdf.h"
 #include "server/routing/routes.h"
 
@@ -156,6 +157,108 @@ private slots:
         QVERIFY(status(server.signIn("ANN")).startsWith("Too many"));
         server.now = server.now.addSecs(2);
         QCOMPARE(status(server.signIn("ANN")), "success");
+    }
+
+    void wrongPasswordsAtManyAccountsSlowThatAddress()
+    {
+        TestServer server;
+        server.services.refusedSignInTime = {};
+        server.peer = "127.0.0.2";
+        const auto refusal = [&](const QString& name, const QString& password = "WRONG") {
+            return status(server.signIn(name, password));
+        };
+        for (int i = 1; i < Throttle::wrongPasswordPace.burst; ++i)
+            QCOMPARE(refusal("NOBODY" + QString::number(i)), "Login details not recognised.");
+        // A right password takes nothing from the allowance.
+        QCOMPARE(refusal("ANN", testPassword), "success");
+        QCOMPARE(refusal("BEN"), "Login details not recognised.");
+        QVERIFY(refusal("CAT").startsWith("Too many wrong"));
+        QVERIFY(refusal("CAT", testPassword).startsWith("Too many wrong"));
+
+        server.peer = "127.0.0.3";
+        QCOMPARE(refusal("CAT", testPassword), "success");
+        server.peer = "127.0.0.2";
+        server.now = server.now.addMSecs(Throttle::wrongPasswordPace.interval.count());
+        QCOMPARE(refusal("CAT", testPassword), "success");
+    }
+
+    void anAddressThatSignsInFarMoreThanADeviceWaits()
+    {
+        TestServer server;
+        server.services.refusedSignInTime = {};
+        server.peer = "127.0.0.2";
+        const auto signIn = [&] { return status(server.signIn("ANN")); };
+        const auto renew = [&] {
+            return status(
+                LooseValue::parse(server.post(path::noAccountSignIn, {{"schoolid", "HILL"}})));
+        };
+        for (int i = 0; i < signInPace.burst; ++i)
+            QCOMPARE(i % 2 ? renew() : signIn(), "success");
+        QVERIFY(signIn().startsWith("Too many sign-ins"));
+        QVERIFY(renew().startsWith("Too many sign-ins"));
+
+        server.peer = "127.0.0.3";
+        QCOMPARE(signIn(), "success");
+        server.peer = "127.0.0.2";
+        server.now = server.now.addMSecs(signInPace.interval.count());
+        QCOMPARE(signIn(), "success");
+        QVERIFY(signIn().startsWith("Too many sign-ins"));
+    }
+
+    void anAccountKeepsItsNewestSignInsAlone()
+    {
+        TestServer server;
+        std::vector<User> devices;
+        devices.reserve(signins::livePerAccount);
+        for (int i = 0; i < signins::livePerAccount; ++i)
+            devices.push_back(server.again(server.ann));
+        // The oldest has ended, as one does when its password is changed elsewhere.
+        QCOMPARE(server.post(server.ann, path::studentScoreboard), "false");
+        for (User& device : devices)
+            QVERIFY(server.save(device, 1, 1) != "false");
+        QVERIFY(server.ask(server.ben, path::studentScoreboard).isArray());
+    }
+
+    void anUnknownIdIsCheckedAsLongAsATeachersPassword()
+    {
+        TestServer server;
+        server.services.refusedSignInTime = {};
+        const auto quickest = [&](const QString& name) {
+            qint64 least = std::numeric_limits<qint64>::max();
+            for (int i = 0; i < 3; ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                server.signIn(name, "WRONG");
+                least = std::min(least, timer.elapsed());
+            }
+            return least;
+        };
+        server.signIn("NOBODY");
+        const qint64 teacher = quickest("TEACHER");
+        QVERIFY2(quickest("NOBODY") * 2 >= teacher, qPrintable(QString::number(teacher)));
+    }
+
+    void oneAddressHasOnePasswordCheckedAtATime()
+    {
+        TestServer server;
+        server.services.refusedSignInTime = {};
+        server.signIn("NOBODY", "WRONG");
+        QElapsedTimer timer;
+        timer.start();
+        server.signIn("TEACHER", "WRONG");
+        const qint64 one = timer.restart();
+
+        std::array<std::future<LooseValue>, 6> guesses;
+        for (std::size_t i = 0; i < guesses.size(); ++i) {
+            const QString name = i % 2 ? "TEACHER" : "NOBODY";
+            guesses.at(i) =
+                std::async(std::launch::async, [&, name] { return server.signIn(name, "WRONG"); });
+        }
+        for (std::future<LooseValue>& guess : guesses)
+            QCOMPARE(status(guess.get()), "Login details not recognised.");
+        const qint64 all = timer.elapsed();
+        QVERIFY2(all >= 3 * one,
+                 qPrintable(QString("%1 ms for one, %2 for six").arg(one).arg(all)));
     }
 
     void everyRefusedSignInTakesTheSameTime()

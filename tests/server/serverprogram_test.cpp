@@ -4,6 +4,7 @@
 #include "common/passwordscrambler.h"
 #include "common/paths.h"
 #include "common/rollingtoken.h"
+#include "server/access/throttle.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>
@@ -400,6 +401,10 @@ private slots:
         QVERIFY(command({"remove-staff", "--userid", "LEAVER"}).error.contains("no one"));
 
         const LooseValue before = signIn("HEAD", head);
+        // The head has forgotten the password on another device, whose address must wait.
+        for (int i = 0; i < Throttle::freeAttempts; ++i)
+            signIn("HEAD", "FORGOTTEN");
+        QVERIFY(signIn("HEAD", head)["status"].text().startsWith("Too many"));
         const QString fresh = shownPassword({"reset-staff-password", "--userid", "HEAD"});
         QVERIFY(fresh.size() >= 12 && fresh != head);
         QVERIFY(!stillIn(before));

@@ -102,6 +102,7 @@ void timeGuesses(const test::LiveServer& server, std::chrono::seconds length)
     Guesses guesses;
     std::atomic<int> sent = 0;
     std::vector<std::jthread> guessers;
+    guessers.reserve(connectionsOfADevice);
     for (int i = 0; i < connectionsOfADevice; ++i) {
         guessers.emplace_back([&] {
             Connection connection(server, "127.0.0.7");
@@ -131,11 +132,10 @@ void timeGuesses(const test::LiveServer& server, std::chrono::seconds length)
                 guesses.checked / static_cast<double>(length.count()), guesses.slowed);
     std::printf("  refused after: a staff id %.0f ms, an unknown id %.0f ms (medians)\n",
                 median(guesses.staff), median(guesses.unknown));
+    const auto failed = std::ranges::count(alone, -1.0) + std::ranges::count(meanwhile, -1.0);
     std::printf("  teachers signing in elsewhere: %.0f ms alone, %.0f ms meanwhile (medians; "
                 "%lld of 20 failed)\n",
-                median(alone), median(meanwhile),
-                static_cast<long long>(std::ranges::count(alone, -1.0)
-                                       + std::ranges::count(meanwhile, -1.0)));
+                median(alone), median(meanwhile), static_cast<long long>(failed));
 }
 
 } // namespace orv::server::benchmark
