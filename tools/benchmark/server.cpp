@@ -255,7 +255,8 @@ int main(int argc, char* argv[])
     // Beside the program, since the usual temporary folder may be held in memory.
     const QTemporaryDir folder(QCoreApplication::applicationDirPath() + "/benchmark");
     makeSchool(folder.path());
-    const LiveServer server(folder.path());
+    // Into a file, since nothing here reads its log as it comes, and a full pipe would stop it.
+    const LiveServer server(folder.path(), {}, folder.filePath("server.log"));
 
     const std::array documents{fullBook(savedKind, 0).toJson().toUtf8(),
                                fullBook(savedKind, 1).toJson().toUtf8()};
