@@ -110,7 +110,7 @@ QByteArray addressOf(int student)
 }
 
 /// A device that saves on each of its connections with a sign-in of its own, one answer after
-/// another, while the others save.
+/// another, while the others save. Like the app, it stops at a refusal.
 struct Device
 {
     QByteArray address;
@@ -120,13 +120,13 @@ struct Device
     std::atomic<qint64> nanoseconds = 0;
 };
 
-/// Saves until `enough` says so, and counts the refusals.
+/// Saves until `enough`, given the saves sent and refused so far, says so, and counts the refusals.
 int saveRepeatedly(Connection& connection, const LooseValue& user,
                    const std::array<QByteArray, 2>& feeds, const auto& enough)
 {
     int errors = 0;
     QString seed = user["token"].text();
-    for (std::size_t i = 0; !enough(i); ++i) {
+    for (std::size_t i = 0; !enough(i, errors); ++i) {
         const FormFields save{{"questiontosave", QString::number(number(savedKind))},
                               {"activitynum", "1"},
                               {"scoring", QString::number(i % 2)},
@@ -159,11 +159,13 @@ double savesPerSecond(const LiveServer& server, const std::array<QByteArray, 2>&
             start.wait();
             QElapsedTimer timer;
             timer.start();
-            device->errors += saveRepeatedly(connection, user, feeds, [&](std::size_t i) {
-                if (finished)
-                    device->saves += static_cast<int>(i);
-                return finished.load();
-            });
+            device->errors +=
+                saveRepeatedly(connection, user, feeds, [&](std::size_t i, int refused) {
+                    if (!finished && refused == 0)
+                        return false;
+                    device->saves += static_cast<int>(i) - refused;
+                    return true;
+                });
             device->nanoseconds += timer.nsecsElapsed();
         });
     }
@@ -177,7 +179,7 @@ double savesPerSecond(const LiveServer& server, const std::array<QByteArray, 2>&
             Connection connection(server, address.constData());
             start.wait();
             errors += saveRepeatedly(connection, user, feeds,
-                                     [](std::size_t i) { return i == savesEach; });
+                                     [](std::size_t i, int) { return i == savesEach; });
         });
     }
     const double rate = savers * savesEach / secondsFor([&] {
@@ -216,7 +218,8 @@ bool othersSaveDespiteAFlood(const LiveServer& server, const QString& database,
     const double meanwhile = savesPerSecond(server, documents, errors, &device);
     std::printf("While that device saves: %.0f saves a second (%.2f times), %d errors\n", meanwhile,
                 meanwhile / without, errors.load());
-    std::printf("  its own: %d saves sent, %.0f ms each, %d refused\n", device.saves.load(),
+    std::printf("  its own: %d saves, %.0f ms each; %d of its sign-ins refused\n",
+                device.saves.load(),
                 static_cast<double>(device.nanoseconds) / 1e6 / std::max(1, device.saves.load()),
                 device.errors.load());
     return errors == 0 && meanwhile >= share * without;
