@@ -199,9 +199,12 @@ double megabytesOf(const QString& database)
 /// One student's device signs in on all its connections for a minute, and then saves while the
 /// others do. Whether the others still make `share` of the saves that they made without it.
 bool othersSaveDespiteAFlood(const LiveServer& server, const QString& database,
-                             const std::array<QByteArray, 2>& documents, double without,
-                             double share)
+                             const std::array<QByteArray, 2>& documents, double share)
 {
+    // Measured again just before, since the machine may be busier than at the start.
+    std::atomic<int> errors = 0;
+    const double without = savesPerSecond(server, documents, errors);
+    std::printf("Before the flood, the others: %.0f saves a second\n", without);
     const double before = megabytesOf(database);
     Device device{.address = "127.0.0.9"};
     const Flood flood = floodSignIns(server, device.address, "S1", std::chrono::seconds(60));
@@ -211,9 +214,8 @@ bool othersSaveDespiteAFlood(const LiveServer& server, const QString& database,
     std::printf("Database and its log: %.1f MiB before, %.1f MiB after\n", before,
                 megabytesOf(database));
 
-    std::atomic<int> errors = 0;
     const double quiet = savesPerSecond(server, documents, errors);
-    std::printf("Then the others: %.0f saves a second (%.2f times as many as before)\n", quiet,
+    std::printf("After it, the others: %.0f saves a second (%.2f times as many as before)\n", quiet,
                 quiet / without);
     const double meanwhile = savesPerSecond(server, documents, errors, &device);
     std::printf("While that device saves: %.0f saves a second (%.2f times), %d errors\n", meanwhile,
@@ -273,7 +275,7 @@ int main(int argc, char* argv[])
 
     const bool linear = reportsGrowWithTheirStudents(server);
     timeGuesses(server, std::chrono::seconds(20));
-    const bool shared = othersSaveDespiteAFlood(server, DataFolder::databaseFileIn(folder.path()),
-                                                documents, served, 0.8);
+    const bool shared =
+        othersSaveDespiteAFlood(server, DataFolder::databaseFileIn(folder.path()), documents, 0.8);
     return errors == 0 && served >= bare / 2 && linear && shared ? EXIT_SUCCESS : EXIT_FAILURE;
 }
