@@ -23,10 +23,9 @@ bool isPasswordOf(const Vault& vault, const Account& account, const QString& typ
                          : isStudentPassword(vault, account.password, typed);
 }
 
-bool isPasswordOfNobody(const QString& typed)
+bool isPasswordOfNobody(const QByteArray& unrelated, const QString& typed)
 {
-    static const QByteArray nobodys = hashPassword(newToken());
-    static_cast<void>(matchesHash(nobodys, typed));
+    static_cast<void>(matchesHash(unrelated, typed));
     return false;
 }
 

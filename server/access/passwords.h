@@ -19,8 +19,10 @@ inline constexpr int temporaryPasswordMinutes = 30;
                                      const QString& typed);
 [[nodiscard]] bool isPasswordOf(const Vault& vault, const Account& account, const QString& typed);
 /// False, after as long as a staff password's check takes, in the same queue: a user id that names
-/// nobody is refused no sooner than one that names a teacher.
-[[nodiscard]] bool isPasswordOfNobody(const QString& typed);
+/// nobody is refused no sooner than one that names a teacher. `unrelated` is any hash that
+/// `hashPassword` made, such as the school's own, against which the password is checked for its
+/// time alone.
+[[nodiscard]] bool isPasswordOfNobody(const QByteArray& unrelated, const QString& typed);
 
 [[nodiscard]] bool isTemporaryPassword(const Vault& vault, const TemporaryPassword& issued,
                                        const QString& typed, const QDateTime& now);

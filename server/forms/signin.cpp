@@ -95,11 +95,12 @@ QString refuseSignIn(const Call& call, std::chrono::steady_clock::time_point beg
 
 /// Whether `typed` is the account's password, or one mailed to it. Each address waits for its last
 /// check to end, and a user id that names nobody is checked in the same way as a teacher's.
-bool isRightPassword(Call& call, std::optional<Account>& account, const QString& typed)
+bool isRightPassword(Call& call, const School& school, std::optional<Account>& account,
+                     const QString& typed)
 {
     const CheckTurns::Turn turn = call.services.passwordChecks.take(call.peer);
     if (!account)
-        return isPasswordOfNobody(typed);
+        return isPasswordOfNobody(school.authentication, typed);
     return isPasswordOf(call.services.vault, *account, typed)
            || redeemTemporaryPassword(call, *account, typed);
 }
@@ -128,7 +129,7 @@ QString checkAndWelcome(Call& call, const std::optional<School>& school, const Q
                                       call.peer, call.now))
         return refuseSignIn(call, began, tooManyAttempts, who, "too many wrong passwords");
 
-    if (!isRightPassword(call, account, typed))
+    if (!isRightPassword(call, *school, account, typed))
         return refuseSignIn(call, began, notRecognised, who,
                             account ? "wrong password" : "no such user id");
 

@@ -244,13 +244,17 @@ private slots:
         server.services.refusedSignInTime = {};
         server.signIn("NOBODY", "WRONG");
         QElapsedTimer timer;
-        timer.start();
-        server.signIn("TEACHER", "WRONG");
-        const qint64 one = timer.restart();
+        qint64 one = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 2; ++i) {
+            timer.start();
+            server.signIn("TEACHER", "WRONG");
+            one = std::min(one, timer.elapsed());
+        }
 
+        timer.start();
         std::array<std::future<LooseValue>, 6> guesses;
         for (std::size_t i = 0; i < guesses.size(); ++i) {
-            const QString name = i % 2 ? "TEACHER" : "NOBODY";
+            const QString name = i % 2 ? QString("TEACHER") : "NOBODY" + QString::number(i);
             guesses.at(i) =
                 std::async(std::launch::async, [&, name] { return server.signIn(name, "WRONG"); });
         }
