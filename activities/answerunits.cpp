@@ -101,10 +101,14 @@ QSet<QString> unitsNamed(const AnswerTokens& tokens)
     for (qsizetype at = 0; at < read.size(); ++at) {
         if (read[at].kind == Kind::Unit)
             units.insert(read[at].text);
-        // Each word may begin a unit: "litres per day", and so "per day" too.
+        // Each word may begin a unit: "litres per day", and so "per day" too. But "square
+        // kilometres" speaks of an area, and a length in kilometres answers no such question.
         qsizetype next = at;
-        if (const std::optional<Unit> unit = unitAt(read, next); unit && unit->named)
+        if (const std::optional<Unit> unit = unitAt(read, next); unit && unit->named) {
             units.insert(unit->name);
+            if (isAt(read, at, u"SQUARE") || isAt(read, at, u"SQ") || isAt(read, at, u"CUBIC"))
+                ++at;
+        }
     }
     return units;
 }

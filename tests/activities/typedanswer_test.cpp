@@ -36,6 +36,8 @@ const Question delhi{{"16 million", "16"},
                      "How many million more people live in Delhi than in Lagos?"};
 const Question deficit{{"60"},
                        "How large is the deficit in August, in millions of litres per day?"};
+const Question area{{"20 sq km", "20"},
+                    "What area does the whole map cover, in square kilometres?"};
 const Question rise{{"Speeding up"}, "Is the rise speeding up, slowing down or steady?"};
 const Question expansion{
     {"Thermal expansion"},
@@ -197,6 +199,8 @@ private slots:
         add("unit the question uses", deficit,
             {"60 million litres per day", "60 million litres a day", "60", "60 per day"},
             {"60 ml", "60 kilometres", "6"});
+        add("unit the question uses", area, {"20 km2", "20 square kilometres", "20"},
+            {"20 km", "20 kilometres", "20 m2"});
         add("m for million", delhi, {"16m", "16 mil", "16,000,000", "16 million people"},
             {"160 million", "16 billion", "1.6 million"});
         add("m for metres", answer("16 m"), {"16m", "16 metres"}, {"16 million", "16 km"});
