@@ -83,7 +83,10 @@ std::optional<int> numberWord(const QString& key)
         constexpr std::array tens{"TWENTY", "THIRTY",  "FORTY",  "FIFTY",
                                   "SIXTY",  "SEVENTY", "EIGHTY", "NINETY"};
         constexpr int firstTen = 20;
-        QHash<QString, int> table{{answerwords::key("NOUGHT"), 0}};
+        // "Fourty" and "ninty" are spelt so often that an examiner reads them as the numbers.
+        QHash<QString, int> table{{answerwords::key("NOUGHT"), 0},
+                                  {answerwords::key("FOURTY"), 40},
+                                  {answerwords::key("NINTY"), 90}};
         for (int value = 0; value < static_cast<int>(names.size()); ++value)
             table.insert(answerwords::key(names[value]), value);
         for (int index = 0; index < static_cast<int>(tens.size()); ++index)

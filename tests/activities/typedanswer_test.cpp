@@ -168,6 +168,9 @@ private slots:
             {"Two hundred", "Fifty"});
         add("number in words", answer("1000"), {"One thousand", "a thousand", "1,000"});
         add("number in words", answer("Three"), {"3", "three"}, {"13", "Thirty"});
+        add("number in words", answer("40 thousand"), {"Fourty thousand", "forty thousand"},
+            {"Fourteen thousand", "Four thousand"});
+        add("number in words", answer("90"), {"Ninty", "Ninety"}, {"Nine", "Nineteen"});
         add("number in words", answer("2010"), {"Two thousand and ten", "two thousand ten"},
             {"Two thousand", "Twenty ten"});
 
