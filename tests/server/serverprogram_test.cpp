@@ -579,6 +579,18 @@ private slots:
 
     void theServiceIsOneThatSystemdTakes()
     {
+        // Installed under the prefix given, as the rest of the server is, and nowhere else.
+        const QTemporaryDir prefix;
+        QProcess install;
+        install.start(ORV_CMAKE, {"--install", ORV_SERVER_BUILD, "--prefix", prefix.path()});
+        QVERIFY(install.waitForFinished() && install.exitCode() == 0);
+        const QString installed = install.readAllStandardOutput();
+        for (const char* file :
+             {"bin/brindleorv-server", "lib/systemd/system/brindleorv-server.service",
+              "lib/sysusers.d/brindleorv.conf", "lib/tmpfiles.d/brindleorv.conf"})
+            QVERIFY2(QFile::exists(prefix.filePath(file)), file);
+        QCOMPARE(installed.count("Installing: "), installed.count("Installing: " + prefix.path()));
+
         const QString analyze = QStandardPaths::findExecutable("systemd-analyze");
         if (analyze.isEmpty())
             QSKIP("systemd-analyze is not installed.");
