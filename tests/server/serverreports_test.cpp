@@ -1,6 +1,7 @@
 #include "tests/server/testserver.h"
 
 #include "bank/bankrecord.h"
+#include "server/render/html.h"
 #include "server/render/pdf.h"
 #include "server/storage/markbook.h"
 
@@ -112,6 +113,45 @@ private slots:
         QVERIFY(pdf.body.startsWith("%PDF-") && pdf.body.trimmed().endsWith("%%EOF"));
         QVERIFY(
             pdf.headers.contains(std::pair<QByteArray, QByteArray>("Cache-Control", "no-store")));
+    }
+
+    void aNarrowPageKeepsIdsWholeAndFoldsWhatCannotFit()
+    {
+        const QString longClass = QString("10GEOGRAPHYFIELDWORK").repeated(3) + "WXYZ";
+        const auto page = [](const QList<Column>& columns, const QList<Cell>& row) {
+            Table table{.columns = columns, .rows = {row}};
+            return QString::fromUtf8(toHtml({.title = "Title", .tables = {table}}));
+        };
+        const QList<Column> named{{"Student", Column::Label}, {"Class", Column::Label}};
+        QList<Column> wide = named;
+        for (const char* heading : {"Total", "Score", "1a", "1b"})
+            wide.push_back({heading, Column::Mark});
+
+        struct Case
+        {
+            QList<Column> columns;
+            QList<Cell> row;
+            bool folds;
+        };
+        const QList<Case> cases{
+            {named, {"JADEYEMIW2", "10A"}, false},
+            {named, {"JADEYEMIW2", "10A Geography set 2"}, false},
+            {named, {"AJONES", longClass}, true},
+            {wide, {"AJONES", "10A", 7, "70%", 1, 6}, true},
+        };
+        for (const Case& each : cases) {
+            const QString html = page(each.columns, each.row);
+            // An id of up to ten characters, like the words of a class name, never breaks.
+            QVERIFY(html.contains(">" + each.row[0].text + "</td>"));
+            QCOMPARE(html.contains("<table class=\"headed folds\">"), each.folds);
+            QCOMPARE(html.contains("data-column=\"Class\">"), each.folds);
+        }
+        QVERIFY(
+            page(named, {"AJONES", longClass})
+                .contains("<td class=\"label plain\" data-column=\"Class\"><span class=\"long\">"
+                          + longClass + "</span></td>"));
+        QVERIFY(page(wide, {"AJONES", "10A", 7, "70%", 1, 6})
+                    .contains("data-column=\"1b\"><span class=\"chip\">6</span>"));
     }
 
     void aPdfsTextCopiesAsItIsShown()
