@@ -116,6 +116,8 @@ void Engines::endPreview()
 void Engines::congratulateOnTask(bool withdrawn)
 {
     Clip& panel = m_shell.stage["greatjob2"];
+    // A withdrawn task is not one done: the panel shows the symbol of a note, not a tick.
+    panel["symbol"].set("name", withdrawn ? "info" : "assignment_turned_in");
     panel["title"].setText(withdrawn ? tr("Task withdrawn") : tr("Great job!"));
     panel["message"].setText(
         withdrawn

@@ -272,6 +272,7 @@ private slots:
         app.network.take(path::currentHomework).reply("var1", stillSet(older));
         app.wait();
         QCOMPARE(app.text("greatjob2/title"), "Task withdrawn");
+        QCOMPARE(app.text("greatjob2/symbol"), "info");
         QCOMPARE(app.text("greatjob2/message"),
                  "Your teacher has withdrawn this task. Your answers still count as practice.");
         app.screenshot("run-withdrawn");
@@ -298,6 +299,7 @@ private slots:
         app.network.take(path::currentHomework).reply("var1", stillSet(latest));
         app.wait();
         QCOMPARE(app.text("greatjob2/title"), "Great job!");
+        QCOMPARE(app.text("greatjob2/symbol"), "assignment_turned_in");
         QCOMPARE(app.text(tasksList + "/messages").left(5), "Below");
     }
 };

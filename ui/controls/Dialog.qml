@@ -35,6 +35,7 @@ Item {
 
         Icon {
             id: symbol
+            objectName: "symbol"
             anchors.centerIn: parent
             size: 34
         }
