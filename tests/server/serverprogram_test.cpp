@@ -559,6 +559,12 @@ private slots:
         QCOMPARE(help.at(help.indexOf(makers.first()) - 2), "demo");
         QCOMPARE(help.at(help.lastIndexOf(makers.last()) - 2), "add-school");
         QVERIFY(help.filter("--membership").value(0).contains("6 or 7 1-13"));
+        const auto withMembership = [&](const char* school, const char* membership) {
+            return command({"add-school", "--school", school, "--name", "Upper School",
+                            "--membership", membership});
+        };
+        QCOMPARE(run(withMembership("UPPER", "7")).code, 0);
+        QVERIFY(failsWith(withMembership("UPPER8", "8"), "from 1 to 7"));
 
         QVERIFY(failsWith({"dance"}, "Unknown command"));
         QVERIFY(failsWith({"demo"}, "needs --data"));
@@ -568,6 +574,7 @@ private slots:
             QVERIFY(failsWith(command({"serve", "--address", everywhere}), "give --host"));
         QVERIFY(
             failsWith(command({"serve", "--certificate", "none", "--private-key", "none"}), "PEM"));
+        QVERIFY(failsWith(command({"serve", "--certificate", "none"}), "go together"));
         QVERIFY(
             failsWith(command({"add-staff", "--school", "VALE", "--userid", "HEAD"}), "is taken"));
         QFile database(folder.filePath("brindleorv.db"));
