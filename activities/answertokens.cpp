@@ -87,7 +87,12 @@ AnswerTokens withoutArticles(const AnswerTokens& tokens)
 
 AnswerTokens readAnswer(QStringView text)
 {
-    return withNumberWords(withoutArticles(scanned(plain(text))));
+    return withNumberWords(readWords(text));
+}
+
+AnswerTokens readWords(QStringView text)
+{
+    return withoutArticles(scanned(plain(text)));
 }
 
 } // namespace orv

@@ -33,4 +33,8 @@ using AnswerTokens = QList<AnswerToken>;
 /// Units are read by answerunits.
 [[nodiscard]] AnswerTokens readAnswer(QStringView text);
 
+/// The same, but with numbers in words left as the words: a question's "how many thousand" names
+/// the thousands that its answer may leave unsaid, and is no number of its own.
+[[nodiscard]] AnswerTokens readWords(QStringView text);
+
 } // namespace orv

@@ -84,7 +84,7 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
 
     // "How many thousand?" is answered by "400" and by "400,000" alike.
     const AnswerTokens asked = readAnswer(question);
-    const int zerosAsked = answerunits::zerosAskedFor(asked);
+    const int zerosAsked = answerunits::zerosAskedFor(readWords(question));
     QList<AnswerTokens> answers;
     for (const QString& answer : accepted) {
         const AnswerTokens read = readAnswer(answer);

@@ -34,6 +34,7 @@ const Question arrow{{"C"},
 const Question duna{{"5"}, "What was the intensity at Duna? Give the number."};
 const Question delhi{{"16 million", "16"},
                      "How many million more people live in Delhi than in Lagos?"};
+const Question childrenAged{{"400"}, "How many thousand children are aged 0 to 9?"};
 const Question deficit{{"60"},
                        "How large is the deficit in August, in millions of litres per day?"};
 const Question area{{"20 sq km", "20"},
@@ -204,6 +205,8 @@ private slots:
             {"60 ml", "60 kilometres", "6"});
         add("unit the question uses", area, {"20 km2", "20 square kilometres", "20"},
             {"20 km", "20 kilometres", "20 m2"});
+        add("unit the question uses", childrenAged, {"400", "400,000", "400 thousand", "400k"},
+            {"400 million", "4,000", "40"});
         add("m for million", delhi, {"16m", "16 mil", "16,000,000", "16 million people"},
             {"160 million", "16 billion", "1.6 million"});
         add("m for metres", answer("16 m"), {"16m", "16 metres"}, {"16 million", "16 km"});
