@@ -1,9 +1,7 @@
 #include "activities/answerslips.h"
 
-#include "activities/answerwords.h"
 #include "bank/bankrecord.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -12,29 +10,28 @@
 namespace orv::answerslips {
 namespace {
 
-/// The keys of every word in the built-in questions, answers and options.
+/// The keys of every word in the built-in questions, answers and options, read as a typed answer
+/// is read.
 const QSet<QString>& wordsOfTheQuestions()
 {
     static const QSet<QString> words = [] {
-        static const QRegularExpression letters(R"(\p{L}+)");
-        QSet<QString> written;
+        QSet<QString> keys;
+        const auto take = [&keys](QStringView text) {
+            for (const AnswerToken& token : readWords(text)) {
+                if (token.isWord())
+                    keys.insert(token.text);
+            }
+        };
         for (const ActivityKind kind : activityKinds) {
             for (const BankRecord& record : bankTable(kind)) {
-                for (const auto& [name, text] : record.fields) {
-                    const QString plain = text.normalized(QString::NormalizationForm_KD).toUpper();
-                    for (const QRegularExpressionMatch& word : letters.globalMatch(plain))
-                        written.insert(word.captured());
-                }
+                for (const auto& [name, text] : record.fields)
+                    take(text);
             }
         }
         // Terms of the subject that the questions happen not to use, each a slip away from one
         // that they do, and a different thing: corrosion is solution, not corrasion; subsidence is
         // sinking ground, not subsistence; Oceania is a region, not oceanic crust.
-        for (const char* term : {"CORROSION", "SUBSIDENCE", "OCEANIA"})
-            written.insert(QString::fromLatin1(term));
-        QSet<QString> keys;
-        for (const QString& word : written)
-            keys.insert(answerwords::key(word));
+        take(u"CORROSION SUBSIDENCE OCEANIA");
         return keys;
     }();
     return words;
