@@ -78,6 +78,8 @@ bool holds(Tokens typed, Tokens accepted, const Vocabulary& vocabulary)
 bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question)
 {
     const AnswerTokens words = readAnswer(typed);
+    if (words.isEmpty())
+        return false;
     QList<AnswerTokens> readings{answerunits::withUnits(words)};
     if (answerunits::hasLoneM(words))
         readings.append(answerunits::withUnits(words, {.mIsMillion = true}));
@@ -95,7 +97,7 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
             answers.append(answerunits::withUnits(read, {.zerosUnsaid = zerosAsked}));
     }
     const Vocabulary vocabulary = answerextras::vocabularyOf(question, asked);
-    return !words.isEmpty() && std::ranges::any_of(readings, [&](const AnswerTokens& reading) {
+    return std::ranges::any_of(readings, [&](const AnswerTokens& reading) {
         return std::ranges::any_of(answers, [&](const AnswerTokens& answer) {
             return holds(reading, answer, vocabulary);
         });
