@@ -43,7 +43,7 @@ bool isIdentifier(const QString& text)
 bool isPasswordCharacter(QChar c)
 {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
-           || QStringView(u"@~#!*%=/-").contains(c);
+           || passwordSymbols.contains(c);
 }
 
 bool isPassword(const QString& text)

@@ -12,6 +12,8 @@ inline constexpr int lastYearGroup = 13;
 /// The passwords that the server makes for students are this long, and one chosen is no shorter.
 inline constexpr int shortestChosenPassword = 8;
 inline constexpr int mostPoints = 999'999'999;
+/// What a password may hold besides letters and digits; the password boxes let these through.
+inline constexpr QStringView passwordSymbols = u"@~#!*%=-/";
 
 /// Capitals and digits: all that the app's boxes for ids and class names let through.
 [[nodiscard]] bool isIdentifier(const QString& text);

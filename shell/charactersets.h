@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/accountfields.h"
+
 #include <QString>
 
 /// What can be typed into each kind of box. A small letter typed where only capitals are allowed is
@@ -25,7 +27,7 @@ inline const QString accentedCapitals = [] {
     return letters;
 }();
 inline const QString lettersAndDigits = capitalsAndDigits + capitals.toLower();
-inline const QString passwordSymbols = QStringLiteral("@~#!*%=-/");
+inline const QString passwordSymbols = accountfields::passwordSymbols.toString();
 inline const QString password = lettersAndDigits + passwordSymbols;
 /// A student's password in the boxes that send it upper-cased.
 inline const QString studentPassword = capitalsAndDigits + passwordSymbols;
