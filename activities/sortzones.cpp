@@ -55,15 +55,13 @@ QPointF restingPlace(QPointF dropped)
 Spread spreadOut(int group, std::vector<double> ys, std::size_t anchor)
 {
     const Range zone = room[group - 1];
-    if (ys.size() < 2) {
-        // A card alone in its group still lies where the group is drawn.
-        for (double& y : ys)
-            y = zone.clamp(y);
-        return {std::move(ys), widestPitch - gap};
-    }
+    if (ys.empty())
+        return {{}, widestPitch - gap};
 
+    // A card alone in its group has the whole zone to lie in, and still lies where it is drawn.
     const auto gaps = static_cast<double>(ys.size() - 1);
-    const double pitch = std::min(widestPitch, (zone.high - zone.low) / gaps);
+    const double pitch =
+        gaps > 0 ? std::min(widestPitch, (zone.high - zone.low) / gaps) : widestPitch;
     const double highest = zone.low + pitch * static_cast<double>(anchor);
     const double slack = std::max(0.0, zone.high - zone.low - pitch * gaps);
 
