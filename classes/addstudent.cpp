@@ -43,8 +43,7 @@ void AddStudent::canceladdastudentbuttonpress()
 void AddStudent::saveaddastudentbuttonpress()
 {
     m_shell.stage.clearFocus();
-    const bool complete = m_form.require({"userid", "classname", "yeargroup", "adminnumber"});
-    if (!m_form.check() || !complete)
+    if (!m_form.validate({"userid", "classname", "yeargroup", "adminnumber"}))
         return;
 
     StudentDetails student = m_form.details();

@@ -73,10 +73,9 @@ void EditStudent::canceleditastudentbuttonpress()
 void EditStudent::saveeditastudentbuttonpress()
 {
     // Every box says what is wrong with it at once, not only the first.
-    const bool complete =
-        m_form.require({"userid", "password", "classname", "yeargroup", "adminnumber"});
-    const bool shared = m_form.check();
-    if (!checkOwnBoxes() || !shared || !complete)
+    const bool shared =
+        m_form.validate({"userid", "password", "classname", "yeargroup", "adminnumber"});
+    if (!checkOwnBoxes() || !shared)
         return;
     StudentDetails student = m_form.details();
     student.yeargroup = numberText(leadingInteger(student.yeargroup));

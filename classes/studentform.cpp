@@ -68,6 +68,13 @@ bool StudentForm::require(std::initializer_list<const char*> boxes)
     return complete;
 }
 
+bool StudentForm::validate(std::initializer_list<const char*> required)
+{
+    const bool complete = require(required);
+    const bool sound = check();
+    return complete && sound;
+}
+
 bool StudentForm::check()
 {
     using namespace accountfields;

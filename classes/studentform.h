@@ -26,9 +26,9 @@ public:
 
     /// Whether all of these boxes hold text. Shakes the marker of each that does not.
     [[nodiscard]] bool require(std::initializer_list<const char*> boxes);
-    /// Whether the boxes hold what the server takes, as far as the app can tell. Says beside each
-    /// box that does not what is wrong with it.
-    [[nodiscard]] bool check();
+    /// Whether these boxes are filled and every box holds what the server takes, as far as the app
+    /// can tell. Says beside each box at once what is wrong with it, not only beside the first.
+    [[nodiscard]] bool validate(std::initializer_list<const char*> required);
 
     /// Sends a save, and blocks input until it has been answered or has failed.
     void save(const FormRequest& request, std::function<void(const FormReply& reply)> onReply);
@@ -36,6 +36,9 @@ public:
     bool showRefusal(const FormReply& reply);
 
 private:
+    /// Says beside each filled box that does not hold what the server takes what is wrong with it.
+    [[nodiscard]] bool check();
+
     const Shell& m_shell;
     Clip& m_panel;
     QString m_filledEmail; ///< an address that the server holds already, however it looks
