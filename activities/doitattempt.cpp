@@ -1,6 +1,6 @@
 #include "activities/doitattempt.h"
 
-#include "activities/typedanswer.h"
+#include "marking/typedanswer.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 // How a typed answer is marked, by kind of difference from an accepted answer.
 
 #include "activities/doitattempt.h"
-#include "activities/typedanswer.h"
 #include "bank/bankrecord.h"
+#include "marking/typedanswer.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "activities/answernumbers.h"
+#include "marking/answernumbers.h"
 
-#include "activities/answerwords.h"
+#include "marking/answerwords.h"
 
 namespace orv {
 namespace {

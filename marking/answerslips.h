@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/answertokens.h"
+#include "marking/answertokens.h"
 
 /// The slips of the pen that an examiner forgives in a word: "Subduktion", "Equater", "Sheild".
 namespace orv::answerslips {

@@ -1,9 +1,9 @@
-#include "activities/typedanswer.h"
+#include "marking/typedanswer.h"
 
-#include "activities/answerextras.h"
-#include "activities/answerslips.h"
-#include "activities/answerunits.h"
-#include "activities/answerwords.h"
+#include "marking/answerextras.h"
+#include "marking/answerslips.h"
+#include "marking/answerunits.h"
+#include "marking/answerwords.h"
 
 #include <algorithm>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/answertokens.h"
+#include "marking/answertokens.h"
 
 #include <QSet>
 

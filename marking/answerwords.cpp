@@ -1,4 +1,4 @@
-#include "activities/answerwords.h"
+#include "marking/answerwords.h"
 
 #include <QHash>
 #include <QRegularExpression>

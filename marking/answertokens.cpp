@@ -1,7 +1,7 @@
-#include "activities/answertokens.h"
+#include "marking/answertokens.h"
 
-#include "activities/answernumbers.h"
-#include "activities/answerwords.h"
+#include "marking/answernumbers.h"
+#include "marking/answerwords.h"
 
 namespace orv {
 namespace {

@@ -1,6 +1,6 @@
-#include "activities/answerunitwords.h"
+#include "marking/answerunitwords.h"
 
-#include "activities/answerwords.h"
+#include "marking/answerwords.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "activities/answerslips.h"
+#include "marking/answerslips.h"
 
 #include "bank/bankrecord.h"
 

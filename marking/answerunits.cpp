@@ -1,7 +1,7 @@
-#include "activities/answerunits.h"
+#include "marking/answerunits.h"
 
-#include "activities/answernumbers.h"
-#include "activities/answerunitwords.h"
+#include "marking/answernumbers.h"
+#include "marking/answerunitwords.h"
 
 #include <QHash>
 

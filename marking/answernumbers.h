@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/answertokens.h"
+#include "marking/answertokens.h"
 
 /// Numbers as students write them, in digits or in words.
 namespace orv {

@@ -1,7 +1,7 @@
-#include "activities/answerextras.h"
+#include "marking/answerextras.h"
 
-#include "activities/answerunits.h"
-#include "activities/answerwords.h"
+#include "marking/answerunits.h"
+#include "marking/answerwords.h"
 
 #include <QRegularExpression>
 
