@@ -67,9 +67,25 @@ Members homeworkLists(Sql& sql, Id student)
 
 QString currentHomework(Call& call)
 {
-    return LooseValue::object(
-               call.read([&](Sql& sql) { return homeworkLists(sql, call.caller.account); }))
-        .toJson();
+    const Id student = call.caller.account;
+    std::vector<tasks::Withdrawal> untold;
+    Members reply = call.read([&](Sql& sql) {
+        untold = tasks::untold(sql, student);
+        // Named as the results pages name them, so that the student can find their marks there.
+        std::vector<LooseValue> withdrawn;
+        withdrawn.reserve(untold.size());
+        for (const tasks::Withdrawal& withdrawal : untold)
+            withdrawn.push_back(LooseValue::object(
+                {{"name", reports::taskHeading(tasks::withId(sql, withdrawal.task))},
+                 {"at", withdrawal.at.toUTC().toString(Qt::ISODate)}}));
+        Members lists = homeworkLists(sql, student);
+        lists.emplace_back("withdrawn", LooseValue::array(withdrawn));
+        return lists;
+    });
+    // Told once, on whichever device asks first.
+    if (!untold.empty())
+        call.write([&](Sql& sql) { tasks::markTold(sql, student, untold); });
+    return LooseValue::object(reply).toJson();
 }
 
 QString setHomework(Call& call)
@@ -102,7 +118,7 @@ QString clearHomework(Call& call)
 {
     call.write([&](Sql& sql) {
         for (const Id student : readStudents(call, sql))
-            tasks::clearLatest(sql, student);
+            tasks::clearLatest(sql, student, call.now);
     });
     return done;
 }

@@ -10,13 +10,16 @@ namespace orv::server::reports {
 namespace {
 
 constexpr char countingNote[] =
-    "A task counts the latest answer to each of its questions given after it was set.";
+    "A task counts the latest answer to each of its questions given after it was set. A task "
+    "withdrawn before a student finished it keeps the marks that it earned, but their totals do "
+    "not count it.";
 
 /// What one student has done of one task.
 struct Attempt
 {
     Attempt(Sql& sql, Id student, const Task& task)
         : marks(tasks::marks(sql, student, task))
+        , withdrawn(tasks::isWithdrawn(sql, student, task.id))
     {
         for (std::size_t i = 0; i < marks.size(); ++i) {
             if (marks[i])
@@ -25,9 +28,13 @@ struct Attempt
     }
 
     [[nodiscard]] bool isDone() const { return tally.answers == std::ssize(marks); }
-    [[nodiscard]] QString progress() const { return outOf(tally.answers, std::ssize(marks)); }
+    [[nodiscard]] QString progress() const
+    {
+        return outOf(tally.answers, std::ssize(marks)) + (withdrawn ? " · withdrawn" : "");
+    }
 
     std::vector<std::optional<int>> marks;
+    bool withdrawn;
     Tally tally;
 };
 
@@ -50,37 +57,58 @@ Cell markCell(std::optional<int> mark, const TaskItem& item)
                 : blankCell();
 }
 
-/// The totals of a page, over every attempt that it shows.
+/// The totals of a task, or of a student's tasks, over the attempts that they count.
 struct Totals
 {
     void add(const Attempt& attempt)
     {
         ++set;
         done += attempt.isDone() ? 1 : 0;
+        withdrawn += attempt.withdrawn ? 1 : 0;
         tally += attempt.tally;
+    }
+    /// A student's own totals leave out a task withdrawn from them before they finished it,
+    /// which they can no longer finish.
+    void addToDo(const Attempt& attempt)
+    {
+        if (attempt.withdrawn && !attempt.isDone())
+            ++leftOut;
+        else
+            add(attempt);
+    }
+    [[nodiscard]] const char* whenNoneDone() const
+    {
+        return set > 0 ? "Not done" : leftOut > 0 ? "Withdrawn" : "No task set";
     }
 
     [[nodiscard]] QString finished() const { return outOf(done, set); }
-    [[nodiscard]] QList<Figure> figures() const
+    /// " · withdrawn", or " · withdrawn from 2 of 3".
+    [[nodiscard]] QString withdrawal() const
     {
-        return {{finished(), "finished"}, {tally.percent(), "average score"}};
+        if (withdrawn == 0)
+            return {};
+        return withdrawn == set ? " · withdrawn" : " · withdrawn from " + outOf(withdrawn, set);
     }
 
     int set = 0;
     int done = 0;
+    int withdrawn = 0;
+    int leftOut = 0; ///< withdrawn unfinished, and so not added
     Tally tally;
 };
 
 /// The task's students with every mark, and then its questions.
 QList<Table> taskTables(Sql& sql, const Task& task, const std::vector<Account>& students,
-                        Totals& totals)
+                        Totals& everyone)
 {
-    Table marks{taskHeading(task),
+    Table marks{{},
                 {{"Student", Column::Label}, {"Answered", Column::Number}, {"Score", Column::Bar}}};
     std::vector<Tally> byItem(task.items.size());
+    Totals own;
     for (const Account& student : students) {
         const Attempt attempt(sql, student.id, task);
-        totals.add(attempt);
+        own.add(attempt);
+        everyone.add(attempt);
         QList<Cell> row{student.username, attempt.progress(),
                         scoreCell(attempt.tally, Scale::Activities, "Not done")};
         for (std::size_t i = 0; i < byItem.size(); ++i) {
@@ -90,6 +118,9 @@ QList<Table> taskTables(Sql& sql, const Task& task, const std::vector<Account>& 
         }
         marks.rows << row;
     }
+    // Each task says its own counts, since a page may show several.
+    marks.heading = taskHeading(task) + own.withdrawal() + " · " + own.finished() + " finished · "
+                    + own.tally.percent() + " average";
 
     Table questions{"The questions",
                     {{"No.", Column::Label}, {"Question", Column::Prose}, {"Score", Column::Bar}}};
@@ -129,7 +160,9 @@ Report lastTaskResults(Sql& sql, const Call& call)
         report.tables << taskTables(sql, tasks::withId(sql, task), students, totals);
     if (!without.rows.isEmpty() || byTask.empty())
         report.tables << without;
-    report.figures = totals.figures();
+    // Over every student's own last task, as the tables below add up to.
+    report.figures = {{totals.finished(), "finished their last task"},
+                      {totals.tally.percent(), "average score of those tasks"}};
     return report;
 }
 
@@ -150,12 +183,12 @@ Report allTaskResults(Sql& sql, const Call& call)
             if (task.id == 0)
                 task = tasks::withId(sql, id);
             const Attempt attempt(sql, student.id, task);
-            for (Totals* each : {&own, &totals, &everyone})
-                each->add(attempt);
+            totals.add(attempt);
+            own.addToDo(attempt);
+            everyone.addToDo(attempt);
         }
-        students.rows.push_back(
-            {student.username, student.classname, own.finished(),
-             scoreCell(own.tally, Scale::Activities, own.set > 0 ? "Not done" : "No task set")});
+        students.rows.push_back({student.username, student.classname, own.finished(),
+                                 scoreCell(own.tally, Scale::Activities, own.whenNoneDone())});
     }
 
     Table list{"Tasks, newest first",
@@ -164,12 +197,13 @@ Report allTaskResults(Sql& sql, const Call& call)
     for (const auto& [id, entry] : byTask) {
         const auto& [task, totals] = entry;
         const QString setter = task.setBy + (task.setter == 0 ? " (removed)" : "");
-        list.rows.push_back({taskHeading(task) + " by " + setter, totals.finished(),
+        list.rows.push_back({taskHeading(task) + " by " + setter + totals.withdrawal(),
+                             totals.finished(),
                              scoreCell(totals.tally, Scale::Activities, "Not done")});
     }
     return {"All homework tasks",
             nameOf(group, call.today()),
-            everyone.figures(),
+            {{everyone.finished(), "finished"}, {everyone.tally.percent(), "average score"}},
             {list, students},
             countingNote};
 }
@@ -185,11 +219,9 @@ Report ownTaskResults(Sql& sql, const Call& call)
     for (const Id id : tasks::withResults(sql, student.id)) {
         const Task task = tasks::withId(sql, id);
         const Attempt attempt(sql, student.id, task);
-        totals.add(attempt);
+        totals.addToDo(attempt);
         // Still shown for the marks that it earned, but no longer to be done.
-        Table table{taskHeading(task)
-                        + (tasks::isWithdrawn(sql, student.id, id) ? " · withdrawn" : ""),
-                    columns};
+        Table table{taskHeading(task) + (attempt.withdrawn ? " · withdrawn" : ""), columns};
         for (std::size_t i = 0; i < task.items.size(); ++i) {
             const TaskItem& item = task.items[i];
             table.rows.push_back(
@@ -199,7 +231,7 @@ Report ownTaskResults(Sql& sql, const Call& call)
     }
     if (report.tables.isEmpty())
         report.tables.push_back({{}, columns, "You have not been set any homework."});
-    report.figures = totals.figures();
+    report.figures = {{totals.finished(), "finished"}, {totals.tally.percent(), "average score"}};
     return report;
 }
 

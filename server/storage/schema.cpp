@@ -185,6 +185,13 @@ UPDATE tasks SET set_by_account = (
 ALTER TABLE accounts ADD COLUMN saves INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE signins ADD COLUMN saves_seen INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX signins_by_last_use ON signins (last_used);
+)sql",
+                           R"sql(
+-- When a task was withdrawn from a student, and whether they are still to be told of it. Those
+-- withdrawn before are taken as told. A withdrawn task stays on the record of everyone it was set
+-- for, marks or none.
+ALTER TABLE assignments ADD COLUMN withdrawn_at INTEGER;
+ALTER TABLE assignments ADD COLUMN untold INTEGER NOT NULL DEFAULT 0 CHECK (untold IN (0, 1));
 )sql"};
 
 } // namespace

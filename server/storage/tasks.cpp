@@ -22,16 +22,28 @@ std::optional<Id> latest(Sql& sql, Id student)
                    {student}, &Row::id);
 }
 
-void clearLatest(Sql& sql, Id student)
+void clearLatest(Sql& sql, Id student, const QDateTime& now)
 {
-    const std::optional<Id> task = latest(sql, student);
-    if (!task)
-        return;
-    sql.run("UPDATE assignments SET withdrawn = 1 WHERE account = ? AND task = ?",
-            {student, *task});
-    sql.run("DELETE FROM assignments WHERE account = ? AND task = ?"
-            " AND NOT EXISTS (SELECT 1 FROM task_marks WHERE account = ? AND task = ?)",
-            {student, *task, student, *task});
+    if (const std::optional<Id> task = latest(sql, student))
+        sql.run("UPDATE assignments SET withdrawn = 1, withdrawn_at = ?, untold = 1"
+                " WHERE account = ? AND task = ?",
+                {now, student, *task});
+}
+
+std::vector<Withdrawal> untold(Sql& sql, Id student)
+{
+    return sql.all("SELECT task, withdrawn_at FROM assignments WHERE account = ? AND untold = 1"
+                   " ORDER BY withdrawn_at, task",
+                   {student}, [](Row& row) {
+                       return Withdrawal{row.id(), row.time()};
+                   });
+}
+
+void markTold(Sql& sql, Id student, const std::vector<Withdrawal>& withdrawals)
+{
+    for (const Withdrawal& withdrawal : withdrawals)
+        sql.run("UPDATE assignments SET untold = 0 WHERE account = ? AND task = ?",
+                {student, withdrawal.task});
 }
 
 Task withId(Sql& sql, Id id)
@@ -90,10 +102,6 @@ std::vector<std::optional<int>> marks(Sql& sql, Id student, const Task& task)
 
 void clearMarks(Sql& sql, Id school)
 {
-    // A withdrawn task is kept for its marks alone.
-    sql.run("DELETE FROM assignments WHERE withdrawn = 1"
-            " AND account IN (SELECT id FROM accounts WHERE school = ?)",
-            {school});
     sql.run("DELETE FROM task_marks WHERE account IN (SELECT id FROM accounts WHERE school = ?)",
             {school});
 }

@@ -11,7 +11,7 @@ struct TaskItem
     int record;
 };
 
-/// A homework task. It lasts for as long as some student has it.
+/// A homework task. It lasts for as long as some student it was set for is on the roll.
 struct Task
 {
     Id id = 0;
@@ -28,14 +28,25 @@ namespace tasks {
 Id set(Sql& sql, const Task& task, const std::vector<Id>& students);
 /// The latest task that the student still has: the one that clearLatest() would withdraw.
 [[nodiscard]] std::optional<Id> latest(Sql& sql, Id student);
-/// Withdraws the latest task that the student still has. The marks that it has earned stay in the
-/// results; a task without any is forgotten.
-void clearLatest(Sql& sql, Id student);
+/// Withdraws the latest task that the student still has. It stays in the results, with the marks
+/// that it has earned, and the student is to be told of it.
+void clearLatest(Sql& sql, Id student, const QDateTime& now);
+
+/// A task withdrawn from a student.
+struct Withdrawal
+{
+    Id task = 0;
+    QDateTime at;
+};
+
+/// The withdrawals that the student has not been told of, oldest first.
+[[nodiscard]] std::vector<Withdrawal> untold(Sql& sql, Id student);
+void markTold(Sql& sql, Id student, const std::vector<Withdrawal>& withdrawals);
 
 [[nodiscard]] Task withId(Sql& sql, Id id);
 /// The tasks that the student has to do, oldest first.
 [[nodiscard]] std::vector<Id> of(Sql& sql, Id student);
-/// Those and the withdrawn tasks that hold marks: what the results show. Oldest first.
+/// Those and the withdrawn ones: what the results show. Oldest first.
 [[nodiscard]] std::vector<Id> withResults(Sql& sql, Id student);
 [[nodiscard]] bool isWithdrawn(Sql& sql, Id student, Id task);
 

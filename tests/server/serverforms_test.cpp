@@ -427,32 +427,69 @@ private slots:
                              {{"studentarray", QString::number(server.cat.id).prepend('[') + ']'}}),
                  "[]");
 
-        // Clearing withdraws the task, and what was earned on it stays in the results. Nor does
-        // a withdrawn task count what is answered later.
+        // Ben starts the task, but does not finish it.
+        server.save(server.ben, 1, 1);
+
+        // Clearing withdraws the task from both, and what was earned on it stays in the results.
+        // Nor does a withdrawn task count what is answered later.
         QCOMPARE(server.post(server.teacher, path::clearHomework, {both}), "true");
         QCOMPARE(server.signIn("ANN")["homework"].text(), '[' + itemsOf(1, {first}) + ']');
         QCOMPARE(server.signIn("ANN")["homeworkall"].text(), '[' + itemsOf(1, {first}) + ']');
-        // A student still signed in can ask for the lists as they now stand.
-        QCOMPARE(server.post(server.ann, path::currentHomework),
-                 LooseValue::object({{"homework", '[' + itemsOf(1, {first}) + ']'},
-                                     {"homeworkall", '[' + itemsOf(1, {first}) + ']'}})
-                     .toJson());
+        // A student still signed in can ask for the lists as they now stand, and is told of the
+        // withdrawal once, whether they had started the task or not.
+        const QString secondName =
+            bankRecord(ActivityKind::TrueOrFalse, 1)->topic + " · set " + today;
+        const auto withdrawn = [&](const QString& name) {
+            return LooseValue::array({LooseValue::object(
+                {{"name", name}, {"at", server.now.toUTC().toString(Qt::ISODate)}})});
+        };
+        const auto lists = [&](const QString& latest, const QString& all, const LooseValue& told) {
+            return LooseValue::object(
+                       {{"homework", latest}, {"homeworkall", all}, {"withdrawn", told}})
+                .toJson();
+        };
+        const QString firstOnly = '[' + itemsOf(1, {first}) + ']';
+        for (const User* student : {&server.ann, &server.ben}) {
+            QCOMPARE(server.post(*student, path::currentHomework),
+                     lists(firstOnly, firstOnly, withdrawn(secondName)));
+            QCOMPARE(server.post(*student, path::currentHomework),
+                     lists(firstOnly, firstOnly, LooseValue::array({})));
+        }
         server.save(server.ann, 2, 1);
+        // The teacher's pages keep every student that it was set for, marked as withdrawn, and
+        // each task says its own counts.
         const QString cleared = server.read(server.teacher, page::lastTaskResults, year);
-        QVERIFY2(cleared.contains("ANN 2 of 2 50% 1 0") && cleared.contains("BEN 0 of 1 Not done"),
+        QVERIFY2(cleared.contains(secondName + " · withdrawn · 1 of 2 finished · 67% average")
+                     && cleared.contains("ANN 2 of 2 · withdrawn 50% 1 0")
+                     && cleared.contains("BEN 1 of 2 · withdrawn 100% 1 –")
+                     && cleared.contains("1 of 2 finished their last task"),
                  qPrintable(cleared));
+        const QString every = server.read(server.teacher, page::allTaskResults, year);
+        QVERIFY2(every.contains(secondName + " by TEACHER · withdrawn 1 of 2 67%")
+                     && every.contains("ANN 10A 1 of 2 50%")
+                     && every.contains("BEN 10A 0 of 1 Not done"),
+                 qPrintable(every));
+        // A student's own summary leaves out a task withdrawn before they finished it, which they
+        // could never finish, and keeps one that they had finished.
         const QString own = server.read(server.ann, page::ownTaskResults);
         QVERIFY2(own.contains("1 of 2 finished 50%") && own.contains(" · withdrawn")
-                     && own.count("withdrawn") == 1,
+                     && own.count("· withdrawn") == 1,
                  qPrintable(own));
+        const QString bens = server.read(server.ben, page::ownTaskResults);
+        QVERIFY2(bens.contains("0 of 1 finished –") && bens.contains(" · withdrawn"),
+                 qPrintable(bens));
 
-        // The next clear takes the task before it; one without marks leaves nothing behind.
+        // The next clear takes the task before it, which stays on the record too.
         QCOMPARE(server.post(server.teacher, path::clearHomework, {annAlone}), "true");
         QCOMPARE(server.post(server.teacher, path::clearHomework, {both}), "true");
         QCOMPARE(server.signIn("ANN")["homework"].text(), "2000");
+        const QString firstName = bankRecord(ActivityKind::Matching, 9)->topic + " · set " + today;
         QCOMPARE(server.post(server.ann, path::currentHomework),
-                 R"({"homework":"2000","homeworkall":"2000"})");
-        QVERIFY(server.read(server.teacher, page::allTaskResults, year).contains("BEN 10A 0 of 0"));
+                 lists("2000", "2000", withdrawn(firstName)));
+        const QString after = server.read(server.teacher, page::allTaskResults, year);
+        QVERIFY2(after.contains(firstName + " by TEACHER · withdrawn 0 of 2 Not done")
+                     && after.contains("BEN 10A 0 of 0 Withdrawn"),
+                 qPrintable(after));
     }
 
     void aTaskNamesItsSetterByTheirAccount()
