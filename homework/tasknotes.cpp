@@ -85,6 +85,39 @@ QString taskSetNote(const HomeworkTask& task, qsizetype studentCount)
              students(studentCount));
 }
 
+QList<Withdrawal> withdrawalsOf(const LooseValue& reply)
+{
+    QList<Withdrawal> withdrawals;
+    for (const LooseValue& withdrawal : reply.elements()) {
+        const QDateTime at = QDateTime::fromString(withdrawal["at"].text(), Qt::ISODate);
+        if (const QString name = withdrawal["name"].text(); !name.isEmpty() && at.isValid())
+            withdrawals.append({name, at});
+    }
+    return withdrawals;
+}
+
+QString withdrawalsNote(const QList<Withdrawal>& withdrawals, bool stillSet)
+{
+    if (withdrawals.isEmpty())
+        return {};
+    QStringList parts;
+    for (const Withdrawal& withdrawal : withdrawals)
+        parts << tr("“%1” on %2")
+                     .arg(withdrawal.name,
+                          withdrawal.at.toLocalTime().toString(u"d MMMM 'at' HH:mm"));
+    const QString last = parts.takeLast();
+    const QString named = parts.isEmpty() ? last : tr("%1 and %2").arg(parts.join(tr(", ")), last);
+    const QString then =
+        stillSet ? tr(" Homework task now opens the newest task still set for you.") : QString();
+    if (withdrawals.size() == 1)
+        return tr("Your teacher withdrew %1, so it is offered no more. Your answers to it still "
+                  "count as practice, and its marks stay in Homework results.%2")
+            .arg(named, then);
+    return tr("Your teacher withdrew %1, so they are offered no more. Your answers to them still "
+              "count as practice, and their marks stay in Homework results.%2")
+        .arg(named, then);
+}
+
 bool anyWithdrawn(const HomeworkTask& ran, const HomeworkTask& stillSet)
 {
     const QSet<QString> named = tasksOf(ran) - QSet<QString>{QString()};

@@ -84,15 +84,12 @@ void TasksMenu::takeUp(const FormReply& reply, const Checked& then)
         then(false);
         return;
     }
-    const bool someWithdrawn = anyWithdrawn(m_coursework.homeworkdataall, *all);
     const bool runWithdrawn = anyWithdrawn(m_run, *all);
     m_coursework.homeworkdata = *latest;
     m_coursework.homeworkdataall = *all;
-    if (someWithdrawn) {
-        m_panel["messages"].setText(
-            tr("Your teacher has withdrawn a task, so it is offered no more. The answers that you "
-               "gave to it still count as practice."));
-    }
+    // The server tells of each withdrawal once, so the note stays until the menu is opened again.
+    if (const QList<Withdrawal> withdrawn = withdrawalsOf(lists["withdrawn"]); !withdrawn.isEmpty())
+        m_panel["messages"].setText(withdrawalsNote(withdrawn, !latest->isEmpty()));
     loadsettaskmenu();
     then(runWithdrawn);
 }

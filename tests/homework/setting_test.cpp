@@ -96,6 +96,22 @@ private slots:
                      .size(),
                  1);
         QCOMPARE(taskSetNote({{"Matching", "9"}}, 1), "1 question (Matching) set for 1 student.");
+
+        // A withdrawal without a name or a time is not told of.
+        const QList<Withdrawal> told = withdrawalsOf(LooseValue::parse(
+            R"([{"name":"Coasts · set 3 Dec 2026","at":"2026-12-04T08:15:00Z"},
+                {"name":"","at":"2026-12-04T08:15:00Z"},{"name":"Tundra","at":"soon"},
+                {"name":"Rivers · set 1 Dec 2026","at":"2026-12-05T16:40:00Z"}])"));
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(withdrawalsOf(LooseValue::parse("\"2000\"")).size(), 0);
+        const QList<Withdrawal> local{{"Coasts", QDateTime(QDate(2026, 12, 4), QTime(8, 15))},
+                                      {"Rivers", QDateTime(QDate(2026, 12, 5), QTime(16, 40))}};
+        QCOMPARE(withdrawalsNote(local, true),
+                 "Your teacher withdrew “Coasts” on 4 December at 08:15 and “Rivers” on 5 December "
+                 "at 16:40, so they are offered no more. Your answers to them still count as "
+                 "practice, and their marks stay in Homework results. Homework task now opens the "
+                 "newest task still set for you.");
+        QCOMPARE(withdrawalsNote({}, false), QString());
     }
 
     void theMembershipDecidesTheYearGroups()

@@ -41,10 +41,11 @@ void openTasks(TestApp& app)
     app.network.take(path::currentHomework).fail();
 }
 
-/// The server's lists of a student who has the one task.
-QString stillSet(const QString& task)
+/// The server's lists of a student who has the one task, and the withdrawals to tell of.
+QString stillSet(const QString& task, const QString& withdrawn = "[]")
 {
-    return QString(R"({"homework":%1,"homeworkall":%1})").arg(LooseValue(task).toJson());
+    return QString(R"({"homework":%1,"homeworkall":%1,"withdrawn":%2})")
+        .arg(LooseValue(task).toJson(), withdrawn);
 }
 
 Login loginOf(const DemoServer& server, const QString& userid)
@@ -218,9 +219,25 @@ private slots:
         app.tap("withdrawtask/yesbutton");
         app.wait();
         QVERIFY(app.text("homeworknote/message").startsWith("Withdrawn: "));
+        // The student who had not started is told, once, what was withdrawn and when.
         openTasksOf(names[1]);
         app.wait();
         QCOMPARE(app.rowTexts(tasksList), QStringList{"Homework results"});
+        const QString told = app.text(tasksList + "/messages");
+        QVERIFY2(told.startsWith("Your teacher withdrew “") && told.contains(" at "),
+                 qPrintable(told));
+        app.screenshot("tasks-told-of-withdrawal");
+        app.tap("takeatest");
+        app.tap("skillsoverview");
+        app.wait();
+        QVERIFY(app.text(tasksList + "/messages").startsWith("Below is a range"));
+
+        // The teacher's last task still lists that student, marked as withdrawn.
+        app.logOut();
+        openClass();
+        app.tap("homeworkset1/control/lasttask");
+        const QString withdrawnRow = resultOf(app, names[1]);
+        QVERIFY2(withdrawnRow.startsWith("0 of 7 · withdrawn Not done"), qPrintable(withdrawnRow));
 
         // The first student's results keep the task, and say that it was withdrawn.
         app.logOut();
@@ -269,7 +286,9 @@ private slots:
         // Withdrawn during the run: the run ends by saying so.
         runToTheEnd();
         QVERIFY(app.shows("checkingdetails") && !app.shows("greatjob2"));
-        app.network.take(path::currentHomework).reply("var1", stillSet(older));
+        app.network.take(path::currentHomework)
+            .reply("var1", stillSet(older, R"([{"name":"Rivers · set 5 Jan 2027",
+                                                "at":"2027-01-05T10:00:00Z"}])"));
         app.wait();
         QCOMPARE(app.text("greatjob2/title"), "Task withdrawn");
         QCOMPARE(app.text("greatjob2/symbol"), "info");
@@ -278,7 +297,12 @@ private slots:
         app.screenshot("run-withdrawn");
         app.tap("greatjob2/submitbutton");
         app.wait();
-        QVERIFY(app.text(tasksList + "/messages").startsWith("Your teacher has withdrawn a task"));
+        // The earlier task is offered again, and the note says so.
+        const QString note = app.text(tasksList + "/messages");
+        QVERIFY2(
+            note.startsWith("Your teacher withdrew “Rivers · set 5 Jan 2027” on ")
+                && note.endsWith(" Homework task now opens the newest task still set for you."),
+            qPrintable(note));
         QCOMPARE(app.rowTexts(tasksList),
                  QStringList({"Homework task", "Past homework tasks", "Homework results"}));
 
@@ -287,8 +311,15 @@ private slots:
         app.tap("skillsoverview");
         QVERIFY(app.text(tasksList + "/messages").startsWith("Below is a range"));
         app.network.take(path::currentHomework)
-            .reply("var1", R"({"homework":"2000","homeworkall":"2000"})");
-        QVERIFY(app.text(tasksList + "/messages").startsWith("Your teacher has withdrawn a task"));
+            .reply("var1", R"({"homework":"2000","homeworkall":"2000","withdrawn":[
+                       {"name":"Rivers · set 4 Jan 2027","at":"2027-01-05T09:30:00Z"}]})");
+        const QString when = QDateTime(QDate(2027, 1, 5), QTime(9, 30), Qt::UTC)
+                                 .toLocalTime()
+                                 .toString(u"d MMMM 'at' HH:mm");
+        QCOMPARE(app.text(tasksList + "/messages"),
+                 "Your teacher withdrew “Rivers · set 4 Jan 2027” on " + when
+                     + ", so it is offered no more. Your answers to it still count as practice, "
+                       "and its marks stay in Homework results.");
         QCOMPARE(app.rowTexts(tasksList), QStringList{"Homework results"});
         app.screenshot("tasks-withdrawn");
 

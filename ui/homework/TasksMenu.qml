@@ -9,18 +9,21 @@ Sheet {
         text: qsTr("Homework")
         font { pixelSize: Theme.titleSize; weight: Font.Bold }
     }
+    // A note of a withdrawn task is longer than the usual line, and pushes the list down.
     Label {
+        id: messages
         objectName: "messages"
         x: 16
         y: 48
         width: Theme.contentWidth
-        height: 46
+        height: Math.max(46, implicitHeight)
         color: Theme.muted
         font.pixelSize: 16
+        fontSizeMode: Text.FixedSize
     }
     ScrollPane {
         id: pane
-        anchors { fill: parent; topMargin: 108 }
+        anchors { fill: parent; topMargin: messages.y + messages.height + 14 }
         spacing: 7
         delegate: TextSelect {}
     }
