@@ -79,16 +79,24 @@ void GapSheet::datacolourcode(int row)
 
 void GapSheet::onBoxEdited(int row, const QString& text)
 {
-    // No question is worth a mark with more digits.
-    setBox(row, restrictEdit({}, {text, text.size()}, characters::digits).text.left(gapMarkDigits));
+    // No question is worth a mark with more digits, nor one above its maximum: the box keeps
+    // the mark that it had, and says why.
+    const QString mark =
+        restrictEdit({}, {text, text.size()}, characters::digits).text.left(gapMarkDigits);
+    const GapQuestion& question = m_sheet.questions[row];
+    if (withinMaximum(mark, question.datatotal))
+        setBox(row, mark);
+    else
+        setBox(row, question.datavalue, tr("At most %1").arg(question.datatotal));
 }
 
-void GapSheet::setBox(int row, const QString& text)
+void GapSheet::setBox(int row, const QString& text, const QString& problem)
 {
     // The row keeps its colour until the box is left.
     m_sheet.questions[row].datavalue = text;
     ListRow shown = m_rows.at(row);
     shown.values["datavalue"] = text;
+    shown.values["problem"] = problem;
     m_rows.setRow(row, shown);
 }
 
@@ -97,11 +105,11 @@ void GapSheet::savegapanalysisbuttonpress()
     // The server would refuse the whole sheet without saying why.
     if (const std::optional<qsizetype> row = impossibleMark(m_sheet.questions)) {
         const GapQuestion& question = m_sheet.questions[*row];
-        warn(tr("The marks were not saved: question %1 has %2 marks, more than any question is "
-                "worth. Please correct it and save again.")
+        warn(tr("The marks were not saved: question %1 has %2 marks, but is out of %3. Please "
+                "correct it and save again.")
                  .arg(question.questionno.isEmpty() ? QString::number(*row + 1)
                                                     : question.questionno,
-                      question.datavalue));
+                      question.datavalue, question.datatotal));
         m_leaveOnSave = false;
         return;
     }
@@ -128,7 +136,10 @@ void GapSheet::ongapLoaderCompletestudentsave(const FormReply& reply)
     m_shell.overlays.saving.setAlpha(1).fadeTo(0, {1s});
     const bool leaving = std::exchange(m_leaveOnSave, false);
 
-    if (reply.success() != u"true")
+    if (const QString reason = reply.value("reason").value_or(QString());
+        reply.success() != u"true" && !reason.isEmpty())
+        warn(tr("The marks were not saved: %1").arg(reason));
+    else if (reply.success() != u"true")
         warn(tr("The marks were not saved. Please try again."));
     else if (m_sheet.questions.size() > mostGapQuestions)
         warn(tr("Only the first %1 marks were saved. The later rows were not.")

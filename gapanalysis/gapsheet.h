@@ -23,7 +23,7 @@ private:
     void datafocuscode(int row);
     void datacolourcode(int row);
     void onBoxEdited(int row, const QString& text);
-    void setBox(int row, const QString& text);
+    void setBox(int row, const QString& text, const QString& problem = {});
 
     void savegapanalysisbuttonpress();
     void ongapLoaderCompletestudentsave(const FormReply& reply);

@@ -73,14 +73,21 @@ GapOutcomes outcomesOf(const QList<GapQuestion>& questions)
     return gapoutcome;
 }
 
+bool withinMaximum(const QString& datavalue, const QString& datatotal)
+{
+    // No number compares as greater than a maximum that is no number.
+    return !(leadingInteger(datavalue) > leadingInteger(datatotal));
+}
+
 std::optional<qsizetype> impossibleMark(const QList<GapQuestion>& questions)
 {
     const GapOutcomes gapoutcome = outcomesOf(questions);
-    const auto fault =
-        std::ranges::find_if(gapoutcome, [](double mark) { return mark > highestGapMark; });
-    if (fault == gapoutcome.end())
-        return std::nullopt;
-    return std::distance(gapoutcome.begin(), fault);
+    for (qsizetype k = 0; k < std::min(questions.size(), qsizetype{gapoutcome.size()}); ++k) {
+        if (gapoutcome[static_cast<std::size_t>(k)] > highestGapMark
+            || !withinMaximum(questions[k].datavalue, questions[k].datatotal))
+            return k;
+    }
+    return std::nullopt;
 }
 
 } // namespace orv

@@ -38,8 +38,10 @@ struct GapQuestion
 [[nodiscard]] int colourcode(const QString& datavalue, const QString& datatotal);
 
 [[nodiscard]] GapOutcomes outcomesOf(const QList<GapQuestion>& questions);
-/// The first of the saved rows whose mark is more than any question is worth, which only a mark
-/// kept from before the boxes were limited can be.
+/// Whether the box may hold this mark: none above the row's maximum, when that is a number.
+[[nodiscard]] bool withinMaximum(const QString& datavalue, const QString& datatotal);
+/// The first of the saved rows whose mark is more than its question is worth, which only a mark
+/// kept from before the boxes were limited, or from before its template was changed, can be.
 [[nodiscard]] std::optional<qsizetype> impossibleMark(const QList<GapQuestion>& questions);
 
 } // namespace orv

@@ -47,16 +47,23 @@ QString sheetOf(const Call& call, Id student)
     });
 }
 
-/// A mark above the question's maximum is kept as typed, since the app and the reports point it
-/// out, but none has more digits than the app and the templates show.
+/// No mark is above its question's maximum, which would count as the maximum and so disagree with
+/// itself in every report.
 QString saveSheetOf(const Call& call, Id student)
 {
     call.write([&](Sql& sql) {
         const GapTemplate sheet = gaps::usable(sql, call.caller.school, call.fields.id("gapid"));
         GapResult result{.savedAt = call.now};
-        for (int row = 1; row <= std::ssize(sheet.questions); ++row)
-            result.marks << call.fields.number("gapoutcome" + QByteArray::number(row), 0,
-                                               highestGapMark);
+        for (int row = 1; const GapQuestion& question : sheet.questions) {
+            const QByteArray field = "gapoutcome" + QByteArray::number(row++);
+            result.marks << call.fields.number(field, 0, highestGapMark);
+            if (result.marks.back() > question.mark)
+                throw Refusal(QString("Question %1 is out of %2, not %3.")
+                                  .arg(question.questionno)
+                                  .arg(question.mark)
+                                  .arg(result.marks.back()),
+                              QString::fromLatin1(field));
+        }
         gaps::saveResult(sql, accounts::student(sql, call.caller.school, student).id, sheet.id,
                          result);
     });

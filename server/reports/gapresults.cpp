@@ -5,10 +5,16 @@
 namespace orv::server::reports {
 namespace {
 
+constexpr char aboveMaximumNote[] =
+    "A mark above its question's maximum, kept from before the template was changed, counts as "
+    "the maximum: 9→6 is 9 counted as 6.";
+
 Cell markCell(int mark, const GapQuestion& question)
 {
+    // Only a mark saved before its template's maximum was lowered can be above it. Each report
+    // says what it counts, so that a row adds up to its total.
     if (mark > question.mark)
-        return {mark, Tone::Impossible};
+        return {QString("%1→%2").arg(mark).arg(question.mark), Tone::Impossible};
     return {mark, toneOf(Tally{mark, question.mark, 1}.share(), Scale::GapMarks)};
 }
 
@@ -82,15 +88,13 @@ Report classGapResults(Sql& sql, const Call& call)
         questions.rows.push_back({question.questionno, question.skill, question.mark, score});
     }
 
-    return {
-        .title = sheet.name,
-        .subject = nameOf(group, call.today()) + " · " + examBoardName(sheet.board),
-        .figures = {{everyone.percent(), "average score"},
-                    {outOf(byQuestion.first().answers, marks.rows.size()), "have marks"},
-                    figure(available, "marks available")},
-        .tables = {marks, questions},
-        .note =
-            "Averages are over the students who have marks. A mark above the maximum counts as the maximum."};
+    return {.title = sheet.name,
+            .subject = nameOf(group, call.today()) + " · " + examBoardName(sheet.board),
+            .figures = {{everyone.percent(), "average score"},
+                        {outOf(byQuestion.first().answers, marks.rows.size()), "have marks"},
+                        figure(available, "marks available")},
+            .tables = {marks, questions},
+            .note = QString("Averages are over the students who have marks. ") + aboveMaximumNote};
 }
 
 Report ownGapResults(Sql& sql, const Call& call)
@@ -118,6 +122,8 @@ Report ownGapResults(Sql& sql, const Call& call)
     for (const GapQuestion& question : sheet.questions) {
         const Cell mark = markCell(result->marks[marks.rows.size()], question);
         marks.rows.push_back({question.questionno, question.skill, mark, question.mark});
+        if (mark.tone == Tone::Impossible)
+            report.note = aboveMaximumNote;
         if (mark.tone == Tone::Nearly || mark.tone == Tone::Wrong) {
             ++gapCount;
             addNextSteps(nextSteps, question);

@@ -61,17 +61,17 @@ private slots:
         const QPointF box = app.centre(app.row("gapsheetcomplete", 2, "datavalue"));
         app.drag(box, box - QPointF(0, 60));
         enterMark(app, 0, "");
-        enterMark(app, 1, "0x07");
-        QCOMPARE(markIn(app, 1), "007");
+        enterMark(app, 1, "0x03");
+        QCOMPARE(markIn(app, 1), "003");
         enterMark(app, 63, "3");
         app.tap("savebutton");
 
         const Posted save = app.network.take(path::saveOwnGapSheet);
         QCOMPARE(save.fields().first(6),
                  QStringList({"schoolid=7", "gapid=5", "userid=U42", "gapoutcome1=0",
-                              "gapoutcome2=7", "gapoutcome3=2"}));
+                              "gapoutcome2=3", "gapoutcome3=2"}));
         QCOMPARE(save.fields().last(), "gapoutcome64=3");
-        QCOMPARE(app.rowFrames("gapsheetcomplete").first(3), QList({4, 2, 7}));
+        QCOMPARE(app.rowFrames("gapsheetcomplete").first(3), QList({4, 6, 7}));
         save.reply("success", "true");
         QVERIFY(app.shows("marksnotsaved"));
         QVERIFY(app.text("marksnotsaved/message").contains("first 64"));
@@ -129,7 +129,7 @@ private slots:
     void tabGoesFromEachMarkToTheNext()
     {
         TestApp app;
-        openOwnSheet(app, sheetOf(12));
+        openOwnSheet(app, sheetOf(12).replace(R"("mark":4)", R"("mark":12)"));
         // Rows that come back into view are made from the bottom up.
         enterMark(app, 11, "");
         enterMark(app, 0, "");
@@ -160,25 +160,53 @@ private slots:
         QCOMPARE(app.network.take(path::saveOwnGapSheet)["gapoutcome2"], "4");
     }
 
-    void aMarkHasNoMoreDigitsThanAQuestionIsWorth()
+    void aMarkAboveItsMaximumIsRefusedAtTheBox_data() { addPointers(); }
+    void aMarkAboveItsMaximumIsRefusedAtTheBox()
     {
         TestApp app;
-        // Saved before the boxes were limited.
+        QFETCH(StageDriver::Pointer, pointer);
+        app.use(pointer);
+        // Saved before the boxes were limited, or before the template's maximum was lowered.
         QString sheet = sheetOf(3);
         openOwnSheet(app, sheet.replace(R"("myresults":[3,)", R"("myresults":[3,"12345",)"));
-        enterMark(app, 0, "98765");
-        QCOMPARE(markIn(app, 0), "987");
+        QCOMPARE(app.rowFrames("gapsheetcomplete").at(1), 2);
+        QCOMPARE(app.row("gapsheetcomplete", 1, "problem").property("text").toString(),
+                 "Above the maximum");
+
+        // Out of 4: a digit that would go above it is not taken, and the row says why.
+        enterMark(app, 0, "3");
+        app.type("9");
+        QCOMPARE(markIn(app, 0), "3");
+        QCOMPARE(app.row("gapsheetcomplete", 0, "problem").property("text").toString(),
+                 "At most 4");
+        app.screenshot("gap-mark-refused");
+        enterMark(app, 2, "98765");
+        QCOMPARE(markIn(app, 2), "");
+        app.type("4");
+        QCOMPARE(markIn(app, 2), "4");
+        QVERIFY(!app.row("gapsheetcomplete", 2, "problem").isVisible());
 
         // The server would refuse the whole sheet, so the app names the row first.
         app.tap("savebutton");
         QVERIFY(app.network.isEmpty() && app.shows("marksnotsaved"));
-        QVERIFY(app.text("marksnotsaved/message").contains("question 1.2 has 12345 marks"));
+        QVERIFY2(app.text("marksnotsaved/message")
+                     .contains("question 1.2 has 12345 marks, but is out of 4"),
+                 qPrintable(app.text("marksnotsaved/message")));
         app.screenshot("gap-mark-too-high");
         app.wait(3s);
         enterMark(app, 1, "5");
+        QCOMPARE(markIn(app, 1), "");
+        app.type("2");
         app.tap("savebutton");
         const Posted save = app.network.take(path::saveOwnGapSheet);
-        QCOMPARE(save["gapoutcome1"] + ' ' + save["gapoutcome2"], "987 5");
+        QCOMPARE(save["gapoutcome1"] + ' ' + save["gapoutcome2"] + ' ' + save["gapoutcome3"],
+                 "3 2 4");
+        // A server that refuses says why.
+        save.replyRaw(encodeForm({{"success", "false"},
+                                  {"field", "gapoutcome2"},
+                                  {"reason", "Question 1.2 is out of 4, not 5."}}));
+        QCOMPARE(app.text("marksnotsaved/message"),
+                 "The marks were not saved: Question 1.2 is out of 4, not 5.");
     }
 
     void feedForwardAndTheWayBack()

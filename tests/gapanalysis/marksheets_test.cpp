@@ -54,7 +54,11 @@ private slots:
         app.tap("gapsheetcomplete/backtomenu");
         app.tapRow("gapsheetselection", 0, "dataentry");
         QCOMPARE(markIn(app, 5), "8");
+        // Out of 3, the box takes no 12.
         enterMark(app, 3, "12");
+        QCOMPARE(markIn(app, 3), "1");
+        QCOMPARE(app.row("gapsheetcomplete", 3, "problem").property("text").toString(),
+                 "At most 3");
         enterMark(app, 4, "4");
         app.screenshot("gap-sheet");
 

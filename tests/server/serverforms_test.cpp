@@ -531,16 +531,30 @@ private slots:
                  "Mock Shared/Mock/");
 
         const QString id = QString::number(server.sheet.id);
-        // No mark has more digits than a template's question may have; the last save stays.
-        for (const auto& [marks, saved] : std::initializer_list<std::pair<QList<int>, QString>>{
-                 {{999, 0}, "true"}, {{1, -1}, "false"}, {{1000, 2}, "false"}, {{3, 9}, "true"}})
+        // No mark is above its question's maximum, nor below 0; the last save stays.
+        for (const auto& [marks, saved] :
+             std::initializer_list<std::pair<QList<int>, QString>>{{{4, 6}, "true"},
+                                                                   {{1, -1}, "false"},
+                                                                   {{1000, 2}, "false"},
+                                                                   {{5, 0}, "false"},
+                                                                   {{3, 6}, "true"}})
             QCOMPARE(server.post(server.ann, path::saveOwnGapSheet,
                                  withOutcomes({{"gapid", id}}, marks)),
                      saved);
+        const FormFields refused =
+            decodeForm(server
+                           .send(HttpRequest::Method::Post, path::saveOwnGapSheet,
+                                 TestServer::from(server.ann, path::saveOwnGapSheet,
+                                                  withOutcomes({{"gapid", id}}, {2, 123})))
+                           .body);
+        QCOMPARE(refused, FormFields({{"success", "false"},
+                                      {"field", "gapoutcome2"},
+                                      {"reason", "Question " + server.sheet.questions[1].questionno
+                                                     + " is out of 6, not 123."}}));
         const LooseValue sheet =
             server.ask(server.teacher, path::studentGapSheet,
                        {{"gapnumber", id}, {"idvalue", QString::number(server.ann.id)}});
-        QCOMPARE(sheet["myresults"].toJson(), R"(["3","9"])");
+        QCOMPARE(sheet["myresults"].toJson(), R"(["3","6"])");
         QCOMPARE(column(sheet["gapanalysis"], "ff1answer"), "Because. ");
         QCOMPARE(
             server.ask(server.ben, path::ownGapSheet, {{"gapnumber", id}})["myresults"].toJson(),

@@ -97,22 +97,41 @@ private slots:
     void pagePdfAndCsvTellTheSameStory()
     {
         TestServer server;
-        server.post(server.ann, path::saveOwnGapSheet,
-                    withOutcomes({{"gapid", QString::number(server.sheet.id)}}, {1, 9}));
+        QCOMPARE(server.post(server.ann, path::saveOwnGapSheet,
+                             withOutcomes({{"gapid", QString::number(server.sheet.id)}}, {1, 6})),
+                 "true");
+        // A mark above its maximum can only be one kept from before the template's maximum was
+        // lowered. Every report shows what it counts of it, so that each row adds up to its total.
+        server.services.database.write([&](Sql& sql) {
+            gaps::saveResult(sql, server.ben.id, server.sheet.id, {{2, 123}, server.now});
+        });
         const FormFields query = classSheet(server);
-        QVERIFY(
-            server.read(server.teacher, page::classGapSheet, query).contains("ANN 10A 7 70% 1 9"));
-        QVERIFY(
-            server.read(server.teacher, page::classGapCsv, query).contains("ANN 10A 7 70% 1 9"));
-        QVERIFY(server.read(server.teacher, page::gapUsage, query).contains("Mock AQA 1"));
+        for (const char* path : {page::classGapSheet, page::classGapCsv}) {
+            const QString shown = server.read(server.teacher, path, query);
+            QVERIFY2(shown.contains("ANN 10A 7 70% 1 6") && shown.contains("BEN 10A 8 80% 2 123→6"),
+                     qPrintable(shown));
+        }
+        QVERIFY(server.read(server.teacher, page::gapUsage, query).contains("Mock AQA 2"));
 
         const HttpResponse csv = server.get(server.teacher, page::classGapCsv, query, "text/csv");
-        QVERIFY(csv.body.startsWith(
-            "\xEF\xBB\xBFStudent,Class,Total,Score,1a,1b\r\nANN,10A,7,70%,1,9\r\nBEN,10A,,,,\r\n"));
+        QVERIFY2(
+            csv.body.startsWith("\xEF\xBB\xBFStudent,Class,Total,Score,1a,1b\r\nANN,10A,7,70%,1,"
+                                "6\r\nBEN,10A,8,80%,2,123→6\r\n"),
+            csv.body.constData());
         const HttpResponse pdf = server.get(server.teacher, page::classGapPdf, query);
         QVERIFY(pdf.body.startsWith("%PDF-") && pdf.body.trimmed().endsWith("%%EOF"));
         QVERIFY(
             pdf.headers.contains(std::pair<QByteArray, QByteArray>("Cache-Control", "no-store")));
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed.");
+        QProcess extract;
+        extract.start(pdftotext, {"-layout", "-", "-"});
+        extract.write(pdf.body);
+        extract.closeWriteChannel();
+        QVERIFY(extract.waitForFinished());
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput()).simplified();
+        QVERIFY2(text.contains("123→6") && text.contains("BEN 10A 8"), qPrintable(text));
     }
 
     void aNarrowPageKeepsIdsWholeAndFoldsWhatCannotFit()

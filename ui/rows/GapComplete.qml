@@ -44,12 +44,15 @@ ListRow {
         text: row.values.questionno
         font.pixelSize: 13
     }
+    // Why the box did not take what was typed, or that a mark kept from before is too high.
     Label {
+        objectName: "problem"
         x: 146
         y: 7
         height: 18
-        visible: row.frame === 2
-        text: qsTr("Above the maximum")
+        visible: text !== ""
+        text: row.values.problem ? row.values.problem : row.frame === 2 ? qsTr("Above the maximum") : ""
+        color: row.values.problem ? Theme.wrong : Theme.ink
         font { pixelSize: 13; weight: Font.DemiBold }
     }
     Label {
@@ -71,6 +74,7 @@ ListRow {
         width: 54
         text: row.values.datavalue
         name: qsTr("Mark for %1").arg(row.text)
+        problem: row.values.problem ? row.values.problem : ""
         hints: Qt.ImhDigitsOnly
         leftPadding: 4
         rightPadding: 4
