@@ -106,7 +106,6 @@ QString saveProfile(Call& call)
 {
     const QString email = call.fields.text("emailaddress");
     const QString typed = call.password("newpassword");
-    const QByteArray password = storedPassword(call.services.vault, false, typed);
     call.write([&](Sql& sql) {
         const SignIn signIn = signins::reloaded(sql, call.caller);
         Account account = accounts::student(sql, call.caller.school, signIn.account);
@@ -116,7 +115,8 @@ QString saveProfile(Call& call)
             // Whoever knew the old password is shut out; the device that changed it stays.
             signins::endOthers(sql, signIn);
         }
-        account.password = password;
+        // Sealed only once the rules have passed it, so that a refusal always names the box.
+        account.password = storedPassword(call.services.vault, false, typed);
         // After an empty box the app goes on showing the old address.
         if (!email.isEmpty() && email != account.email) {
             requireField(accountfields::mailAddressFault(email), "emailaddress");

@@ -125,6 +125,8 @@ private slots:
         row("profile: short password", path::saveProfile, "newpassword", "1", "newpassword");
         row("profile: formula", path::saveProfile, "newpassword", "@ABCDEFGH", "newpassword");
         row("profile: minus first", path::saveProfile, "newpassword", "-ABCDEFGH", "newpassword");
+        row("profile: plus first", path::saveProfile, "newpassword", "+ABCDEFGH", "newpassword");
+        row("profile: a bracket", path::saveProfile, "newpassword", "ABCD(EFGH", "newpassword");
         row("profile: the old short one", path::saveProfile, "newpassword", testPassword, "");
         row("profile: symbols inside", path::saveProfile, "newpassword", "A=B-C@D1", "");
     }
