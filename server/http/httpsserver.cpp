@@ -2,6 +2,7 @@
 
 #include "server/failure.h"
 #include "server/http/doorkeeper.h"
+#include "server/http/framing.h"
 #include "server/http/handshakelog.h"
 #include "server/http/tlsstream.h"
 #include "server/log.h"
@@ -50,6 +51,8 @@ constexpr qsizetype largestRequest = 4 * HttpsServer::largestBody;
 
 /// What this thread's connection has sent since it was last answered.
 thread_local qsizetype bytesReceived = 0;
+/// Set when this thread's connection has sent what cannot be read on from, once it is answered.
+thread_local bool closeAfterAnswer = false;
 
 /// httplib keeps a request line, headers and chunk sizes of any length in memory, so the TLS
 /// records beneath it are counted, and a connection that sends too much is cut off.
@@ -117,6 +120,7 @@ private:
     void serve(const Doorkeeper::Turn& turn)
     {
         bytesReceived = 0;
+        closeAfterAnswer = false;
         // A served connection ends before its time only when the server stops, or when another
         // address needs the room.
         TlsStream stream(
@@ -127,7 +131,8 @@ private:
         SSL* ssl = stream.ssl();
         bool ended = false;
         bool well = true;
-        for (size_t left = requestsPerConnection; left > 0 && !ended && well; --left) {
+        for (size_t left = requestsPerConnection; left > 0 && !ended && well && !closeAfterAnswer;
+             --left) {
             if (!stream.awaitRequest(keepAlive))
                 break;
             well = process_request(stream, left == 1, ended,
@@ -188,6 +193,16 @@ QByteArray bodyOf(const httplib::Request& request, const httplib::ContentReader&
     return whole ? body : QByteArray();
 }
 
+bool isFramedClearly(const httplib::Request& request)
+{
+    Framing framing{.post = request.method == "POST",
+                    .transferCoded = request.has_header("Transfer-Encoding")};
+    const auto [first, last] = request.headers.equal_range("Content-Length");
+    for (auto header = first; header != last; ++header)
+        framing.lengths.push_back(header->second);
+    return isFramedClearly(framing);
+}
+
 void send(const HttpResponse& answer, const httplib::Request& request, httplib::Response& response)
 {
     // httplib cuts and compresses a reply by the request's headers, and offers no switch. Replies
@@ -238,14 +253,21 @@ HttpsServer::~HttpsServer()
 void HttpsServer::addHandlers()
 {
     // httplib would unpack the whole body of a request that neither handler below takes.
-    m_server->set_pre_routing_handler(
-        [](const httplib::Request& request, httplib::Response& response) {
-            if ((request.method == "GET" || request.method == "POST")
-                && request.path.size() <= longestPath)
-                return httplib::Server::HandlerResponse::Unhandled;
-            send({HttpStatus::NotFound, "text/plain", "Not found"}, request, response);
+    m_server->set_pre_routing_handler([](const httplib::Request& request,
+                                         httplib::Response& response) {
+        if (!isFramedClearly(request)) {
+            // Where this body ends is unknown, and so is where the next request begins.
+            closeAfterAnswer = true;
+            send({HttpStatus::BadRequest, "text/plain", "Bad request", {{"Connection", "close"}}},
+                 request, response);
             return httplib::Server::HandlerResponse::Handled;
-        });
+        }
+        if ((request.method == "GET" || request.method == "POST")
+            && request.path.size() <= longestPath)
+            return httplib::Server::HandlerResponse::Unhandled;
+        send({HttpStatus::NotFound, "text/plain", "Not found"}, request, response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
     m_server->set_post_routing_handler(
         [](const httplib::Request&, httplib::Response&) { bytesReceived = 0; });
 

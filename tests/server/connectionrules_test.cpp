@@ -1,4 +1,5 @@
 #include "server/http/doorkeeper.h"
+#include "server/http/framing.h"
 #include "server/http/handshakelog.h"
 #include "server/http/requesttime.h"
 
@@ -42,6 +43,46 @@ private slots:
         QFETCH(int, milliseconds);
         constexpr RequestTime limits{.grace = 2s, .leastRate = 1024, .longest = 15s};
         QCOMPARE(limits.allowed(received).count(), milliseconds);
+    }
+
+    void aBodyEndsBeyondDoubt_data()
+    {
+        QTest::addColumn<bool>("post");
+        QTest::addColumn<QStringList>("lengths");
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<bool>("clear");
+        const auto row = [](const char* name, bool post, const QStringList& lengths, bool chunked,
+                            bool clear) {
+            QTest::newRow(name) << post << lengths << chunked << clear;
+        };
+        row("a page", false, {}, false, true);
+        row("a post of no length", true, {}, false, false);
+        row("one", true, {"42"}, false, true);
+        row("padded", true, {" 42\t"}, false, true);
+        row("the same twice", true, {"42", "42"}, false, true);
+        row("the same as a list", true, {"42, 42"}, false, true);
+        row("two lengths", true, {"42", "43"}, false, false);
+        row("two in a list", true, {"42,7"}, false, false);
+        row("a page with two lengths", false, {"0", "1"}, false, false);
+        row("negative", true, {"-1"}, false, false);
+        row("signed", true, {"+42"}, false, false);
+        row("a word", true, {"ten"}, false, false);
+        row("hexadecimal", true, {"0x2a"}, false, false);
+        row("a list ending in a comma", true, {"42,"}, false, false);
+        row("past any body", true, {"1234567890123456789"}, false, false);
+        row("in chunks", true, {}, true, true);
+        row("in chunks and of a length", true, {"42"}, true, false);
+    }
+    void aBodyEndsBeyondDoubt()
+    {
+        QFETCH(bool, post);
+        QFETCH(QStringList, lengths);
+        QFETCH(bool, chunked);
+        QFETCH(bool, clear);
+        Framing framing{.post = post, .transferCoded = chunked};
+        for (const QString& length : lengths)
+            framing.lengths.push_back(length.toStdString());
+        QCOMPARE(isFramedClearly(framing), clear);
     }
 
     void aFailedHandshakeIsLoggedOnceAMinuteForEachAddress()

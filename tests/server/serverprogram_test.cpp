@@ -313,6 +313,42 @@ private slots:
             QCOMPARE(connection.post(path::notice, QByteArray(900'000, 'x')), "var1=No%20message");
     }
 
+    void aBodyOfNoClearLengthIsRefusedAndItsConnectionClosed()
+    {
+        const LiveServer server(m_demo.path());
+        const auto answerTo = [&](const QByteArray& lengths) {
+            QSslSocket socket;
+            socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+            socket.connectToHostEncrypted("127.0.0.1", server.url.split(':').last().toUShort());
+            if (!socket.waitForEncrypted())
+                return QByteArrayList{"no connection"};
+            // What follows the first length's body would be a request of its own.
+            const QByteArray next = "GET /ORV2/none HTTP/1.1\r\n\r\n";
+            socket.write(QByteArray("POST ") + path::notice + " HTTP/1.1\r\n" + lengths
+                         + "\r\nversionnumber=3.28" + next);
+            QByteArray answer;
+            while (socket.waitForReadyRead(2000))
+                answer += socket.readAll();
+            const qsizetype headersEnd = answer.indexOf("\r\n\r\n");
+            return QByteArrayList{
+                answer.left(answer.indexOf("\r\n")), QByteArray::number(answer.count("HTTP/1.1 ")),
+                answer.left(headersEnd).toLower().contains("connection: close") ? "closed"
+                                                                                : "kept"};
+        };
+        QCOMPARE(answerTo("Content-Length: 18\r\n"),
+                 (QByteArrayList{"HTTP/1.1 200 OK", "2", "kept"}));
+        QCOMPARE(answerTo("Content-Length: 18\r\nContent-Length: 18\r\n"),
+                 (QByteArrayList{"HTTP/1.1 200 OK", "2", "kept"}));
+        for (const QByteArray& lengths :
+             {QByteArray("Content-Length: 18\r\nContent-Length: 47\r\n"),
+              QByteArray("Content-Length: 18, 47\r\n"), QByteArray("Content-Length: nineteen\r\n"),
+              QByteArray("Content-Length: -19\r\n"), QByteArray("Content-Length:\r\n"),
+              QByteArray("Transfer-Encoding: chunked\r\nContent-Length: 18\r\n")}) {
+            QCOMPARE(answerTo(lengths),
+                     (QByteArrayList{"HTTP/1.1 400 Bad Request", "1", "closed"}));
+        }
+    }
+
     void aGuesserIsSlowedAtItsAddressAloneAndTracedWithoutSecrets()
     {
         LiveServer server(m_demo.path());
