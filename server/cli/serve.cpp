@@ -6,6 +6,7 @@
 #include "server/routing/router.h"
 #include "server/services.h"
 #include "server/storage/privatefile.h"
+#include "server/storage/servinglock.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -88,11 +89,12 @@ void serve(const Options& options)
     const sigset_t stops = holdStopSignals();
     const PdfFonts fonts;
 
-    Services services(existingDataFolder(options),
-                      {.smtpUrl = options.text("smtp"),
-                       .from = options.text("mail-from"),
-                       .user = options.text("smtp-user"),
-                       .password = qEnvironmentVariable("BRINDLEORV_SMTP_PASSWORD")});
+    const QString folder = existingDataFolder(options);
+    const ServingLock lock(folder);
+    Services services(folder, {.smtpUrl = options.text("smtp"),
+                               .from = options.text("mail-from"),
+                               .user = options.text("smtp-user"),
+                               .password = qEnvironmentVariable("BRINDLEORV_SMTP_PASSWORD")});
     const CertificateFiles certificate = certificateFor(options, services.folder, url);
     const HttpsServer server(options.text("address"), port, certificate,
                              [&](const HttpRequest& request) {
@@ -100,6 +102,7 @@ void serve(const Options& options)
                              });
     url.setPort(server.port());
     writeAppSettings(services.folder, url, certificate.certificate);
+    lock.note(url.toString());
     say("Listening at " + url.toString());
 
     int received = 0;

@@ -128,6 +128,8 @@ class ServerConnectionsTest : public QObject
 
     QTemporaryDir m_data;
     std::optional<LiveServer> m_server;
+    /// For a server of its own beside that one: one folder has one server.
+    QTemporaryDir m_floodedData;
 
 private slots:
     void initTestCase()
@@ -139,6 +141,7 @@ private slots:
         setrlimit(RLIMIT_NOFILE, &files);
         QVERIFY(files.rlim_cur > 2 * hangingConnections);
         test::makeSchoolFolder(m_data.path());
+        test::makeSchoolFolder(m_floodedData.path());
         m_server.emplace(m_data.path());
     }
 
@@ -159,7 +162,7 @@ private slots:
         QFETCH(int, addresses);
         QFETCH(int, connections);
         QFETCH(bool, trickling);
-        LiveServer server(m_data.path());
+        LiveServer server(m_floodedData.path());
         QCOMPARE_LT(noticeTime(server, "127.0.0.3"), atOnce);
 
         const std::vector<QByteArray> from = loopbackAddresses("127.0.1.", addresses);

@@ -152,8 +152,23 @@ private slots:
                                                       : !(file.permissions() & others),
                      qPrintable(file.fileName()));
         }
+        // A second server of the folder would take the devices' settings for its own port.
+        QFile settings(m_demo.filePath("app.ini"));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray written = settings.readAll();
+        const QString address =
+            QSettings(settings.fileName(), QSettings::IniFormat).value("server").toString();
+        QVERIFY(failsWith({"serve", "--data", m_demo.path(), "--port", "0"},
+                          QString("served already, by process %1 at %2")
+                              .arg(server.process.processId())
+                              .arg(address)));
+        QVERIFY(settings.seek(0));
+        QCOMPARE(settings.readAll(), written);
+        QTemporaryDir another;
+        for (const char* file : {"brindleorv.db", "scrambler.key", "storage.key"})
+            QVERIFY(QFile::copy(m_demo.filePath(file), another.filePath(file)));
         QVERIFY(
-            failsWith({"serve", "--data", m_demo.path(), "--port", QString::number(server.port())},
+            failsWith({"serve", "--data", another.path(), "--port", QString::number(server.port())},
                       "in use"));
 
         server.process.terminate();
