@@ -11,6 +11,10 @@ namespace orv::server {
 namespace {
 
 constexpr int readerCount = 8;
+/// SQLite's own checkpoints copy the log back once it has this many pages, but start it afresh
+/// only when no reader is still on it, which a school's devices, reading all day, seldom allow.
+/// The writer's checkpoints wait for the readers of earlier snapshots to finish instead.
+constexpr int largestLog = 1000;
 
 } // namespace
 
@@ -91,6 +95,21 @@ void Database::writeUntilClosed()
             else
                 change.settled.set_value();
         }
+        // Once those waiting have their answers, so that none of them waits for it.
+        keepLogSmall();
+    }
+}
+
+void Database::keepLogSmall()
+{
+    if (m_writer->logPages() < largestLog)
+        return;
+    // Readers that began before the last commit hold the writer back for no longer than they take,
+    // and later ones read the database itself. A checkpoint that fails is tried again after the
+    // next commit.
+    try {
+        m_writer->script("PRAGMA wal_checkpoint(RESTART)");
+    } catch (const std::exception&) {
     }
 }
 

@@ -63,6 +63,7 @@ private:
     void commit(const Task& task);
     void writeUntilClosed();
     void commitTogether(std::vector<Change>& changes);
+    void keepLogSmall();
 
     std::unique_ptr<Sql> m_writer;
 

@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 namespace orv::server {
 namespace {
@@ -70,8 +71,16 @@ Sql::Sql(const QString& file)
     : m_database(std::make_unique<SQLite::Database>(
         file.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busyTimeoutMs))
 {
-    script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
-           "PRAGMA temp_store = MEMORY; PRAGMA secure_delete = ON");
+    script(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
+        "PRAGMA temp_store = MEMORY; PRAGMA secure_delete = ON; PRAGMA journal_size_limit = 8388608");
+    sqlite3_wal_hook(
+        m_database->getHandle(),
+        [](void* pages, sqlite3*, const char*, int count) {
+            *static_cast<int*>(pages) = count;
+            return SQLITE_OK;
+        },
+        &m_logPages);
 }
 
 Sql::~Sql() = default;

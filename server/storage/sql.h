@@ -78,11 +78,16 @@ public:
     /// Ends the open transaction, if there is one, and keeps nothing of it.
     void abandon() noexcept;
 
+    /// How many pages the write-ahead log holds since this connection's last commit. SQLite's own
+    /// checkpoints after commits are off: whoever commits says when to make one.
+    [[nodiscard]] int logPages() const { return m_logPages; }
+
 private:
     SQLite::Statement& prepared(std::string_view text);
 
     std::unique_ptr<SQLite::Database> m_database;
     std::map<std::string, std::unique_ptr<SQLite::Statement>, std::less<>> m_statements;
+    int m_logPages = 0;
 };
 
 } // namespace orv::server

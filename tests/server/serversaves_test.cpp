@@ -178,6 +178,44 @@ private slots:
         QCOMPARE(server.signIn("ANN")["datajson1"].text(), kept);
     }
 
+    void theWriteAheadLogStaysSmallUnderSteadyLoad()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("load.db");
+        QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+        Database database(file);
+        database.write([](Sql& sql) { sql.script("CREATE TABLE load (page BLOB)"); });
+
+        // Readers that overlap one another, as a school's devices do, each on its own snapshot.
+        std::atomic<bool> writing = true;
+        std::vector<std::future<void>> readers;
+        readers.reserve(6);
+        for (int i = 0; i < 6; ++i) {
+            readers.push_back(std::async(std::launch::async, [&] {
+                while (writing) {
+                    database.read([](Sql& sql) {
+                        static_cast<void>(sql.one("SELECT count(*) FROM load", {}, &Row::id));
+                        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    });
+                }
+            }));
+        }
+        qint64 largest = 0;
+        const QByteArray page(4000, 'x');
+        for (int i = 0; i < 1500; ++i) {
+            database.write([&](Sql& sql) {
+                sql.run("INSERT INTO load VALUES (?)", {page});
+                sql.run("DELETE FROM load WHERE rowid < ?", {qint64{i - 50}});
+            });
+            largest = std::max(largest, QFileInfo(file + "-wal").size());
+        }
+        writing = false;
+        for (std::future<void>& reader : readers)
+            reader.get();
+        qInfo() << "largest log" << largest;
+        QVERIFY2(largest <= 8 * 1024 * 1024, qPrintable(QString::number(largest)));
+    }
+
     void aFailedChangeSparesThoseCommittedWithIt()
     {
         TestServer server;
