@@ -89,17 +89,18 @@ def air_masses():
 
 
 def storm_track():
+    """The track keeps clear of every island: the storm comes ashore only in the USA."""
     figure = Figure("The track of a tropical storm", "An invented storm")
     sea = Map(figure, "caribbean", (10, 34, 440, 278))
     sea.base()
     for latitude in (20, 30):
         sea.parallel(latitude, f"{latitude}°N")
     days = (
-        ((-59, 14.5), 80),
-        ((-66, 15.4), 120),
+        ((-58.5, 12.3), 80),
+        ((-65.5, 13.6), 120),
         ((-73, 16), 160),
-        ((-80, 18), 200),
-        ((-85.6, 22.4), 220),
+        ((-81, 17.6), 200),
+        ((-86.5, 23), 220),
         ((-89, 26), 260),
         ((-90, 29.6), 210),
         ((-88.4, 33.2), 70),
