@@ -14,8 +14,10 @@ from geometry import arc, interpolate, nearest_on_segment, points, runs_inside, 
 from palette import BLUE, GREEN, INK, PURPLE, RED, WATER, WHITE
 
 FIRST_EASTING, FIRST_NORTHING, ACROSS, UP = 31, 52, 5, 4
-KILOMETRE = 68
-BOX = (20, 6, 20 + ACROSS * KILOMETRE, 6 + UP * KILOMETRE)
+KILOMETRE = 64
+BOX = (22, 6, 22 + ACROSS * KILOMETRE, 6 + UP * KILOMETRE)
+# The map is read on a phone, at three quarters of its size: its words are as large as the app's.
+LABEL, KEY_TEXT = 14, 13
 INTERVAL = 50
 ROUNDING = 22
 CONTOUR, GRID, WOOD = "#A9642A", "#2B8FC7", "#9CCB8A"
@@ -72,7 +74,7 @@ def relief(sheet):
 
     for level, rings in levels.items():
         runs = [run for ring in rings for run in runs_inside(ring, off_edge)]
-        figure.lines(runs, CONTOUR, 0.6 if level % 100 else 1.1, stroke_opacity=0.8)
+        figure.lines(runs, CONTOUR, 0.9 if level % 100 else 1.5)
     for level, near in (
         (500, (1.4, 3.75)),
         (600, (1.4, 3.3)),
@@ -90,7 +92,7 @@ def contour_number(sheet, level, rings, near):
     before, middle, after = min(stretches, key=lambda stretch: math.dist(stretch[1], near))
     slope = math.degrees(math.atan2(after[1] - before[1], after[0] - before[0]))
     tint = TINTS[max(band for band in TINTS if band <= level)]
-    sheet.figure.text(*middle, level, SMALL, "#7E4413", plate=tint, turn=(slope + 90) % 180 - 90)
+    sheet.figure.text(*middle, level, 12, "#7E4413", plate=tint, turn=(slope + 90) % 180 - 90)
 
 
 def grid_lines(sheet):
@@ -101,9 +103,9 @@ def grid_lines(sheet):
     tenths += [[(0, n), (0.05, n)] for n in steps(0, UP, UP * 10)]
     figure.lines(map(sheet.place, tenths), GRID, 0.8)
     for east in range(ACROSS + 1):
-        sheet.text(east, -0.16, FIRST_EASTING + east, size=SMALL, colour=BLUE, bold=True)
+        sheet.text(east, -0.2, FIRST_EASTING + east, size=LABEL, colour=BLUE, bold=True)
     for north in range(UP + 1):
-        sheet.text(-0.15, north, FIRST_NORTHING + north, size=SMALL, colour=BLUE, bold=True)
+        sheet.text(-0.18, north, FIRST_NORTHING + north, size=LABEL, colour=BLUE, bold=True)
 
 
 def waters(sheet):
@@ -190,28 +192,28 @@ def features(sheet):
 
 
 def lettering(sheet):
-    name = dict(size=SMALL, plate=WHITE, bold=True)
+    name = dict(size=LABEL, plate=WHITE, bold=True)
     for place, (dx, dy) in (
-        (PIKE, (-0.24, -0.02)),
-        (FELL, (0, -0.15)),
-        (KNOTT, (0, -0.15)),
-        ((3.4, 3.14), (-0.22, 0)),
-        ((3.62, 0.16), (-0.22, 0)),
+        (PIKE, (-0.32, -0.02)),
+        (FELL, (0, -0.21)),
+        (KNOTT, (0, -0.21)),
+        ((3.4, 3.14), (-0.3, 0)),
+        ((3.62, 0.16), (-0.3, 0)),
     ):
         summit(sheet.figure, *sheet.at(*place))
         sheet.text(place[0] + dx, place[1] + dy, round(height(*place)), **name)
     for east, north, text in (
-        (0.72, 1.6, "Grey Pike"),
-        (4.72, 2.86, "Ling\nFell"),
-        (2.52, 0.6, "Black Knott"),
+        (0.78, 1.54, "Grey Pike"),
+        (4.72, 3.0, "Ling\nFell"),
+        (2.52, 0.64, "Black Knott"),
         (4.62, 0.14, "Kelby"),
     ):
         sheet.text(east, north, text, **name)
     sheet.text(1.42, 2.9, "Raven\nTarn", colour=BLUE, **name)
-    sheet.text(3.55, 2, "Long Water", size=SMALL, colour="#0E4677", bold=True, turn=-90)
+    sheet.text(3.55, 2, "Long Water", size=LABEL, colour="#0E4677", bold=True, turn=-90)
     for letter, place in dict(A=(0.52, 2.2), B=(1.76, 1.94), C=(2.36, 1.4), D=(2.9, 2.3)).items():
-        sheet.figure.circle(*sheet.at(*place), 7, PURPLE, WHITE)
-        sheet.text(*place, letter, size=SMALL, colour=WHITE, bold=True)
+        sheet.figure.circle(*sheet.at(*place), 9, PURPLE, WHITE)
+        sheet.text(*place, letter, size=LABEL, colour=WHITE, bold=True)
 
 
 def margin(figure):
@@ -231,12 +233,12 @@ def margin(figure):
         "Campsite": campsite,
         "Quarry": quarry,
     }
-    figure.north_arrow(405, 12)
+    figure.north_arrow(408, 12)
     for row, (label, symbol) in enumerate(entries.items()):
-        symbol(figure, 374, 58 + row * 17.5)
-        figure.text(385, 58 + row * 17.5, label, SMALL, anchor="start")
-    figure.scale_bar(368, 254, KILOMETRE / 2, ("0", "½", "1"))
-    figure.text(402, 282, "kilometre", SMALL)
+        symbol(figure, 358, 57 + row * 18.5)
+        figure.text(369, 57 + row * 18.5, label, KEY_TEXT, anchor="start")
+    figure.scale_bar(362, 257, KILOMETRE / 2, ("0", "½", "1"))
+    figure.text(394, 286, "kilometre", KEY_TEXT)
 
 
 def contour_map():
