@@ -1,6 +1,7 @@
 #include "server/forms/forms.h"
 
 #include "common/rollingtoken.h"
+#include "server/storage/earlierwordings.h"
 #include "server/storage/progress.h"
 #include "server/storage/tasks.h"
 
@@ -38,6 +39,7 @@ StoredProgress merged(const QByteArray& stored, const Save& save, Standing stand
     MarkBook book = MarkBook::fromStored(save.item.kind, stored);
     if (standing != Standing::Cleared)
         book.absorb(save.book, standing == Standing::Current ? Prefer::Other : Prefer::Own);
+    carryEarlierWordings(book);
     if (const BankRecord* record = bankRecord(save.item.kind, save.item.record);
         record && save.book.holds(*record))
         book.set(*record, save.mark);

@@ -4,6 +4,7 @@
 #include "server/access/passwords.h"
 #include "server/calendar.h"
 #include "server/log.h"
+#include "server/storage/earlierwordings.h"
 #include "server/storage/progress.h"
 
 #include <thread>
@@ -15,7 +16,8 @@ Members courseworkOf(Sql& sql, const Account& account)
 {
     Members members = availableLists(schools::switchedOn(sql, account.school));
     for (const ActivityKind kind : activityKinds) {
-        const MarkBook book = MarkBook::fromStored(kind, progress::document(sql, account.id, kind));
+        MarkBook book = MarkBook::fromStored(kind, progress::document(sql, account.id, kind));
+        carryEarlierWordings(book);
         members.emplace_back(QString("datajson%1").arg(number(kind)),
                              book.isEmpty() ? QString(none) : book.toJson());
     }

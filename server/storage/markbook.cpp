@@ -105,6 +105,22 @@ void MarkBook::set(const BankRecord& record, int score)
         entries.push_back({record.key, score});
 }
 
+void MarkBook::carry(const QString& earlierKey, const BankRecord& record)
+{
+    const auto topic = std::ranges::find(m_topics, record.topic, &Topic::name);
+    if (topic == m_topics.end())
+        return;
+    QList<Entry>& entries = topic->entries;
+    const auto earlier = std::ranges::find(entries, earlierKey, &Entry::key);
+    if (earlier == entries.end() || earlier->score == neverAttempted)
+        return;
+    const int mark = earlier->score;
+    if (const auto own = std::ranges::find(entries, record.key, &Entry::key); own == entries.end())
+        entries.push_back({record.key, mark});
+    else if (own->score == neverAttempted)
+        own->score = mark;
+}
+
 void MarkBook::absorb(const MarkBook& other, Prefer prefer)
 {
     for (const Topic& topic : other.m_topics)

@@ -42,7 +42,11 @@ public:
     void absorb(const MarkBook& other, Prefer prefer);
     /// Gives the record this score, whatever it had.
     void set(const BankRecord& record, int score);
+    /// Gives the record the mark held in its topic under an earlier key text of it, unless it has a
+    /// mark under its own. The entry under the earlier key stays, for an app that still uses it.
+    void carry(const QString& earlierKey, const BankRecord& record);
 
+    [[nodiscard]] ActivityKind kind() const { return m_kind; }
     [[nodiscard]] bool isEmpty() const { return m_topics.isEmpty(); }
     [[nodiscard]] bool holds(const BankRecord& record) const;
     /// The sum of the marks.
