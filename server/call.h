@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/form.h"
 #include "server/failure.h"
 #include "server/http/fields.h"
 #include "server/services.h"
@@ -19,6 +20,8 @@ struct Call
     QString cookie;
     /// The client's address, for slowing guesses and for the log.
     QString peer;
+    /// Sent after a `success` reply's own field, for what the app is to tell the user.
+    FormFields replyDetails{};
 
     template <typename Work>
     [[nodiscard]] auto read(const Work& work) const

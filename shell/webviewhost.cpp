@@ -6,6 +6,7 @@
 #include "platform/stage.h"
 #include "platform/webview.h"
 #include "shell/appserver.h"
+#include "shell/exportmail.h"
 #include "shell/places.h"
 #include "shell/screenreset.h"
 #include "shell/selection.h"
@@ -25,6 +26,8 @@ WebViewHost::WebViewHost(const Shell& shell, WebView& view, QUrl server)
     m_closeBar.wire([this] { closewebviewbuttonpress(); });
     m_exportBar["closewebview"].wire([this] { closewebviewbuttonpress(); });
     m_exportBar["emailme"].wire([this] { emailmewebviewbuttonpress(); });
+    // The note gives the box back, whose address the bar then has ready to be typed over.
+    m_exportBar["mailstatus"].wire([this] { m_exportBar["mailstatus"].setText({}); });
 
     // A reset parks the bars but leaves the view, which must not be left without a way out.
     connect(&shell.screens, &ScreenReset::wasReset, this, [this] {
@@ -117,18 +120,28 @@ void WebViewHost::closewebviewbuttonpress()
 void WebViewHost::emailmewebviewbuttonpress()
 {
     m_shell.stage.clearFocus();
-    const QString address = m_exportBar["emailittome"].text();
+    const QString address = m_exportBar["emailittome"].text().trimmed();
     if (address.isEmpty())
         return;
 
     Clip& button = m_exportBar["emailme"].setVisible(false);
+    Clip& status = m_exportBar["mailstatus"]
+                       .setText(exportmail::sending(address))
+                       .setFrame(exportmail::mailframe::sending);
+    // A reply to an earlier send, or for an export since closed, says nothing of this one.
+    m_mailSend.advance();
     m_shell.server.post(
         request::emailExport(m_shell.session, address),
-        [&button](const FormReply& reply) {
-            if (reply.success() != u"true")
-                button.setVisible(true);
-        },
-        [&button] { button.setVisible(true); });
+        m_mailSend.guard([address, &button, &status](const FormReply& reply) {
+            const bool sent = reply.success() == u"true";
+            status.setText(exportmail::outcome(reply, address))
+                .setFrame(sent ? exportmail::mailframe::sent : exportmail::mailframe::notSent);
+            button.setVisible(!sent);
+        }),
+        m_mailSend.guard([&button, &status] {
+            status.setText(exportmail::unreachable()).setFrame(exportmail::mailframe::notSent);
+            button.setVisible(true);
+        }));
 }
 
 void WebViewHost::placeCloseBar()
@@ -141,6 +154,8 @@ void WebViewHost::placeExportBar()
     m_closeBar.stopTween().place({.y = place::parked});
     m_barInUse = &m_exportBar.place({0, place::webBar}).raise();
     m_exportBar["emailme"].setVisible(true);
+    m_exportBar["mailstatus"].setText({});
+    m_mailSend.advance();
     // A student's export goes only to the address on their account, which the profile sets, and
     // the box says so. Staff type any address, and the box keeps what they typed.
     Clip& address = m_exportBar["emailittome"];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/epoch.h"
 #include "shell/pages.h"
 
 #include <QObject>
@@ -65,6 +66,7 @@ private:
     Clip& m_exportBar;
     Clip* m_barInUse = &m_closeBar;
     bool m_viewOpen = false;
+    Epoch m_mailSend; ///< so that only the latest send's reply is told
 };
 
 } // namespace orv

@@ -53,14 +53,16 @@ HttpResponse problemOnly(HttpStatus status, const Refusal* /*refusal*/)
     return problemResponse(status);
 }
 
-HttpResponse formResponse(const FormRoute& route, const QString& value)
+/// A var1 reply is read to its very end, so only a success reply may carry more than its field.
+HttpResponse formResponse(const FormRoute& route, const QString& value, const FormFields& details)
 {
-    return privateResponse("application/x-www-form-urlencoded",
-                           encodeForm({{route.replyField, value}}));
+    FormFields fields{{route.replyField, value}};
+    if (qstrcmp(route.replyField, "success") == 0)
+        fields.append(details);
+    return privateResponse("application/x-www-form-urlencoded", encodeForm(fields));
 }
 
-/// Names the field at fault, where there is one, and says what is wrong with it. A var1 reply is
-/// read to its very end, so only a success reply may carry more than its one field.
+/// Names the field at fault, where there is one, and says what is wrong with it.
 HttpResponse formRefusal(const FormRoute& route, const Refusal* refusal)
 {
     FormFields fields{{route.replyField, route.refusal}};
@@ -74,7 +76,8 @@ HttpResponse formRefusal(const FormRoute& route, const Refusal* refusal)
 HttpResponse answerForm(const FormRoute& route, Call& call)
 {
     const QString cookie = call.cookie;
-    HttpResponse response = formResponse(route, route.handle(call));
+    const QString value = route.handle(call);
+    HttpResponse response = formResponse(route, value, call.replyDetails);
     if (call.cookie != cookie)
         response.headers.push_back(
             {"Set-Cookie", cookiePrefix + call.cookie.toLatin1()

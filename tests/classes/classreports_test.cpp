@@ -147,24 +147,54 @@ private slots:
         app.screenshot("export-bar");
 
         app.tap("closewebview2/emailme");
-        QVERIFY(app.network.isEmpty());
+        QVERIFY(app.network.isEmpty() && !app.shows("closewebview2/mailstatus"));
+        const QString status = "closewebview2/mailstatus";
         app.fill("closewebview2/emailittome", "m.patel+10a@hill.example");
         app.tap("closewebview2/emailme");
         QVERIFY(!app.shows("closewebview2/emailme"));
+        QCOMPARE(app.text(status), "Sending a copy to m.patel+10a@hill.example…");
         app.network.take(path::emailExport).fail();
+        QCOMPARE(app.text(status),
+                 "The copy was not sent: the server could not be reached. Please try again.");
         app.tap("closewebview2/emailme");
         app.network.take(path::emailExport).reply("success", "false");
+        QCOMPARE(app.text(status), "The copy was not sent. Please try again.");
+        app.tap("closewebview2/emailme");
+        app.network.take(path::emailExport)
+            .replyRaw(encodeForm({{"success", "false"},
+                                  {"field", "emailaddress"},
+                                  {"reason", "This account has mailed too many exports lately."}}));
+        QCOMPARE(app.text(status), "Not sent: This account has mailed too many exports lately.");
         app.tap("closewebview2/emailme");
         const Posted mail = app.network.take(path::emailExport);
         QCOMPARE(mail.fields(), QStringList({"schoolid=7", "emailaddress=m.patel+10a@hill.example",
                                              "userid=U42"}));
-        mail.reply("success", "true");
+        mail.replyRaw(encodeForm({{"success", "true"},
+                                  {"sent", "Passwords - Year 10, class 10A"},
+                                  {"to", "m.patel+10a@hill.example"}}));
         QVERIFY(!app.shows("closewebview2/emailme"));
+        QCOMPARE(app.text(status),
+                 "Sent “Passwords - Year 10, class 10A” to m.patel+10a@hill.example.");
+        app.screenshot("export-mailed");
 
+        // Tapping the note gives back the box, and what is typed then replaces the address.
+        app.tap(status);
+        QVERIFY(!app.shows(status));
+        app.type("office@hill.example");
+        QCOMPARE(app.text("closewebview2/emailittome"), "office@hill.example");
+
+        // The next export starts without a note, and a late reply to an earlier one says nothing.
         app.tap("closewebview2/closewebview");
         app.tapRow("groupselect", "10A", "csv");
         QCOMPARE(app.webView.page(), page::classCsv + query);
-        QVERIFY(app.shows("closewebview2/emailme"));
+        QVERIFY(app.shows("closewebview2/emailme") && !app.shows(status));
+        app.tap("closewebview2/emailme");
+        app.tap("closewebview2/closewebview");
+        app.tapRow("groupselect", "10A", "pdf");
+        const Posted late = app.network.take(path::emailExport);
+        QVERIFY(late.fields().contains("emailaddress=office@hill.example"));
+        late.reply("success", "false");
+        QVERIFY(app.shows("closewebview2/emailme") && !app.shows(status));
     }
 
     void aStudentSeesTheirClassRanked()

@@ -111,8 +111,21 @@ private slots:
         app.tapRow("groupselect", "ALL", "csv");
         QVERIFY(app.fetchPage().contains(pupil));
 
-        app.fill("closewebview2/emailittome", "head@hill.example");
+        // The bar says what went and to whom, or why nothing did.
+        app.fill("closewebview2/emailittome", "head.hill.example");
         app.tap("closewebview2/emailme");
+        app.wait();
+        QCOMPARE(app.text("closewebview2/mailstatus"), "Not sent: That is not an e-mail address.");
+        QVERIFY(app.shows("closewebview2/emailme"));
+        app.screenshot("real-mail-refused");
+        app.tap("closewebview2/mailstatus");
+        app.type("head@hill.example");
+        QCOMPARE(app.text("closewebview2/emailittome"), "head@hill.example");
+        app.tap("closewebview2/emailme");
+        app.wait();
+        QCOMPARE(app.text("closewebview2/mailstatus"),
+                 "Sent “Scoreboard - Year 10” to head@hill.example.");
+        app.screenshot("real-mail-sent");
         QCOMPARE(QDir(m_server.dataFolder() + "/outbox").entryList(QDir::Files).size(), 1);
     }
 

@@ -305,9 +305,18 @@ private slots:
         TestServer server;
         server.get(server.ann, page::ownGapPdf,
                    {{"gapanalysisnumber", QString::number(server.sheet.id)}});
-        QCOMPARE(server.post(server.ann, path::emailExport,
-                             {{"emailaddress", "friend@elsewhere.example"}}),
-                 "true");
+        // The reply says what went, and to which address, for the app to tell the student.
+        const auto mailFields = [&](const QString& typed) {
+            return decodeForm(server
+                                  .send(HttpRequest::Method::Post, path::emailExport,
+                                        TestServer::from(server.ann, path::emailExport,
+                                                         {{"emailaddress", typed}}))
+                                  .body);
+        };
+        QCOMPARE(
+            mailFields("friend@elsewhere.example"),
+            FormFields(
+                {{"success", "true"}, {"sent", "Mock - ANN · AQA"}, {"to", "ann@school.example"}}));
         const QByteArrayList mail = server.takeMail();
         QCOMPARE(mail.size(), 1);
         QVERIFY(mail[0].contains("\r\nTo: ann@school.example\r\n")
@@ -316,9 +325,11 @@ private slots:
         server.services.database.write([&](Sql& sql) {
             sql.run("UPDATE accounts SET email = '' WHERE id = ?", {server.ann.id});
         });
-        QCOMPARE(
-            server.post(server.ann, path::emailExport, {{"emailaddress", "ann@school.example"}}),
-            "false");
+        // And why nothing went, beside the box.
+        QCOMPARE(mailFields("ann@school.example"),
+                 FormFields({{"success", "false"},
+                             {"field", "emailaddress"},
+                             {"reason", "Add an e-mail address in Edit profile first."}}));
         QVERIFY(server.takeMail().isEmpty());
     }
 };

@@ -31,6 +31,9 @@ Rectangle {
     function takeFocus() {
         input.forceActiveFocus(Qt.MouseFocusReason);
     }
+    function selectAll() {
+        input.selectAll();
+    }
 
     implicitHeight: Theme.controlHeight
     radius: 12
