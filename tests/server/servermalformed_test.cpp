@@ -221,12 +221,16 @@ QByteArray faultOf(TestServer& server, const QByteArray& path, const QByteArray&
     bool refused = response.status != HttpStatus::Ok;
     if (form) {
         const QString value = FormReply(response.body).value(form->replyField).value_or("");
-        // A refusal may go on to name the field at fault, and say why.
+        // A refusal may go on to name the field at fault, and say why; a mailed export, what
+        // went and where.
         const FormFields reply = decodeForm(response.body);
         const bool namesField = value == form->refusal && reply.size() == 3
                                 && reply[1].name == u"field" && reply[2].name == u"reason";
+        const bool tellsOfMail = path == path::emailExport && value == u"true" && reply.size() == 3
+                                 && reply[1].name == u"sent" && reply[2].name == u"to";
         if (refused || value.isEmpty()
-            || (response.body != encodeForm({{form->replyField, value}}) && !namesField))
+            || (response.body != encodeForm({{form->replyField, value}}) && !namesField
+                && !tellsOfMail))
             return "The reply is not the form that the app expects";
         refused = value == form->refusal;
     } else if (response.contentType.startsWith("text/html") && response.body.contains(markup)) {
