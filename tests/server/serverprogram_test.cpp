@@ -224,7 +224,8 @@ private slots:
         const FormFields request = as(teacher, {{"emailaddress", "me@school.example"}});
         std::future<QByteArray> reply = postAside(server, path::emailExport, request);
         const QByteArray told = relay.takeOneMail("250 queued");
-        QCOMPARE(reply.get(), "success=true");
+        QCOMPARE(reply.get(),
+                 "success=true&sent=Scoreboard%20-%20Year%2010&to=me%40school.example");
         QVERIFY(told.contains("RCPT TO:<me@school.example>")
                 && told.contains(QByteArray("%PDF-1").toBase64()));
         reply = postAside(server, path::emailExport, request);
@@ -274,7 +275,7 @@ private slots:
                 server, path::emailExport, as(teacher, {{"emailaddress", "me@school.example"}}));
             const bool sent = relay.takeOneMail("250 queued")
                                   .contains(QByteArrayLiteral("\0school\0hush").toBase64());
-            return reply.get() + (sent ? " with the login" : "");
+            return "success=" + FormReply(reply.get()).success() + (sent ? " with the login" : "");
         };
         QCOMPARE(loginSent("ca.pem"), "success=false");
         relay.offerTls(keys.filePath("own.pem"), keys.filePath("own.key"));
