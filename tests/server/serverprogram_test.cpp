@@ -7,6 +7,7 @@
 #include "server/access/throttle.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSettings>
 #include <QSslSocket>
@@ -659,6 +660,15 @@ private slots:
         // It names an unknown key only as a warning.
         const QString told = verify.readAllStandardOutput() + verify.readAllStandardError();
         QVERIFY2(verify.exitCode() == 0 && told.isEmpty(), qPrintable(told));
+        // Sandboxed: by systemd's own measure, the server could reach little beyond its network.
+        QProcess security;
+        security.start(analyze, {"security", "--offline=yes", "--threshold=20", ORV_SERVICE_UNIT});
+        QVERIFY(security.waitForFinished());
+        const QString scored = security.readAllStandardOutput() + security.readAllStandardError();
+        const QRegularExpressionMatch exposure =
+            QRegularExpression(R"(Overall exposure level for [^:]+: (\d+\.\d))").match(scored);
+        QVERIFY2(security.exitCode() == 0 && exposure.hasMatch(), qPrintable(scored));
+        QVERIFY2(exposure.captured(1).toDouble() <= 2.0, qPrintable(exposure.captured(0)));
 
         // Its user, and a folder for that user alone, made in a folder that stands for the root.
         if (geteuid() != 0)
