@@ -79,9 +79,9 @@ std::vector<Command> allCommands()
          commands::setNotice,
          {data, {"text", "TEXT", "the notice; without this, it is removed"}}},
         {"backup",
-         "Copies the database, even while the server is serving.",
+         "Copies the database, its keys and the certificate, even while the server is serving.",
          commands::backup,
-         {data, {"file", "FILE", "the copy, which must not be there yet", Required}}},
+         {data, {"to", "DIR", "the copy, a data folder that must not be there yet", Required}}},
     };
 }
 

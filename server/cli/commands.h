@@ -16,7 +16,8 @@ void resetStaffPassword(const Options& options);
 void resetSchoolPassword(const Options& options);
 void importTemplate(const Options& options);
 void setNotice(const Options& options);
-/// Copies the database while the server may be serving.
+/// Copies the database, and what a restored server needs beside it, while the server may be
+/// serving.
 void backup(const Options& options);
 
 } // namespace orv::server::commands

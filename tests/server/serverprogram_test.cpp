@@ -41,6 +41,12 @@ Outcome run(const QStringList& arguments)
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool failsWith(const QStringList& arguments, const QString& words)
 {
     const Outcome outcome = run(arguments);
@@ -579,20 +585,27 @@ private slots:
             const LooseValue head = connection.signIn("VALE", "HEAD", password);
             QVERIFY(connection.post(path::gapTemplateList, encodeForm(as(head, {})))
                         .contains("Paper%201%20mock"));
-            QCOMPARE(run(command({"backup", "--file", copy.filePath("brindleorv.db")})).code, 0);
+            QCOMPARE(run(command({"backup", "--to", copy.filePath("backup")})).code, 0);
         }
-        // The copy serves, given the keys.
-        for (const char* key : {"storage.key", "scrambler.key"})
-            QVERIFY(QFile::copy(folder.filePath(key), copy.filePath(key)));
+        // The copy serves as it is, as the same server to every device: a new certificate would
+        // be one that no device trusts.
+        const QByteArray certificate = contentOf(folder.filePath("certificate.pem"));
         {
-            const LiveServer server(copy.path());
+            const LiveServer server(copy.filePath("backup"));
             QCOMPARE(Connection(server).signIn("VALE", "HEAD", password)["status"].text(),
                      "success");
         }
-        QVERIFY(failsWith(command({"backup", "--file", copy.filePath("brindleorv.db")}),
-                          "there already"));
-        QVERIFY(failsWith({"backup", "--data", copy.filePath("none"), "--file", "x.db"},
-                          "no database"));
+        QVERIFY(!certificate.isEmpty());
+        QCOMPARE(contentOf(copy.filePath("backup/certificate.pem")), certificate);
+        QVERIFY(failsWith(command({"backup", "--to", copy.filePath("backup")}), "there already"));
+        QVERIFY(failsWith({"backup", "--data", copy.filePath("none"), "--to", "x"}, "no database"));
+        // A place where the copy cannot be made is named with the reason and the user, and keeps
+        // nothing.
+        QVERIFY(
+            failsWith(command({"backup", "--to", copy.filePath("none/backup")}),
+                      "Cannot write the backup " + copy.filePath("none/backup")
+                          + ": No such file or directory. Give a folder in one that the user "));
+        QVERIFY(!QFile::exists(copy.filePath("none")));
         // A mistyped folder is made anew by no command but those that make a school.
         const QString typo = copy.filePath("typo");
         for (const QStringList& job :
@@ -687,12 +700,17 @@ private slots:
         }
         QFile users(root.filePath("etc/passwd"));
         QVERIFY(users.open(QIODevice::ReadOnly));
-        const QFileInfo folder(root.filePath("var/lib/brindleorv"));
-        QVERIFY(
-            users.readAll().startsWith(QString("brindleorv:x:%1:").arg(folder.ownerId()).toUtf8()));
-        QVERIFY(folder.isDir() && folder.permissions().testFlag(QFile::WriteOwner));
-        QVERIFY(!(folder.permissions()
-                  & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther)));
+        const QByteArray user = users.readAll();
+        // Its data, and a place for its backups.
+        for (const char* path : {"var/lib/brindleorv", "var/backups/brindleorv"}) {
+            const QFileInfo folder(root.filePath(path));
+            QVERIFY2(user.startsWith(QString("brindleorv:x:%1:").arg(folder.ownerId()).toUtf8()),
+                     path);
+            QVERIFY2(folder.isDir() && folder.permissions().testFlag(QFile::WriteOwner), path);
+            QVERIFY2(!(folder.permissions()
+                       & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther)),
+                     path);
+        }
     }
 };
 
