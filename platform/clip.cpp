@@ -1,6 +1,5 @@
 #include "platform/clip.h"
 
-#include "platform/inputrestriction.h"
 #include "platform/tweener.h"
 
 #include <QQuickItem>
@@ -152,10 +151,11 @@ Clip& Clip::unwire()
     return set("wired", false);
 }
 
-Clip& Clip::restrictTo(QStringView allowed)
+Clip& Clip::restrictTo(QStringView allowed, qsizetype longest)
 {
     m_allowed = allowed.toString();
-    return *this;
+    m_longest = longest;
+    return longest == unlimited ? *this : set("longest", static_cast<int>(longest));
 }
 
 void Clip::tweensToX(std::optional<double> x)
@@ -237,8 +237,8 @@ void Clip::onTapped()
 void Clip::onEdited()
 {
     if (!m_allowed.isEmpty()) {
-        const Edit edit =
-            restrictEdit(m_textBeforeEdit, {text(), get("cursorPosition").toInt()}, m_allowed);
+        const Edit edit = restrictEdit(m_textBeforeEdit, {text(), get("cursorPosition").toInt()},
+                                       m_allowed, m_longest);
         setText(edit.text).set("cursorPosition", static_cast<int>(edit.cursor));
     }
     emit edited();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/inputrestriction.h"
 #include "platform/timing.h"
 
 #include <QObject>
@@ -73,8 +74,9 @@ public:
     Clip& unwire();
     /// Switches input to it and all its children on or off, whatever they are wired to.
     Clip& setTakesTaps(bool takesTaps) { return set("enabled", takesTaps); }
-    /// The characters that can be typed or pasted into a Field.
-    Clip& restrictTo(QStringView allowed);
+    /// The characters that can be typed or pasted into a Field, and how many it takes, which it
+    /// reads as its `longest`.
+    Clip& restrictTo(QStringView allowed, qsizetype longest = unlimited);
 
     /// Builds every panel within it now, so that a name without an item is reported.
     void buildAll();
@@ -117,6 +119,7 @@ private:
     Action m_onTap;
     DragHandlers m_onDrag;
     QString m_allowed;
+    qsizetype m_longest = unlimited;
     QString m_textBeforeEdit;
 };
 

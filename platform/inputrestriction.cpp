@@ -4,7 +4,7 @@
 
 namespace orv {
 
-Edit restrictEdit(const QString& before, const Edit& edit, QStringView allowed)
+Edit restrictEdit(const QString& before, const Edit& edit, QStringView allowed, qsizetype longest)
 {
     // What was put in ends at the cursor, and starts where the text first differs.
     const QString tail = edit.text.sliced(edit.cursor);
@@ -20,6 +20,8 @@ Edit restrictEdit(const QString& before, const Edit& edit, QStringView allowed)
         else if (allowed.contains(typed.toUpper()))
             text += typed.toUpper();
     }
+    // Only what is put in is cut, so a longer text that code gave the box stays whole.
+    text.truncate(std::max(head, longest - tail.size()));
     return {text + tail, text.size()};
 }
 

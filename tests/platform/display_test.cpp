@@ -180,31 +180,47 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("edited"); // the bar is the cursor
         QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("longest");
         QTest::newRow("refused") << "AB"
                                  << "A-|B"
-                                 << "A|B";
+                                 << "A|B" << 0;
         QTest::newRow("small letter") << "A"
                                       << "Ab|"
-                                      << "AB|";
+                                      << "AB|" << 0;
         QTest::newRow("text put in by code stays") << "x-y"
                                                    << "x-A|y"
-                                                   << "x-A|y";
+                                                   << "x-A|y" << 0;
         QTest::newRow("refused though already there") << "-"
                                                       << "--|"
-                                                      << "-|";
+                                                      << "-|" << 0;
         QTest::newRow("deleted") << "x-y"
                                  << "x|y"
-                                 << "x|y";
+                                 << "x|y" << 0;
         QTest::newRow("pasted over a selection") << "AAAA"
                                                  << "Ab b|A"
-                                                 << "ABB|A";
+                                                 << "ABB|A" << 0;
+        // A box of four characters.
+        QTest::newRow("typed into a full box") << "ABAB"
+                                               << "ABAA|B"
+                                               << "ABA|B" << 4;
+        QTest::newRow("paste cut after what is refused") << ""
+                                                         << "a-b-a-b-a|"
+                                                         << "ABAB|" << 4;
+        QTest::newRow("paste cut before the text after it") << "AB"
+                                                            << "AAAA|B"
+                                                            << "AAA|B" << 4;
+        QTest::newRow("longer text put in by code stays") << "ABABAB"
+                                                          << "ABAA|BAB"
+                                                          << "ABA|BAB" << 4;
     }
     void restriction()
     {
         QFETCH(QString, before);
         QFETCH(QString, edited);
         const qsizetype cursor = edited.indexOf(u'|');
-        Edit edit = restrictEdit(before, {edited.remove(u'|'), cursor}, u"AB");
+        QFETCH(int, longest);
+        Edit edit = restrictEdit(before, {edited.remove(u'|'), cursor}, u"AB",
+                                 longest == 0 ? unlimited : longest);
         QTEST(edit.text.insert(edit.cursor, u'|'), "after");
     }
 
