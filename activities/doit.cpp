@@ -21,7 +21,7 @@ DoIt::DoIt(const Shell& shell, ActivityKind kind, BandButton& markit)
 {
     const QString typable = characters::capitalsAndDigits + characters::accentedCapitals
                             + ".,$:£ -^/" + (isEvidence() ? "%" : "");
-    m_answerbox.restrictTo(typable);
+    m_answerbox.restrictTo(typable, longestTypedAnswer);
     panel()["imagereference"].wire([this] { doitimagesevidencezoombuttonpress(); });
 }
 

@@ -7,6 +7,11 @@ namespace orv {
 
 class BandButton;
 
+/// The most characters that a typed answer takes, as an exam's answer line does. The answers that
+/// students wrote from the pictures and examiners judged right run to 51, with a reason or a value
+/// beside the answer. Sixty fill two lines of the box on a phone, with room for its note below.
+inline constexpr qsizetype longestTypedAnswer = 60;
+
 /// A picture with up to five questions on it, answered by typing. Serves both do-it kinds.
 class DoIt : public Engine
 {

@@ -1,9 +1,16 @@
+#include "activities/doit.h"
 #include "activities/sortzones.h"
 #include "bank/pictures.h"
 #include "common/paths.h"
 #include "common/rollingtoken.h"
+#include "platform/stage.h"
 #include "shell/places.h"
 #include "tests/activities/student.h"
+#include "tests/support/legibility.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -53,6 +60,63 @@ struct Lesson
 QString tokenFrom(const QString& seed)
 {
     return RollingToken(TestApp::userid, seed).text();
+}
+
+/// Where screens end, above Privacy and Disclaimer.
+constexpr double footerTop = 772;
+
+/// Where the item lies on the stage.
+QRectF placeOn(const QQuickItem& item)
+{
+    const QQuickItem* stage = &item;
+    while (stage->objectName() != "stage")
+        stage = stage->parentItem();
+    return item.mapRectToItem(stage, item.boundingRect());
+}
+
+/// What the answer box is typed into.
+QQuickItem& typingOf(QQuickItem& box)
+{
+    const QList<QQuickItem*> parts = box.childItems();
+    return **std::ranges::find_if(
+        parts, [](const QQuickItem* part) { return part->inherits("QQuickTextInput"); });
+}
+
+/// The answer box shows all that it holds at its full size, between the question and what lies
+/// below it, and above the foot of the screen.
+void checkAnswerShowsWhole(TestApp& app, const QString& panel)
+{
+    const QString question1 = panel + "/questions/question1";
+    QQuickItem& box = app.item(question1 + "/answerbox");
+    QQuickItem& typing = typingOf(box);
+    typing.ensurePolished();
+    QVERIFY(typing.isVisible());
+    QCOMPARE(typing.property("font").value<QFont>().pixelSize(), 17);
+    QVERIFY2(typing.property("contentHeight").toDouble() <= typing.height() + 0.5
+                 && typing.property("contentWidth").toDouble() <= typing.width() + 0.5,
+             qPrintable(QString("%1 by %2 in %3 by %4")
+                            .arg(typing.property("contentWidth").toDouble())
+                            .arg(typing.property("contentHeight").toDouble())
+                            .arg(typing.width())
+                            .arg(typing.height())));
+    const QRectF answer = placeOn(box);
+    QVERIFY(placeOn(app.item(panel + "/imagereference")).bottom() < answer.top());
+    QVERIFY(placeOn(app.item(question1 + "/question")).bottom() < answer.top());
+    // The verdict stands on the answer line, clear of its text.
+    QQuickItem& tick = app.item(panel + "/tick1");
+    if (tick.isVisible()) {
+        QVERIFY(answer.contains(placeOn(tick)));
+        QVERIFY(placeOn(tick).right() < placeOn(typing).left());
+    }
+
+    QQuickItem& rightanswer = app.item(question1 + "/rightanswer");
+    for (QQuickItem* under : {rightanswer.parentItem(), &app.item(question1 + "/answerlinefull")}) {
+        if (under->isVisible()) {
+            QVERIFY(answer.bottom() < placeOn(*under).top());
+            QVERIFY(placeOn(*under).bottom() <= footerTop);
+        }
+    }
+    QCOMPARE(misfit(rightanswer), QString());
 }
 
 QStringList namesOf(const Posted& save)
@@ -360,6 +424,55 @@ private slots:
             QCOMPARE(lesson.app.frame(traits(kind).panel + "/tick1"), tickframe::tick);
             lesson.accept();
         }
+    }
+
+    void theAnswerLineShowsAllThatItTakes_data() { addPointers(); }
+    /// On a phone, a full line of answer and a page pasted over it are seen whole, whether typed
+    /// by keys or by a tap and a paste, before the Mark and after it.
+    void theAnswerLineShowsAllThatItTakes()
+    {
+        QFETCH(Pointer, pointer);
+        Lesson lesson(ActivityKind::DoItEvidence, {"18"}, {}, pointer);
+        TestApp& app = lesson.app;
+        app.stage().window().resize(360, 640);
+        app.wait();
+        const QString box = "doit2/questions/question1/answerbox";
+        const QString line = "A hurricane is what a tropical storm is called in this part.";
+        QCOMPARE(line.size(), longestTypedAnswer);
+
+        const QString note = "doit2/questions/question1/answerlinefull";
+        app.fill(box, line.chopped(1));
+        QVERIFY(!app.shows(note));
+        app.type(". And more");
+        QCOMPARE(app.text(box), line.toUpper());
+        QVERIFY(app.shows(note));
+        checkAnswerShowsWhole(app, "doit2");
+        // A page pasted at the end of the full line changes nothing.
+        const QString page = QString("Tropical storm\n").repeated(134);
+        QGuiApplication::clipboard()->setText(page);
+        QTest::keySequence(&app.stage().window(), QKeySequence::Paste);
+        QCOMPARE(app.text(box), line.toUpper());
+
+        app.tap("markit");
+        QCOMPARE(app.frame("doit2/tick1"), tickframe::tick);
+        QVERIFY(!app.shows(note));
+        checkAnswerShowsWhole(app, "doit2");
+        app.screenshot("doit-full-line-right");
+        lesson.accept(1s + TestApp::moment);
+
+        // Pasted over what is there, a page is cut to the line.
+        app.fill(box, "Day");
+        QTest::keySequence(&app.stage().window(), QKeySequence::SelectAll);
+        QTest::keySequence(&app.stage().window(), QKeySequence::Paste);
+        QCOMPARE(app.text(box), page.toUpper().remove(u'\n').first(longestTypedAnswer));
+        QVERIFY(app.shows(note));
+        checkAnswerShowsWhole(app, "doit2");
+        app.screenshot("doit-full-line");
+        app.tap("markit");
+        QCOMPARE(app.frame("doit2/tick1"), tickframe::cross);
+        checkAnswerShowsWhole(app, "doit2");
+        app.screenshot("doit-full-line-wrong");
+        QCOMPARE(lesson.save()["scoring"], "1");
     }
 
     void aBlankAnswerIsFlaggedForTheRestOfItsItem()

@@ -33,6 +33,7 @@ Sheet {
     }
 
     Item {
+        id: questions
         objectName: "questions"
         x: Theme.margin
         y: 442
@@ -51,32 +52,49 @@ Sheet {
                 font { pixelSize: 18; weight: Font.DemiBold }
             }
             Field {
+                id: answerbox
                 objectName: "answerbox"
                 y: 84
-                width: tick.frame === 1 ? Theme.contentWidth : 394
+                width: Theme.contentWidth
+                wraps: true
                 name: question.text
-                icon: "edit"
+                // The verdict takes the place of the pencil, so that the answer keeps its width.
+                icon: tick.frame === 1 ? "edit" : ""
+                leftPadding: 50
                 placeholder: qsTr("Type your answer")
             }
+            Caption {
+                objectName: "answerlinefull"
+                anchors { top: answerbox.bottom; topMargin: 6; left: answerbox.left; leftMargin: 16 }
+                visible: answerbox.editable && answerbox.full
+                text: qsTr("The answer line is full: an answer takes up to %1 characters.")
+                      .arg(answerbox.longest)
+            }
             RowFace {
-                y: 142
+                anchors { top: answerbox.bottom; topMargin: 8 }
                 width: Theme.contentWidth
-                height: 60
+                height: rightanswer.y + rightanswer.height + 8
                 visible: rightanswer.text !== ""
                 frame: 6
 
                 Caption { x: 16; y: 7; text: qsTr("The right answer"); color: Theme.right }
-            }
-            Label {
-                id: rightanswer
-                objectName: "rightanswer"
-                x: 16
-                y: 166
-                width: 418
-                height: 30
-                font.weight: Font.DemiBold
+                Label {
+                    id: rightanswer
+                    objectName: "rightanswer"
+                    x: 16
+                    y: 24
+                    width: parent.width - 32
+                    font.weight: Font.DemiBold
+                }
             }
         }
     }
-    Tick { id: tick; objectName: "tick1"; x: Theme.stageWidth - Theme.margin - width; y: 528 }
+    // On the answer line, as an examiner marks one.
+    Tick {
+        id: tick
+        objectName: "tick1"
+        x: Theme.margin + 3
+        y: questions.y + answerbox.y + (answerbox.height - height) / 2
+        visible: frame !== 1
+    }
 }

@@ -22,6 +22,12 @@ Rectangle {
     property int hints: Qt.ImhNone
     property real leftPadding: icon ? 50 : 14
     property real rightPadding: 14
+    // The most characters that it takes, which code keeps to; 0 for no limit.
+    property int longest: 0
+    readonly property bool full: longest > 0 && input.length >= longest
+    // Whether a text too long for the box goes on over further lines, so that it is seen whole.
+    // It is still one line of text: Enter adds no line.
+    property bool wraps: false
     readonly property bool editable: enabled && !readOnly
 
     signal edited
@@ -35,7 +41,7 @@ Rectangle {
         input.selectAll();
     }
 
-    implicitHeight: Theme.controlHeight
+    implicitHeight: wraps ? Math.max(Theme.controlHeight, input.contentHeight + 18) : Theme.controlHeight
     radius: 12
     color: editable ? Theme.card : Theme.band
     border.width: input.activeFocus ? 2 : 1
@@ -70,7 +76,7 @@ Rectangle {
     Label {
         objectName: "readout"
         anchors { fill: parent; margins: 1; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
-        visible: !field.editable && !field.secret
+        visible: !field.editable && !field.secret && !field.wraps
         text: input.text
         font: input.font
         horizontalAlignment: input.horizontalAlignment
@@ -80,8 +86,9 @@ Rectangle {
     TextInput {
         id: input
         anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
-        visible: field.editable || field.secret
+        visible: field.editable || field.secret || field.wraps
         enabled: field.editable
+        wrapMode: field.wraps ? TextInput.WrapAtWordBoundaryOrAnywhere : TextInput.NoWrap
         clip: contentWidth > width
         autoScroll: activeFocus
         color: Theme.ink
