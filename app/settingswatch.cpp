@@ -17,13 +17,14 @@ SettingsWatch::SettingsWatch(QString file, Clock& clock, Handler onRead)
 
 void SettingsWatch::watch()
 {
-    // The folder may not be there yet, so the nearest one that is stands in for it. Each file
-    // in the settings folder that can be read is watched too, for one written in place; the
-    // folder tells when one is made readable.
+    // The folder may not be there yet, nor the folders above it, so the nearest one that is
+    // stands in for it. Each file in the settings folder that can be read is watched too, for one
+    // written in place; the folder tells when one is made readable.
     const QFileInfo settings(m_file);
     QDir folder = settings.absoluteDir();
-    while (!folder.exists() && folder.cdUp()) {
-    }
+    // cdUp() goes nowhere when the folder above is missing too.
+    while (!folder.exists() && !folder.isRoot())
+        folder.setPath(QFileInfo(folder.absolutePath()).absolutePath());
     QStringList wanted{folder.absolutePath()};
     if (folder == settings.absoluteDir()) {
         for (const QString& name : folder.entryList(QDir::Files | QDir::Readable))

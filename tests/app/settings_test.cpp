@@ -86,8 +86,9 @@ private slots:
 
     void settingsThatAppearAreReadOnceTheyHaveSettled()
     {
+        // On a new account not even the folder of all settings is there yet.
         QTemporaryDir home;
-        const QString file = home.filePath("brindleorv/brindleorv.ini");
+        const QString file = home.filePath(".config/brindleorv/brindleorv.ini");
         Clock clock({2026, 10, 15});
         QStringList read;
         SettingsWatch watch(file, clock, [&](const std::variant<Settings, SettingsError>& got) {
@@ -104,8 +105,10 @@ private slots:
             return read.size() == before + 1 ? read.last() : QString("not read once");
         };
 
-        // The folder is made first, then the file is saved into it in two goes.
-        QVERIFY(QDir(home.path()).mkdir("brindleorv"));
+        // The folders are made first, one by one, then the file is saved into them in two goes.
+        QVERIFY(QDir(home.path()).mkdir(".config"));
+        QVERIFY(settled().contains("\"server\""));
+        QVERIFY(QDir(home.path()).mkdir(".config/brindleorv"));
         QVERIFY(settled().contains("\"server\""));
         QVERIFY(write(file, "server=https://school.example:8443"));
         QVERIFY(settled().contains("\"scrambler_key\""));

@@ -163,7 +163,9 @@ private slots:
 
     void withoutSettingsTheStartScreenSaysWhichFileToGet()
     {
-        start(m_home.filePath("brindleorv.ini"));
+        // On a new account, not even the folder of all settings is there.
+        const QString folder = m_home.filePath(".config/brindleorv");
+        start(folder + "/brindleorv.ini");
         QVERIFY(comesToShow(showsSettingsMissing));
         QCOMPARE(m_app.state(), QProcess::Running);
         // Where the sign-in button would be, a tap does nothing.
@@ -174,8 +176,9 @@ private slots:
         // Saved while the app waits for them, the settings are taken up at once.
         const QString certificate =
             QSettings(deviceSettings(), QSettings::IniFormat).value("ca_certificate").toString();
-        QVERIFY(QFile::copy(m_device.filePath(certificate), m_home.filePath(certificate))
-                && QFile::copy(deviceSettings(), m_home.filePath("brindleorv.ini")));
+        QVERIFY(QDir().mkpath(folder)
+                && QFile::copy(m_device.filePath(certificate), folder + u'/' + certificate)
+                && QFile::copy(deviceSettings(), folder + "/brindleorv.ini"));
         signIn(m_server.student());
         QVERIFY(comesToShow(showsMenu));
     }
