@@ -17,6 +17,9 @@ struct Range
 constexpr double pileEnd = 189;
 constexpr double groupBorder = 406;
 constexpr double nudge = 30;
+/// A card that lay on the pile any lower would cover the first group's title, which
+/// ui/activities/SortIt.qml draws at 230, and look as if it were in that group. It joins it.
+constexpr double pileLowest = 230 - cardHeight;
 
 constexpr Range reachableX{-8, 44};
 constexpr Range reachableY{50, 620};
@@ -45,7 +48,7 @@ bool movesAfterMarking(double y)
 QPointF restingPlace(QPointF dropped)
 {
     double y = reachableY.clamp(dropped.y());
-    if (Range{180, 220}.surrounds(y) || Range{400, 440}.surrounds(y))
+    if (Range{pileLowest, 220}.surrounds(y) || Range{400, 440}.surrounds(y))
         y += nudge;
     else if (Range{350, 400}.surrounds(y))
         y -= nudge;

@@ -186,8 +186,9 @@ private slots:
     void aDroppedCardIsNudgedFromTheEdges()
     {
         const std::tuple<double, double, int> drops[] = {
-            {180, 180, 0}, {190, 220, 1}, {350, 350, 1}, {360, 330, 1}, {400, 400, 1},
-            {406, 436, 2}, {420, 450, 2}, {-900, 50, 0}, {9000, 620, 2}};
+            {166, 166, 0}, {170, 200, 1}, {180, 210, 1}, {190, 220, 1},
+            {350, 350, 1}, {360, 330, 1}, {400, 400, 1}, {406, 436, 2},
+            {420, 450, 2}, {-900, 50, 0}, {9000, 620, 2}};
         for (const auto& [dropped, rests, group] : drops) {
             QCOMPARE(sortzones::restingPlace({0, dropped}).y(), rests);
             QCOMPARE(sortzones::groupAt(rests), group);

@@ -341,8 +341,9 @@ private slots:
         const QList<QQuickItem*> stack = question.childItems();
 
         // From the pile to the foot of the lower group, past every edge and nudge.
-        const std::array drops{60.0,  170.0, 180.0, 186.0, 200.0, 215.0, 260.0, 350.0,
-                               380.0, 400.0, 404.0, 420.0, 440.0, 520.0, 620.0, 700.0};
+        const std::array drops{60.0,  160.0, 166.0, 170.0, 175.0, 180.0, 186.0, 200.0, 215.0,
+                               260.0, 350.0, 380.0, 400.0, 404.0, 420.0, 440.0, 520.0, 620.0,
+                               700.0};
         int item = 1;
         for (const double drop : drops) {
             lesson.student.sortCard(item, drop);
@@ -366,9 +367,10 @@ private slots:
                     else
                         QVERIFY2(!drawn.intersects(face), qPrintable(where));
                 }
-                // A title lies under the cards, and clear of those in a group.
+                // A title lies under the cards, and clear of them once they are let go: a card
+                // over it would seem to be in its group.
                 for (const QRectF& title : titles)
-                    QVERIFY2(group == 0 || !title.intersects(face), qPrintable(where));
+                    QVERIFY2(!title.intersects(face), qPrintable(where));
             }
         }
         for (const QString title : {"group1title", "group2title"}) {
