@@ -306,6 +306,12 @@ private slots:
         QCOMPARE(app.text("homeworknote/message"),
                  "3 questions (Multiple choice, Sort it!) set for 1 student.");
         app.screenshot("task-set");
+        // Until the note is closed, nothing beside it takes a tap.
+        for (const auto pointer : {StageDriver::Pointer::Mouse, StageDriver::Pointer::Touch}) {
+            app.use(pointer);
+            app.tap("homeworkset1/control/lasttask");
+            QVERIFY(!app.webView.address && app.shows("homeworknote"));
+        }
         app.tap("homeworknote/okbutton");
         QVERIFY(!app.shows("homeworknote"));
     }

@@ -1,7 +1,8 @@
 import QtQuick
 import BrindleOrv
 
-// A card that floats over the screens, under a symbol and a title.
+// A card that floats over the screens, under a symbol and a title. While it is up, nothing
+// outside it takes a tap or a turn of the wheel.
 Item {
     id: dialog
 
@@ -16,6 +17,15 @@ Item {
     Accessible.role: Accessible.Dialog
     Accessible.name: title
 
+    // Wider and taller than the stage on every side, wherever the dialog's panel stands.
+    MouseArea {
+        x: -Theme.stageWidth
+        y: -2 * Theme.stageHeight
+        width: 3 * Theme.stageWidth
+        height: 4 * Theme.stageHeight
+        onWheel: wheel => wheel.accepted = true
+        Accessible.ignored: true
+    }
     Rectangle {
         anchors { fill: parent; margins: -3; topMargin: -1; bottomMargin: -7 }
         radius: 22
