@@ -14,8 +14,12 @@ Window {
         return Math.max(0, height / 2 + (bottom - stage.height / 2) * stage.scale - keyboard.y);
     }
 
-    width: Theme.stageWidth
-    height: Theme.stageHeight
+    // The stage's own size, shrunk whole where the screen is smaller, as a phone's is.
+    readonly property real fit: Math.min(1, Screen.desktopAvailableWidth / Theme.stageWidth,
+                                         Screen.desktopAvailableHeight / Theme.stageHeight)
+
+    width: Math.floor(Theme.stageWidth * fit)
+    height: Math.floor(Theme.stageHeight * fit)
     minimumWidth: Theme.stageWidth / 2
     minimumHeight: Theme.stageHeight / 2
     visible: true

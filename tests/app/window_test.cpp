@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace orv::test;
 
 // The program fills the display, and is known only by its pixels, as a person knows it.
@@ -42,6 +44,24 @@ bool showsSettingsMissing(const QImage& image)
 {
     return image.pixel(240, 152) == white && image.pixel(60, 430) == white
            && image.pixel(60, 470) != brand && !isBlank(image, {40, 220, 400, 40});
+}
+
+/// Where a point of the stage is on the display, with the stage scaled whole into all of it.
+QPoint onDisplay(QPointF point)
+{
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    const double scale = std::min(size.width() / 480.0, size.height() / 800.0);
+    return QPointF((size.width() - 480 * scale) / 2 + point.x() * scale,
+                   (size.height() - 800 * scale) / 2 + point.y() * scale)
+        .toPoint();
+}
+
+/// On any display: the sign-in card, from its left edge to its right, with paper beside it.
+bool showsWholeSignInCard(const QImage& image)
+{
+    const auto at = [&](QPointF point) { return image.pixel(onDisplay(point)); };
+    return at({30, 300}) == white && at({450, 300}) == white && at({10, 300}) != white
+           && at({470, 300}) != white && at({60, 470}) == brand;
 }
 
 bool showsMenu(const QImage& image)
@@ -159,6 +179,13 @@ private slots:
         QVERIFY(comesToShow(showsSignIn));
         submitPassword(m_server.teacher());
         QVERIFY(comesToShow(showsStaffButtons));
+    }
+
+    void theWindowFitsTheScreen()
+    {
+        // Without a window manager to fit it, as on a small device, the window fits itself.
+        start();
+        QVERIFY(comesToShow(showsWholeSignInCard));
     }
 
     void withoutSettingsTheStartScreenSaysWhichFileToGet()
