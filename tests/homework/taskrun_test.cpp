@@ -185,6 +185,7 @@ private slots:
         app.tap("homeworkset2/settask");
         app.wait();
         QVERIFY(app.shows(students));
+        app.tap("homeworknote/okbutton");
 
         openTasksOf(names[2]);
         QCOMPARE(app.rowTexts(tasksList), QStringList{"Homework results"});
@@ -219,6 +220,7 @@ private slots:
         app.tap("withdrawtask/yesbutton");
         app.wait();
         QVERIFY(app.text("homeworknote/message").startsWith("Withdrawn: "));
+        app.tap("homeworknote/okbutton");
         // The student who had not started is told, once, what was withdrawn and when.
         openTasksOf(names[1]);
         app.wait();
@@ -247,6 +249,7 @@ private slots:
         app.wait();
         app.tap("withdrawtask/yesbutton");
         app.wait();
+        app.tap("homeworknote/okbutton");
         openTasksOf(names[0]);
         app.wait();
         app.tapRow(tasksList, "Homework results");

@@ -244,15 +244,8 @@ private slots:
         QTEST(app.shows("firsttimeuser"), "welcomed");
     }
 
-    void theWelcomeWaitsBehindANewVersion_data()
-    {
-        QTest::addColumn<bool>("openScreenFirst");
-        QTest::newRow("closed at once") << false;
-        QTest::newRow("closed after opening a screen") << true;
-    }
     void theWelcomeWaitsBehindANewVersion()
     {
-        QFETCH(bool, openScreenFirst);
         TestApp app;
         app.submitSignIn();
         app.network.take(path::signIn)
@@ -264,11 +257,11 @@ private slots:
         QVERIFY(app.shows("newversion"));
         app.screenshot("newversion-newcomer");
 
-        if (openScreenFirst)
-            app.tap("editprofile");
+        // The menu beside it takes no tap until it is closed.
+        app.tap("editprofile");
+        QVERIFY(!app.shows("editingprofile"));
         app.tap("newversion/closebutton", 2s);
-        QVERIFY(!app.shows("newversion"));
-        QCOMPARE(app.shows("firsttimeuser"), !openScreenFirst);
+        QVERIFY(!app.shows("newversion") && app.shows("firsttimeuser"));
     }
 
     void nothingOfOneUserIsLeftForTheNext()
