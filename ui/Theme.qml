@@ -41,6 +41,8 @@ QtObject {
     readonly property int contentWidth: 450
     readonly property int radius: 14
     readonly property int controlHeight: 48
+    // How far a finger may wander while it taps, in any direction: about a millimetre on a phone.
+    readonly property real tapSlop: 10
 
     // Device pixels to a stage unit, at which pictures are drawn. The window keeps it up to date.
     property real pixelsPerUnit: 1

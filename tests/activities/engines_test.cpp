@@ -319,6 +319,44 @@ private slots:
         QVERIFY(app.shows("activityselection"));
     }
 
+    void onlyATapAnswers_data() { addPointers(); }
+    void onlyATapAnswers()
+    {
+        QFETCH(Pointer, pointer);
+        const std::pair<ActivityKind, QStringList> lessons[] = {
+            {ActivityKind::MultipleChoice, {"38"}},
+            {ActivityKind::Matching, {"42", "43", "44", "45", "46", "47"}}};
+        for (const auto& [lessonKind, ids] : lessons) {
+            const ActivityKind kind = lessonKind;
+            Lesson lesson(kind, ids, {}, pointer);
+            TestApp& app = lesson.app;
+            const auto option = [&] {
+                return app.centre(kind == ActivityKind::Matching
+                                      ? app.row("matching", 0)
+                                      : app.item("multiplechoice/answer1"));
+            };
+            // Sideways, up, aslant, and the swipe with which many phones go back.
+            const QPointF start = option();
+            const std::pair<QPointF, QPointF> swipes[] = {
+                {start, start + QPointF(24, 0)},
+                {start, start - QPointF(24, 0)},
+                {start, start - QPointF(0, 20)},
+                {start, start + QPointF(16, 16)},
+                {{start.x() - 150, start.y()}, {start.x() + 130, start.y()}}};
+            for (const auto& [from, to] : swipes) {
+                app.drag(from, to);
+                QVERIFY2(app.network.isEmpty(), qPrintable(QString("%1,%2 to %3,%4")
+                                                               .arg(from.x())
+                                                               .arg(from.y())
+                                                               .arg(to.x())
+                                                               .arg(to.y())));
+            }
+            // A finger that shakes a little still taps.
+            app.drag(option(), option() + QPointF(5, -4));
+            QCOMPARE(lesson.save()["activitynum"], ids.first());
+        }
+    }
+
     void whereASortCardLooksIsWhereItCounts_data()
     {
         QTest::addColumn<Pointer>("pointer");
@@ -341,9 +379,8 @@ private slots:
         const QList<QQuickItem*> stack = question.childItems();
 
         // From the pile to the foot of the lower group, past every edge and nudge.
-        const std::array drops{60.0,  160.0, 166.0, 170.0, 175.0, 180.0, 186.0, 200.0, 215.0,
-                               260.0, 350.0, 380.0, 400.0, 404.0, 420.0, 440.0, 520.0, 620.0,
-                               700.0};
+        const std::array drops{60.0,  160.0, 166.0, 170.0, 175.0, 180.0, 186.0, 200.0, 215.0, 260.0,
+                               350.0, 380.0, 400.0, 404.0, 420.0, 440.0, 520.0, 620.0, 700.0};
         int item = 1;
         for (const double drop : drops) {
             lesson.student.sortCard(item, drop);

@@ -24,10 +24,19 @@ Item {
 
     MouseArea {
         id: area
+
+        // Where it was pressed. A pointer let go further from there, whichever way, was swiping
+        // or dragging, as a finger that starts a phone's back gesture on it does.
+        property point pressedAt
+
         anchors.fill: parent
         visible: control.live
         cursorShape: Qt.PointingHandCursor
-        onClicked: control.tapped()
+        onPressed: mouse => pressedAt = Qt.point(mouse.x, mouse.y)
+        onClicked: mouse => {
+            if (Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) < Theme.tapSlop)
+                control.tapped();
+        }
     }
 
     Rectangle {
