@@ -59,7 +59,7 @@ void ActivityChooser::refresh()
 
     for (const ActivityKind kind : activityKinds) {
         const TileScore score = tileScore(kind, m_chosenbook, m_bank.available(kind, m_chosenbook),
-                                          m_coursework.progress[kind]);
+                                          m_coursework.saved[kind]);
         Clip& tile = m_activityselection["activity" + QString::number(number(kind))];
         tile.setFrame(static_cast<int>(score.colour)).setText(score.keytitle);
         if (score.hasRecords)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/round.h"
+#include "shell/outbox.h"
 
 #include <QObject>
 
@@ -33,8 +34,6 @@ struct Asking
     /// In a homework run, whose rounds hold one record, all those of its topic. Otherwise none.
     AvailableSet padding;
 };
-
-enum class SaveFault { Refused, ConnectionFailed };
 
 /// What one kind of activity supplies: its display, its marking and its re-arming. Rounds, saves
 /// and the way from one question to the next are the same for all, and belong to Engines.

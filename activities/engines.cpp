@@ -6,11 +6,9 @@
 #include "activities/sequencing.h"
 #include "activities/sortit.h"
 #include "activities/trueorfalse.h"
-#include "common/activityrequests.h"
 #include "common/sessionstate.h"
 #include "platform/clock.h"
 #include "platform/stage.h"
-#include "shell/appserver.h"
 #include "shell/mainmenu.h"
 #include "shell/overlays.h"
 #include "shell/places.h"
@@ -197,22 +195,9 @@ void Engines::submittoserver(const Mark& mark)
     if (mark.then == Mark::Then::OfferNextAtOnce)
         offerNext();
     m_overlays.beginSave();
-
-    const auto saved = m_question.guard([this, then = mark.then] { onSaved(then); });
-    const auto notSaved = m_question.guard([this](SaveFault fault) { onNotSaved(fault); });
-    const auto onLoginCompleteloader = [this, saved, notSaved](const FormReply& reply) {
-        if (!isAcceptance(reply.success())) {
-            notSaved(SaveFault::Refused);
-            return;
-        }
-        // The server has moved on to this token, wherever the student is by now.
-        m_shell.session.securitycode = RollingToken(m_shell.session.userid, reply.success());
-        saved();
-    };
-    const ActivityResult result{kind, record.activitynum, mark.score, mark.scoretosend,
-                                progress().toJson()};
-    m_shell.server.post(request::saveActivity(m_shell.session, result), onLoginCompleteloader,
-                        [notSaved] { notSaved(SaveFault::ConnectionFailed); });
+    m_shell.outbox.send({kind, record.activitynum, mark.score, mark.scoretosend},
+                        m_question.guard([this, then = mark.then] { onSaved(then); }),
+                        m_question.guard([this](SaveFault fault) { onNotSaved(fault); }));
 }
 
 void Engines::onSaved(Mark::Then then)

@@ -12,6 +12,7 @@ AppShell::AppShell(const Platform& platform, Settings settings)
               .tapGuard = m_tapGuard,
               .shaker = m_shaker,
               .server = m_server,
+              .outbox = m_outbox,
               .scrambler = m_settings.scrambler,
               .session = m_session,
               .selection = m_selection,
@@ -24,6 +25,7 @@ AppShell::AppShell(const Platform& platform, Settings settings)
     , m_screens(platform.stage)
     , m_overlays(platform.stage, m_screens)
     , m_server(platform.poster, m_overlays)
+    , m_outbox(m_server, m_session, m_coursework)
     , m_menu(platform.stage, m_session, m_screens, m_overlays)
     , m_web(m_shell, platform.webView, m_settings.server)
     , m_startScreen(platform, m_settings.socialUrl)

@@ -17,6 +17,7 @@
 #include "shell/logout.h"
 #include "shell/mainmenu.h"
 #include "shell/newversion.h"
+#include "shell/outbox.h"
 #include "shell/overlays.h"
 #include "shell/profile.h"
 #include "shell/rememberedloginstore.h"
@@ -56,6 +57,7 @@ private:
     ScreenReset m_screens;
     Overlays m_overlays;
     AppServer m_server;
+    Outbox m_outbox;
     MainMenu m_menu;
     WebViewHost m_web;
 

@@ -22,7 +22,11 @@ using HomeworkTask = QList<HomeworkTaskItem>;
 /// What the signed-in user has done and has been set, as the sign-in reply gave it.
 struct Coursework
 {
+    /// Every mark of each kind, also those that have not reached the server yet.
     PerKind<ProgressDocument> progress;
+    /// What the server holds of each kind, as far as this device knows: what the sign-in gave,
+    /// then what each accepted save sent. The tiles count this.
+    PerKind<ProgressDocument> saved;
     HomeworkTask homeworkdata;    ///< the current task
     HomeworkTask homeworkdataall; ///< the items of all past tasks
 };

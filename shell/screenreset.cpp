@@ -60,7 +60,8 @@ const std::vector<Parking>& parkings()
         {{"saving", "noactivity", "checkingdetails"}, {.alpha = 0}, Stop},
         {{"questionprogress", "disclaimer"}, {.alpha = 0}},
         {{"fadedbackground"}, {.alpha = 0}, Stop | TakeNoTaps},
-        {{"logoutoptions", "deletetemplate", "withdrawtask", "homeworknote", "unsavedmarks"},
+        {{"logoutoptions", "unsentanswers", "deletetemplate", "withdrawtask", "homeworknote",
+          "unsavedmarks"},
          {},
          Hide},
 

@@ -7,6 +7,7 @@ namespace orv {
 class AppServer;
 class Clock;
 class MainMenu;
+class Outbox;
 class Overlays;
 class PasswordScrambler;
 class ScreenReset;
@@ -26,6 +27,7 @@ struct Shell
     TapGuard& tapGuard;
     Shaker& shaker;
     AppServer& server;
+    Outbox& outbox;
     const PasswordScrambler& scrambler;
     SessionState& session;
     Selection& selection;

@@ -81,8 +81,10 @@ void SignInReply::applyTo(SessionState& session, Coursework& coursework, Questio
     if (const LooseValue score = m_members["score"]; score.isTruthy())
         session.userscore = leadingInteger(score.text());
 
-    for (const ActivityKind kind : activityKinds)
+    for (const ActivityKind kind : activityKinds) {
         coursework.progress[kind] = m_progress[kind].value_or(coursework.progress[kind]);
+        coursework.saved[kind] = coursework.progress[kind];
+    }
     coursework.homeworkdata = m_homework.value_or(coursework.homeworkdata);
     coursework.homeworkdataall = m_homeworkall.value_or(coursework.homeworkdataall);
     bank.receive(m_lists);

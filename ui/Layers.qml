@@ -22,6 +22,7 @@ Item {
         Panel { objectName: "firsttimeuser"; file: "shell/FirstTimeUser.qml"; opacity: 0 }
         Panel { objectName: "newversion"; file: "shell/NewVersion.qml"; opacity: 0 }
         Panel { objectName: "logoutoptions"; file: "shell/LogoutOptions.qml"; y: 0; visible: false }
+        Panel { objectName: "unsentanswers"; file: "shell/UnsentAnswers.qml"; y: 0; visible: false }
         Panel { objectName: "deletetemplate"; file: "gapanalysis/DeleteTemplate.qml"; y: 0; visible: false }
         Panel { objectName: "withdrawtask"; file: "homework/WithdrawTask.qml"; y: 0; visible: false }
         Panel { objectName: "homeworknote"; file: "homework/HomeworkNote.qml"; y: 0; visible: false }

@@ -111,6 +111,49 @@ private slots:
         student.openTopic(topic);
         QCOMPARE(captions(app), earned);
     }
+
+    void aTileCountsOnlyWhatTheServerHolds()
+    {
+        constexpr auto kind = ActivityKind::MultipleChoice;
+        DemoServer server;
+        TestApp app({.server = &server});
+        app.use(StageDriver::Pointer::Touch);
+        Student student(app);
+        app.signIn(server.student());
+        student.openTopic(topic);
+        const QStringList before = captions(app);
+
+        // Answered while the server is away: the tile does not count it.
+        server.kill();
+        student.openActivity(kind);
+        playRightly(app, kind);
+        QVERIFY(app.shows("connectionerror"));
+        student.leave(kind);
+        QCOMPARE(captions(app), before);
+        app.screenshot("chooser-unsaved");
+
+        // Nor is it lost in silence at a logout.
+        app.tap("logout");
+        app.tap("logoutoptions/yesbutton", 1s);
+        QVERIFY(app.shows("unsentanswers") && app.shows("takeatest"));
+        QVERIFY(app.text("unsentanswers/message").startsWith("1 answer did not reach"));
+        app.screenshot("logout-unsent");
+        app.tap("unsentanswers/nobutton");
+        QVERIFY(!app.shows("unsentanswers") && app.shows("takeatest"));
+
+        // Once the server is back, the logout sends it before it ends the sign-in.
+        server.start();
+        app.logOut();
+        QVERIFY(!app.shows("unsentanswers") && app.shows("loginscreen"));
+        app.signIn(server.student());
+        student.openTopic(topic);
+        // "Multiple choice - 3 / 29", or the label alone before any save of the topic.
+        const auto scoreOn = [](const QString& caption) {
+            return caption.section(u' ', -3, -3).toInt();
+        };
+        const qsizetype tile = number(kind) - 1;
+        QCOMPARE(scoreOn(captions(app)[tile]), scoreOn(before[tile]) + 1);
+    }
 };
 
 QTEST_MAIN(SelfStudyTest)
