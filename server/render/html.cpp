@@ -15,6 +15,9 @@ constexpr std::array columnClasses{"label", "prose", "secret", "number", "mark",
 constexpr qsizetype longestWholeWord = 10;
 /// A phone shows each row of a table of more columns as a name over the rest of the row.
 constexpr qsizetype mostColumnsOnPhones = 5;
+/// The widths of page, in CSS pixels, below which a table may fold: a phone's, and then widths
+/// that a window or a view may give. A table folds below the first that it needs.
+constexpr std::array foldWidths{400, 480, 560, 640, 800, 960, 1280};
 
 QString element(const char* tag, const QString& classes, const QString& markup)
 {
@@ -34,7 +37,13 @@ QString styleSheet()
         css += QString(".%1{--text:%2;--ground:%3;--bar:%4;--symbol:\"%5\"}\n")
                    .arg(tone.name, tone.text, tone.ground, tone.bar, tone.symbol);
     }
-    return css + readFile(":/pages/page.css");
+    css += readFile(":/pages/page.css");
+    const QString fold = QString::fromUtf8(readFile(":/pages/fold.css")).section("*/", 1);
+    for (const int width : foldWidths)
+        css += QString("@media (max-width: %1px) {%2}\n")
+                   .arg(width)
+                   .arg(QString(fold).replace(".folds", QString(".folds-%1").arg(width)));
+    return css;
 }
 
 bool isLongWord(const QString& word)
@@ -70,15 +79,53 @@ QString cellMarkup(const Cell& cell, const Column& column, bool folds)
         .arg(classes, column.heading.toHtmlEscaped(), content);
 }
 
-/// A table of many columns, such as one with a column of marks for each question, is too wide for
-/// a phone, and so is one with a name too long to keep whole beside other columns: their rows fold.
-bool foldsOnPhones(const Table& table)
+/// What a column needs, in CSS pixels at the page's type size, padding included: its longest
+/// word, since a label wraps between words, or the least that its style lets it shrink to.
+double leastWidth(const Table& table, qsizetype index)
+{
+    constexpr double perLetter = 8.5;
+    constexpr double padding = 12;
+    const Column& column = table.columns[index];
+    switch (column.style) {
+    case Column::Prose:
+        return 120 + padding;
+    case Column::Bar:
+        return 140 + padding;
+    default:
+        break;
+    }
+    qsizetype longest = 0;
+    const auto take = [&](const QString& text) {
+        const QStringList words =
+            column.style == Column::Label ? text.split(u' ') : QStringList{text};
+        for (const QString& word : words)
+            longest = std::max(longest, word.size());
+    };
+    for (const QList<Cell>& row : table.rows)
+        take(row[index].text);
+    double width = static_cast<double>(longest) * perLetter + padding;
+    if (column.style == Column::Mark)
+        width += 24; // the chip's padding and symbol
+    // A heading wraps between its words too.
+    for (const QString& word : column.heading.split(u' '))
+        width = std::max(width, static_cast<double>(word.size()) * 7 + padding);
+    return width;
+}
+
+/// The width of page below which the table's rows fold, if they ever do. A table folds where its
+/// columns cannot all stand side by side in the width that its page is given: one of many columns,
+/// such as a column of marks for each question, or one with a name too long to keep whole beside
+/// the other columns. On a phone, one of more than a few columns folds whatever it needs.
+std::optional<int> foldWidth(const Table& table)
 {
     if (!table.hasHeadingRow())
-        return false;
-    if (table.columns.size() > mostColumnsOnPhones)
-        return true;
-    return std::ranges::any_of(table.rows, [&](const QList<Cell>& row) {
+        return std::nullopt;
+    // The page's and the card's margins, and the row's outer padding.
+    double needed = 2 * 14 + 2 + 2 * 6;
+    for (qsizetype i = 0; i < table.columns.size(); ++i)
+        needed += leastWidth(table, i);
+    const bool manyColumns = table.columns.size() > mostColumnsOnPhones;
+    const bool longWord = std::ranges::any_of(table.rows, [&](const QList<Cell>& row) {
         for (qsizetype i = 0; i < row.size(); ++i) {
             if (table.columns[i].style == Column::Label
                 && std::ranges::any_of(row[i].text.split(u' '), isLongWord))
@@ -86,6 +133,10 @@ bool foldsOnPhones(const Table& table)
         }
         return false;
     });
+    if (needed <= foldWidths.front() && !manyColumns && !longWord)
+        return std::nullopt;
+    const auto* width = std::ranges::find_if(foldWidths, [&](int each) { return each >= needed; });
+    return width == foldWidths.end() ? foldWidths.back() : *width;
 }
 
 QString tableMarkup(const Table& table)
@@ -95,7 +146,8 @@ QString tableMarkup(const Table& table)
     if (table.rows.isEmpty())
         return heading + paragraph("card empty", table.whenEmpty);
 
-    const bool folds = foldsOnPhones(table);
+    const std::optional<int> foldsBelow = foldWidth(table);
+    const bool folds = foldsBelow.has_value();
     QString rows;
     if (table.hasHeadingRow()) {
         rows += "<thead><tr>";
@@ -113,7 +165,7 @@ QString tableMarkup(const Table& table)
            + element("div", "card scroller",
                      element("table",
                              QString(table.hasHeadingRow() ? "headed" : "lines")
-                                 + (folds ? " folds" : ""),
+                                 + (folds ? QString(" folds-%1").arg(*foldsBelow) : QString()),
                              rows));
 }
 

@@ -19,9 +19,12 @@ constexpr double gap = 16;
 void printBanner(PdfSheet& sheet, const Report& report)
 {
     const TextStyle titleStyle{46, look::white, true};
+    const TextStyle subjectStyle{25, "#D5E8EA"};
     sheet.take(PdfSheet::margin);
     const QRectF title = sheet.take(sheet.measure(report.title, titleStyle).height());
-    const QRectF subject = sheet.take(44);
+    // A long class name wraps onto further lines, each of which it is given.
+    const QRectF subject =
+        sheet.take(std::max(44.0, sheet.measure(report.subject, subjectStyle).height() + 8));
     const QRectF banner(0, 0, PdfSheet::pageWidth + 1, sheet.take(36).bottom());
     sheet.take(2 * gap);
 
@@ -35,7 +38,7 @@ void printBanner(PdfSheet& sheet, const Report& report)
     painter.restore();
 
     sheet.write(title, report.title, titleStyle);
-    sheet.write(subject, report.subject, {25, "#D5E8EA"});
+    sheet.write(subject, report.subject, subjectStyle);
 }
 
 void printFigures(PdfSheet& sheet, const QList<Figure>& figures)

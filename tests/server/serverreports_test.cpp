@@ -6,6 +6,7 @@
 #include "server/storage/markbook.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,25 +146,43 @@ private slots:
         QList<Column> wide = named;
         for (const char* heading : {"Total", "Score", "1a", "1b"})
             wide.push_back({heading, Column::Mark});
+        // A gap sheet of ten questions needs more than the 480 pixels of a desktop's view.
+        QList<Column> sheet = wide;
+        QList<Cell> marks{"AJONES", "10A", 7, "70%", 1, 6};
+        for (const char* heading : {"2a", "2b", "3a", "3b", "4a", "4b", "5a", "5b"}) {
+            sheet.push_back({heading, Column::Mark});
+            marks.push_back(3);
+        }
 
+        // The width of page below which each table folds, 0 for none.
         struct Case
         {
             QList<Column> columns;
             QList<Cell> row;
-            bool folds;
+            int foldsBelow;
         };
         const QList<Case> cases{
-            {named, {"JADEYEMIW2", "10A"}, false},
-            {named, {"JADEYEMIW2", "10A Geography set 2"}, false},
-            {named, {"AJONES", longClass}, true},
-            {wide, {"AJONES", "10A", 7, "70%", 1, 6}, true},
+            {named, {"JADEYEMIW2", "10A"}, 0},
+            {named, {"JADEYEMIW2", "10A Geography set 2"}, 0},
+            {named, {"AJONES", longClass}, 800},
+            {wide, {"AJONES", "10A", 7, "70%", 1, 6}, 400},
+            {sheet, marks, 800},
         };
         for (const Case& each : cases) {
             const QString html = page(each.columns, each.row);
             // An id of up to ten characters, like the words of a class name, never breaks.
             QVERIFY(html.contains(">" + each.row[0].text + "</td>"));
-            QCOMPARE(html.contains("<table class=\"headed folds\">"), each.folds);
-            QCOMPARE(html.contains("data-column=\"Class\">"), each.folds);
+            const bool folds = each.foldsBelow > 0;
+            QCOMPARE(
+                html.contains(QString("<table class=\"headed folds-%1\">").arg(each.foldsBelow)),
+                folds);
+            QCOMPARE(html.contains("<table class=\"headed folds"), folds);
+            QCOMPARE(html.contains("data-column=\"Class\">"), folds);
+            // Each width has its rules.
+            QVERIFY(
+                !folds
+                || html.contains(
+                    QString("@media (max-width: %1px) {\n.folds-%1 thead").arg(each.foldsBelow)));
         }
         QVERIFY(
             page(named, {"AJONES", longClass})
@@ -171,6 +190,51 @@ private slots:
                           + longClass + "</span></td>"));
         QVERIFY(page(wide, {"AJONES", "10A", 7, "70%", 1, 6})
                     .contains("data-column=\"1b\"><span class=\"chip\">6</span>"));
+    }
+
+    void aLongClassNameStandsWholeOnTheBannerOfItsPdf()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+        if (pdftotext.isEmpty() || pdftoppm.isEmpty())
+            QSKIP("poppler-utils is not installed.");
+        TestServer server;
+        const QString longClass = QString("GEOGRAPHYFIELDWORKGROUP").repeated(3).left(63) + "Q";
+        server.addUser(server.ann.school, "DAN", longClass);
+        const HttpResponse pdf =
+            server.get(server.teacher, page::classPdf,
+                       {{"yeargroup", "10"}, {"topic", "Passwords"}, {"classname", longClass}});
+        const QTemporaryDir folder;
+        QFile file(folder.filePath("passwords.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pdf.body);
+        file.close();
+
+        // Where the class name's last letter stands on the first page, in points.
+        QProcess words;
+        words.start(pdftotext, {"-bbox", "-f", "1", "-l", "1", file.fileName(), "-"});
+        QVERIFY(words.waitForFinished());
+        const QString boxes = QString::fromUtf8(words.readAllStandardOutput());
+        static const QRegularExpression word(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*Q)</word>)re");
+        const QRegularExpressionMatch last = word.match(boxes);
+        QVERIFY2(last.hasMatch(), qPrintable(boxes.left(2000)));
+        // It stands on the banner, where it can be read, not on the paper below.
+        QProcess render;
+        render.start(pdftoppm, {"-r", "72", "-gray", "-f", "1", "-l", "1", file.fileName(),
+                                folder.filePath("page")});
+        QVERIFY(render.waitForFinished());
+        QFile rendered(folder.filePath("page-1.pgm"));
+        QVERIFY(rendered.open(QIODevice::ReadOnly));
+        // A binary grey map: "P5", its width and height, "255", and a byte for each pixel.
+        const QByteArray image = rendered.readAll();
+        const QList<QByteArray> header = image.left(40).simplified().split(' ');
+        const int width = header.at(1).toInt();
+        const qsizetype pixels = image.size() - qsizetype(width) * header.at(2).toInt();
+        const auto x = qRound(last.captured(3).toDouble()) + 2;
+        const auto y = qRound(last.captured(4).toDouble());
+        const auto grey = static_cast<unsigned char>(image.at(pixels + qsizetype(y) * width + x));
+        QVERIFY2(grey < 128, qPrintable(QString("at %1,%2: %3").arg(x).arg(y).arg(grey)));
     }
 
     void aPdfsTextCopiesAsItIsShown()
