@@ -1,7 +1,8 @@
 #pragma once
 
 #include "common/passwordscrambler.h"
-#include "server/access/checkturns.h"
+#include "server/access/acquaintances.h"
+#include "server/access/checkqueue.h"
 #include "server/access/secrets.h"
 #include "server/access/throttle.h"
 #include "server/mail/allowance.h"
@@ -27,7 +28,12 @@ struct Services
     /// Forgotten-password requests, which need no sign-in, by client address and by school.
     Allowance passwordMailsByAddress{passwordMailsFromAnAddress};
     Allowance passwordMailsBySchool{passwordMailsToASchool};
-    CheckTurns passwordChecks;
+    /// Passwords that wait to be checked, strangers' after those of accounts that have lately
+    /// signed in from the same address. A sign-in waits no more than three quarters of a second
+    /// for its check, and is told that the server is busy if its turn could not come by then.
+    CheckQueue passwordChecks{
+        {.atOnce = hashesAtOnce, .longestWait = std::chrono::milliseconds(750)}, typicalHashTime};
+    Acquaintances acquaintances;
     /// Sign-ins, right or wrong, from each client address.
     Allowance signIns{signInPace};
     /// The least time that a refused sign-in takes, whatever the reason, so that its speed tells

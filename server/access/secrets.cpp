@@ -4,6 +4,8 @@
 
 #include <QSemaphore>
 
+#include <atomic>
+
 #include <sodium.h>
 
 namespace orv::server {
@@ -41,15 +43,44 @@ QByteArray blake2(const QByteArray& message, const QByteArray& key = {})
     return digest;
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// A running average of how long a hash takes, with as many running as happen to.
+std::atomic<Clock::rep> averageHash =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(100)).count();
+
 /// Each Argon2 run takes 64 MiB, so a flood of sign-ins must queue rather than exhaust the memory.
-QSemaphoreReleaser hashingTurn()
+/// Each run is timed.
+class HashingTurn
 {
-    constexpr int atOnce = 4;
-    static QSemaphore turns(atOnce);
-    startSodium();
-    turns.acquire();
-    return QSemaphoreReleaser(turns);
-}
+public:
+    HashingTurn()
+    {
+        startSodium();
+        turns().acquire();
+        m_began = Clock::now();
+    }
+    ~HashingTurn()
+    {
+        const Clock::rep took = (Clock::now() - m_began).count();
+        Clock::rep average = averageHash.load();
+        // Each new one counts for an eighth.
+        constexpr int weight = 8;
+        while (!averageHash.compare_exchange_weak(average, average + (took - average) / weight)) {
+        }
+        turns().release();
+    }
+    Q_DISABLE_COPY_MOVE(HashingTurn)
+
+private:
+    static QSemaphore& turns()
+    {
+        static QSemaphore semaphore(hashesAtOnce);
+        return semaphore;
+    }
+
+    Clock::time_point m_began;
+};
 
 } // namespace
 
@@ -89,7 +120,7 @@ bool sameSecret(const QByteArray& one, const QByteArray& other)
 
 QByteArray hashPassword(const QString& password)
 {
-    const QSemaphoreReleaser turn = hashingTurn();
+    const HashingTurn turn;
     const QByteArray bytes = password.toUtf8();
     QByteArray hash(crypto_pwhash_STRBYTES, '\0');
     if (crypto_pwhash_str_alg(hash.data(), bytes.constData(), sizeOf(bytes),
@@ -103,9 +134,14 @@ QByteArray hashPassword(const QString& password)
 
 bool matchesHash(const QByteArray& hash, const QString& password)
 {
-    const QSemaphoreReleaser turn = hashingTurn();
+    const HashingTurn turn;
     const QByteArray bytes = password.toUtf8();
     return crypto_pwhash_str_verify(hash.constData(), bytes.constData(), sizeOf(bytes)) == 0;
+}
+
+std::chrono::steady_clock::duration typicalHashTime()
+{
+    return Clock::duration(averageHash.load());
 }
 
 Vault::Vault(const QByteArray& storageKey)

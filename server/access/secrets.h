@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 namespace orv::server {
 
 [[nodiscard]] QString randomText(QStringView alphabet, int length);
@@ -19,9 +21,13 @@ namespace orv::server {
 /// Takes the same time wherever the two differ.
 [[nodiscard]] bool sameSecret(const QByteArray& one, const QByteArray& other);
 
-/// Argon2id. Slow on purpose: never call these while holding the database.
+/// Argon2id. Slow on purpose: never call these while holding the database. Each run takes 64 MiB,
+/// so only this many run at once, and the rest wait.
+inline constexpr int hashesAtOnce = 4;
 [[nodiscard]] QByteArray hashPassword(const QString& password);
 [[nodiscard]] bool matchesHash(const QByteArray& hash, const QString& password);
+/// How long one of them has taken lately, while as many ran as happened to.
+[[nodiscard]] std::chrono::steady_clock::duration typicalHashTime();
 
 /// Everything that needs the storage key.
 class Vault

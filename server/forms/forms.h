@@ -73,6 +73,8 @@ inline constexpr char otherSettings[] =
     "your school for the current settings file.";
 inline constexpr char tooManyAttempts[] =
     "Too many wrong passwords. Please wait a few minutes and try again.";
+inline constexpr char serverBusy[] =
+    "The server has too many sign-ins to check just now. Please try again in a moment.";
 inline constexpr char tooManySignIns[] =
     "Too many sign-ins from this device. Please wait a minute and try again.";
 

@@ -88,11 +88,16 @@ QString adminJob(Call& call)
         note("refused, too many wrong passwords");
         return tooManyAttempts;
     }
-    const bool right = [&] {
-        const CheckTurns::Turn turn = call.services.passwordChecks.take(call.peer);
-        return isPasswordOf(call.services.vault, teacher, ownPassword)
-               && matchesHash(school.authentication, schoolPassword);
-    }();
+    std::optional<CheckQueue::Turn> turn =
+        call.services.passwordChecks.take(call.peer, CheckQueue::Lane::Acquaintance);
+    if (!turn) {
+        call.services.throttle.withdraw(attempts, call.peer);
+        note("refused, the server is busy");
+        return "The server is busy. Nothing has been changed: please try again in a moment.";
+    }
+    const bool right = isPasswordOf(call.services.vault, teacher, ownPassword)
+                       && matchesHash(school.authentication, schoolPassword);
+    turn.reset();
     if (!right) {
         note("refused, a wrong password");
         return "Your password or the authentication password is not correct. Nothing has been changed.";

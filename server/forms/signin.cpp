@@ -95,16 +95,44 @@ QString refuseSignIn(const Call& call, std::chrono::steady_clock::time_point beg
     return signInRefusal(status);
 }
 
-/// Whether `typed` is the account's password, or one mailed to it. Each address waits for its last
-/// check to end, and a user id that names nobody is checked in the same way as a teacher's.
-bool isRightPassword(Call& call, const School& school, std::optional<Account>& account,
-                     const QString& typed)
+enum class Check { Right, Wrong, Busy };
+
+/// Acquaintances' passwords are checked first: those of accounts that have lately signed in from
+/// this address, or whose live sign-in the request's cookie proves.
+CheckQueue::Lane laneOf(const Call& call, const QString& attempts,
+                        const std::optional<Account>& account)
 {
-    const CheckTurns::Turn turn = call.services.passwordChecks.take(call.peer);
+    using enum CheckOrder::Lane;
     if (!account)
-        return isPasswordOfNobody(school.authentication, typed);
-    return isPasswordOf(call.services.vault, *account, typed)
-           || redeemTemporaryPassword(call, *account, typed);
+        return Stranger;
+    if (call.services.acquaintances.know(attempts, call.peer, call.now))
+        return Acquaintance;
+    if (call.cookie.isEmpty())
+        return Stranger;
+    const std::optional<SignIn> live =
+        call.read([&](Sql& sql) { return signins::withCookie(sql, call.cookie, call.now); });
+    return live && live->account == account->id ? Acquaintance : Stranger;
+}
+
+/// Whether `typed` is the account's password, or one mailed to it, once it has its turn. A wrong
+/// one costs one hash whatever the user id names, a student, a teacher or nobody, and waits in the
+/// same queue, so that how soon it is refused tells none of them apart.
+Check checkPassword(Call& call, const School& school, std::optional<Account>& account,
+                    const QString& typed, CheckQueue::Lane lane)
+{
+    const std::optional<CheckQueue::Turn> turn = call.services.passwordChecks.take(call.peer, lane);
+    if (!turn)
+        return Check::Busy;
+    if (!account)
+        return isPasswordOfNobody(school.authentication, typed) ? Check::Right : Check::Wrong;
+    const Vault& vault = call.services.vault;
+    if (account->staff ? matchesHash(account->password, typed)
+                       : isStudentPassword(vault, account->password, typed))
+        return Check::Right;
+    // A student's password is compared without a hash.
+    if (!account->staff)
+        static_cast<void>(isPasswordOfNobody(school.authentication, typed));
+    return redeemTemporaryPassword(call, *account, typed) ? Check::Right : Check::Wrong;
 }
 
 QString checkAndWelcome(Call& call, const std::optional<School>& school, const QString& username)
@@ -131,11 +159,22 @@ QString checkAndWelcome(Call& call, const std::optional<School>& school, const Q
                                       call.peer, call.now))
         return refuseSignIn(call, began, tooManyAttempts, who, "too many wrong passwords");
 
-    if (!isRightPassword(call, *school, account, typed))
+    switch (checkPassword(call, *school, account, typed, laneOf(call, attempts, account))) {
+    case Check::Busy:
+        // Refused at once, before anything about the account was learnt, and tried again later.
+        call.services.throttle.withdraw(attempts, call.peer);
+        qCInfo(serverLog, "Sign-in refused for %s at %s: too many passwords to check",
+               qUtf8Printable(who), qUtf8Printable(call.peer));
+        return signInRefusal(serverBusy);
+    case Check::Wrong:
         return refuseSignIn(call, began, notRecognised, who,
                             account ? "wrong password" : "no such user id");
+    case Check::Right:
+        break;
+    }
 
     call.services.throttle.forgive(attempts, call.peer);
+    call.services.acquaintances.meet(attempts, call.peer, call.now);
     return welcome(call, *school, *account);
 }
 
@@ -176,6 +215,8 @@ QString noAccountSignIn(Call& call)
         require(live.school == school.id, "The sign-in is another school's.");
         return accounts::withId(sql, live.account).value();
     });
+    call.services.acquaintances.meet(Throttle::key(school.id, account.username), call.peer,
+                                     call.now);
     return welcome(call, school, account);
 }
 

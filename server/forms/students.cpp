@@ -57,7 +57,8 @@ void changePassword(const Call& call, Sql& sql, Account& student, const QString&
 {
     student.password = storedPassword(call.services.vault, false, password);
     updateAndSignOut(sql, student);
-    call.services.throttle.forgiveEverywhere(Throttle::key(student.school, student.username));
+    call.services.throttle.forgiveEverywhere(Throttle::key(student.school, student.username),
+                                             call.now);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "tests/server/everypath.h"
 
+#include "server/access/passwords.h"
+#include "server/forms/forms.h"
 #include "server/pace.h"
 #include "server/render/pdf.h"
+#include "server/routing/router.h"
 #include "server/routing/routes.h"
 
 #include <QRegularExpression>
@@ -219,7 +222,7 @@ private slots:
         QVERIFY(server.ask(server.ben, path::studentScoreboard).isArray());
     }
 
-    void anUnknownIdIsCheckedAsLongAsATeachersPassword()
+    void everyWrongPasswordIsCheckedAsLongAsATeachersPassword()
     {
         TestServer server;
         server.services.refusedSignInTime = {};
@@ -235,34 +238,95 @@ private slots:
         };
         server.signIn("NOBODY");
         const qint64 teacher = quickest("TEACHER");
-        QVERIFY2(quickest("NOBODY") * 2 >= teacher, qPrintable(QString::number(teacher)));
+        for (const char* name : {"NOBODY", "ANN"}) {
+            QVERIFY2(quickest(name) * 2 >= teacher,
+                     qPrintable(QString("%1: %2 ms").arg(name).arg(teacher)));
+        }
     }
 
-    void oneAddressHasOnePasswordCheckedAtATime()
+    void aCrowdOfGuessesKeepsNoAcquaintanceWaiting()
     {
         TestServer server;
         server.services.refusedSignInTime = {};
-        server.signIn("NOBODY", "WRONG");
+        server.peer = "127.0.0.9";
+        QCOMPARE(status(server.signIn("TEACHER")), "success");
         QElapsedTimer timer;
-        qint64 one = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 2; ++i) {
-            timer.start();
-            server.signIn("TEACHER", "WRONG");
-            one = std::min(one, timer.elapsed());
-        }
-
         timer.start();
-        std::array<std::future<LooseValue>, 6> guesses;
-        for (std::size_t i = 0; i < guesses.size(); ++i) {
-            const QString name = i % 2 ? QString("TEACHER") : "NOBODY" + QString::number(i);
-            guesses.at(i) =
-                std::async(std::launch::async, [&, name] { return server.signIn(name, "WRONG"); });
+        QCOMPARE(status(server.signIn("TEACHER", "WRONG")), "Login details not recognised.");
+        const qint64 one = timer.elapsed();
+
+        // Three at once from each of twelve addresses, more than can be checked in time.
+        constexpr int addresses = 12;
+        constexpr int each = 3;
+        std::vector<std::future<std::pair<QString, qint64>>> guesses;
+        guesses.reserve(addresses * each);
+        for (int i = 0; i < addresses * each; ++i) {
+            guesses.push_back(std::async(std::launch::async, [&server, i] {
+                QElapsedTimer took;
+                took.start();
+                const FormFields fields{
+                    {"schoolname", "HILL"},
+                    {"userid", i % 2 ? QString("TEACHER") : QString("NOBODY%1").arg(i)},
+                    {"passwordid", server.services.scrambler.scramble("WRONG")}};
+                const HttpResponse reply = respond(server.services,
+                                                   {HttpRequest::Method::Post,
+                                                    path::signIn,
+                                                    encodeForm(fields),
+                                                    {},
+                                                    {},
+                                                    "127.0.1." + QByteArray::number(i % addresses)},
+                                                   server.now);
+                return std::pair(status(LooseValue::parse(FormReply(reply.body).var1ToEnd())),
+                                 took.elapsed());
+            }));
         }
-        for (std::future<LooseValue>& guess : guesses)
-            QCOMPARE(status(guess.get()), "Login details not recognised.");
-        const qint64 all = timer.elapsed();
-        QVERIFY2(all >= 3 * one,
-                 qPrintable(QString("%1 ms for one, %2 for six").arg(one).arg(all)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        timer.start();
+        QCOMPARE(status(server.signIn("TEACHER")), "success");
+        const qint64 acquaintance = timer.elapsed();
+
+        int busy = 0;
+        qint64 slowest = 0;
+        for (auto& guess : guesses) {
+            const auto [refusal, took] = guess.get();
+            QVERIFY2(refusal == "Login details not recognised." || refusal == forms::serverBusy,
+                     qPrintable(refusal));
+            busy += refusal == forms::serverBusy ? 1 : 0;
+            slowest = std::max(slowest, took);
+        }
+        QVERIFY(busy > 0);
+        // It waits for one check at most, and then has its own. Both take longer while others
+        // run beside them than alone.
+        const qint64 hash =
+            std::chrono::duration_cast<std::chrono::milliseconds>(typicalHashTime()).count();
+        const QString times = QString("one check %1 ms alone and %2 beside others, the "
+                                      "acquaintance %3 ms, slowest guess %4 ms")
+                                  .arg(one)
+                                  .arg(hash)
+                                  .arg(acquaintance)
+                                  .arg(slowest);
+        QVERIFY2(acquaintance < 3 * std::max(one, hash), qPrintable(times));
+        QVERIFY2(slowest < 750 + 3 * std::max(one, hash), qPrintable(times));
+    }
+
+    void aResetPasswordLetsItsOwnerInWhereGuessesHaveBeen()
+    {
+        TestServer server;
+        server.services.refusedSignInTime = {};
+        server.peer = "127.0.0.2";
+        for (int i = 0; i < Throttle::wrongPasswordPace.burst; ++i)
+            server.signIn("NOBODY" + QString::number(i), "WRONG");
+        QVERIFY(status(server.signIn("TEACHER")).startsWith("Too many wrong"));
+
+        // As reset-staff-password does, from another process.
+        const QString fresh = newPassword(staffPasswordLength);
+        server.services.database.write([&](Sql& sql) {
+            Account teacher = accounts::withId(sql, server.teacher.id).value();
+            teacher.password = storedPassword(server.services.vault, true, fresh);
+            updateAndSignOut(sql, teacher);
+        });
+        QCOMPARE(status(server.signIn("TEACHER", fresh)), "success");
+        QVERIFY(status(server.signIn("BEN")).startsWith("Too many wrong"));
     }
 
     void everyRefusedSignInTakesTheSameTime()
