@@ -7,30 +7,22 @@
 namespace orv::server::forms {
 namespace {
 
-/// Keeps the request from being used to flood someone's inbox.
-constexpr qint64 secondsBetweenMails = 60;
-
 /// Notes a forgotten password that was not mailed. Whoever asked is told that it was.
 void logRefusal(const Call& call, const QString& who, const char* why)
 {
-    qCInfo(serverLog, "Forgotten password refused for %s at %s: too many asked %s",
-           qUtf8Printable(who), qUtf8Printable(call.peer), why);
+    qCInfo(serverLog, "Forgotten password refused for %s at %s: %s", qUtf8Printable(who),
+           qUtf8Printable(call.peer), why);
 }
 
-/// Whether the client address and the school may have one more, counting it if so. An unknown
-/// school's code is not logged as typed.
-bool withinAllowance(const Call& call, const std::optional<School>& school)
+/// Whether the client address may ask once more, counting it if so. An unknown school's code is
+/// not logged as typed.
+bool withinAddressAllowance(const Call& call, const std::optional<School>& school)
 {
-    const QString who = school ? school->code : "an unknown school";
-    if (!call.services.passwordMailsByAddress.take(call.peer, call.now)) {
-        logRefusal(call, who, "from this address");
-        return false;
-    }
-    if (school && !call.services.passwordMailsBySchool.take(school->code, call.now)) {
-        logRefusal(call, who, "for this school");
-        return false;
-    }
-    return true;
+    if (call.services.passwordMailsByAddress.take(call.peer, call.now))
+        return true;
+    logRefusal(call, school ? school->code : "an unknown school",
+               "too many asked from this address");
+    return false;
 }
 
 Message passwordMail(const School& school, const Account& account, const QString& password)
@@ -45,15 +37,23 @@ Message passwordMail(const School& school, const Account& account, const QString
                              QString::number(temporaryPasswordMinutes))};
 }
 
-/// Gives the account a temporary password and mails it, unless it has only just been sent one.
+/// Gives the account a temporary password and mails it, unless one mailed before is still good:
+/// a request, which anyone may make, never spoils the mail that the owner may be reading. Only a
+/// mail that goes counts against the school's allowance, so that requests that name nobody take
+/// nothing from those that name someone.
 bool mailPassword(const Call& call, const School& school, const Account& account)
 {
     const QString password = newPassword(staffPasswordLength);
+    const QString who = school.code + '/' + account.username;
     // Stored before it is sent, so that requests made side by side see each other.
     const bool issued = call.write([&](Sql& sql) {
         const std::optional<TemporaryPassword> last = accounts::temporaryPassword(sql, account.id);
-        if (last && last->issued.secsTo(call.now) < secondsBetweenMails) {
-            logRefusal(call, school.code + '/' + account.username, "for this account");
+        if (last && last->issued.secsTo(call.now) < qint64{temporaryPasswordMinutes} * 60) {
+            logRefusal(call, who, "the one mailed before is still good");
+            return false;
+        }
+        if (!call.services.passwordMailsBySchool.take(school.code, call.now)) {
+            logRefusal(call, who, "too many asked for this school");
             return false;
         }
         accounts::setTemporaryPassword(sql, account.id,
@@ -90,7 +90,7 @@ QString forgottenPassword(Call& call)
     const std::optional<School> school =
         call.read([&](Sql& sql) { return schools::withCode(sql, code); });
     bool mailed = false;
-    if (withinAllowance(call, school) && school) {
+    if (withinAddressAllowance(call, school) && school) {
         for (const Account& account :
              call.read([&](Sql& sql) { return accounts::withEmail(sql, school->id, address); }))
             mailed |= mailPassword(call, *school, account);

@@ -413,6 +413,32 @@ private slots:
         QCOMPARE(server.post(server.ann, path::studentScoreboard), "false");
     }
 
+    void requestsThatNameNobodyLeaveTheSchoolsMailAlone()
+    {
+        TestServer server;
+        const auto ask = [&](const char* address) {
+            return server.post(path::forgottenPassword,
+                               {{"schoolname", "HILL"}, {"emailaddress", address}});
+        };
+        for (int i = 0; i < passwordMailsToASchool.burst; ++i) {
+            server.peer = "127.0.1." + QByteArray::number(i / passwordMailsFromAnAddress.burst);
+            QCOMPARE(ask("nobody@school.example"), "true");
+        }
+        server.peer = "127.0.0.2";
+        QCOMPARE(ask("ann@school.example"), "true");
+        const QByteArrayList mails = server.takeMail();
+        QCOMPARE(mails.size(), 1);
+        const QString first =
+            QRegularExpression("New password: (\\w+)").match(mails.front()).captured(1);
+
+        // Asked again, elsewhere and later, while the first is good: no mail spoils it.
+        server.peer = "127.0.0.3";
+        server.now = server.now.addSecs(60 * (temporaryPasswordMinutes - 1));
+        QCOMPARE(ask("ann@school.example"), "true");
+        QVERIFY(server.takeMail().isEmpty());
+        QCOMPARE(status(server.signIn("ANN", first)), "success");
+    }
+
     void forgottenPasswordsAskedForAtOnceMakeOneMail()
     {
         TestServer server;

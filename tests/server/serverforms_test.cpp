@@ -1,6 +1,7 @@
 #include "tests/server/testserver.h"
 
 #include "bank/bankrecord.h"
+#include "server/calendar.h"
 #include "server/storage/accounts.h"
 #include "server/storage/markbook.h"
 
@@ -367,14 +368,27 @@ private slots:
             QCOMPARE(ask(server, "127.0.0.3", "teacher"), "true");
             QCOMPARE(server.takeMail().size(), 1U);
         }
-        // From address after address, each account no faster than its own pace lets it: a class's
-        // worth at once, and then one each five minutes.
+        // From address after address, for account after account: a class's worth at once, and
+        // then one each five minutes.
         TestServer server;
         constexpr int asked = 60;
         constexpr qint64 apart = 16;
+        const int leavingYear = leavingYearOf(10, server.now.date());
+        server.services.database.write([&](Sql& sql) {
+            for (int i = 0; i < asked; ++i) {
+                accounts::add(sql, {.school = server.ann.school,
+                                    .username = QString("S%1").arg(i),
+                                    .password = server.services.vault.seal(testPassword),
+                                    .email = QString("s%1@school.example").arg(i),
+                                    .leavingYear = leavingYear,
+                                    .classname = "10C",
+                                    .adminNumber = "A1"});
+            }
+        });
         for (int i = 0; i < asked; ++i) {
             server.now = server.now.addSecs(apart);
-            QCOMPARE(ask(server, "127.0.1." + QByteArray::number(i), names.at(i % names.size())),
+            QCOMPARE(ask(server, "127.0.1." + QByteArray::number(i),
+                         QString("s%1").arg(i).toLatin1().constData()),
                      "true");
         }
         const qint64 mailed = server.takeMail().size();
