@@ -7,6 +7,7 @@
 #include "server/access/throttle.h"
 #include "server/mail/allowance.h"
 #include "server/mail/mailer.h"
+#include "server/reports/reportturns.h"
 #include "server/storage/database.h"
 #include "server/storage/datafolder.h"
 
@@ -34,6 +35,8 @@ struct Services
     CheckQueue passwordChecks{
         {.atOnce = hashesAtOnce, .longestWait = std::chrono::milliseconds(750)}, typicalHashTime};
     Acquaintances acquaintances;
+    /// Reports made at once, with their files: each PDF takes some megabytes while it is drawn.
+    ReportTurns reportTurns{{.atOnce = 4, .waiting = 64, .longestWait = std::chrono::seconds(10)}};
     /// Sign-ins, right or wrong, from each client address.
     Allowance signIns{signInPace};
     /// The least time that a refused sign-in takes, whatever the reason, so that its speed tells

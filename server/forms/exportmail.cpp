@@ -26,20 +26,27 @@ QString emailExport(Call& call)
     const ReportRoute* route = routeAt(reportRoutes(), opened.section(u'?', 0, 0).toLatin1());
     refuseUnless(route != nullptr, "Open an export first.");
     const Fields query(opened.section(u'?', 1).toLatin1());
-    const Report report = route->report({call.services, query, call.caller, call.now});
-
-    // Counted before it is sent, so that requests made side by side see each other.
-    refuseUnless(call.write([&](Sql& sql) {
-        return accounts::takeTurn(sql, call.caller.account, accounts::Paced::ExportMails, call.now);
-    }),
-                 "This account has mailed too many exports lately. Please try again in a few "
-                 "minutes.");
-    const QString subject = report.title + " - " + report.subject;
-    call.services.mailer.send({.to = address,
-                               .subject = "BrindleOrv: " + subject,
-                               .text = "The export that you asked for in BrindleOrv is attached.",
-                               .attachment = route->file(report)},
-                              call.now);
+    std::optional<ReportTurns::Turn> turn = call.services.reportTurns.take();
+    refuseUnless(turn.has_value(),
+                 "The server is busy making other reports. Please try again in a moment.");
+    QString subject;
+    const Message mail = call.services.reportTurns.make([&] {
+        const Report report = route->report({call.services, query, call.caller, call.now});
+        // Counted before it is sent, so that requests made side by side see each other.
+        refuseUnless(call.write([&](Sql& sql) {
+            return accounts::takeTurn(sql, call.caller.account, accounts::Paced::ExportMails,
+                                      call.now);
+        }),
+                     "This account has mailed too many exports lately. Please try again in a few "
+                     "minutes.");
+        subject = report.title + " - " + report.subject;
+        return Message{.to = address,
+                       .subject = "BrindleOrv: " + subject,
+                       .text = "The export that you asked for in BrindleOrv is attached.",
+                       .attachment = route->file(report)};
+    });
+    turn.reset();
+    call.services.mailer.send(mail, call.now);
     call.replyDetails = {{"sent", subject}, {"to", address}};
     return done;
 }

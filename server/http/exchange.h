@@ -27,7 +27,8 @@ enum class HttpStatus {
     BadRequest = 400,
     Forbidden = 403,
     NotFound = 404,
-    ServerError = 500
+    ServerError = 500,
+    Unavailable = 503
 };
 
 struct HttpResponse

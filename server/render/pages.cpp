@@ -29,6 +29,8 @@ QByteArray problem(HttpStatus status)
         advice = "This page is not open to you. Please log out and sign in again.";
     else if (status == HttpStatus::ServerError)
         advice = "Something went wrong on the server. Please try again later.";
+    else if (status == HttpStatus::Unavailable)
+        advice = "The server is busy making other reports. Please try again in a moment.";
     return htmlPage("This page cannot be shown", "BrindleOrv",
                     QString("<p class=\"card empty\">%1</p>").arg(advice));
 }

@@ -87,6 +87,12 @@ HttpResponse answerForm(const FormRoute& route, Call& call)
 
 HttpResponse answerReport(const ReportRoute& route, const Call& call, const QByteArray& accept)
 {
+    const std::optional<ReportTurns::Turn> turn = call.services.reportTurns.take();
+    if (!turn) {
+        qCInfo(serverLog, "%s refused for %s: too many reports at once", route.path,
+               qUtf8Printable(call.peer));
+        return problemResponse(HttpStatus::Unavailable);
+    }
     if (route.form == ReportRoute::Page)
         return pageResponse(toHtml(route.report(call)));
 
