@@ -1,0 +1,511 @@
+// Measures the real server on loopback under four kinds of load: how soon the wrong passwords of
+// one address are refused for each kind of user id; forgotten passwords asked for by an outsider;
+// a crowd of PDF exports; and guesses from many addresses, while other devices save and teachers
+// sign in. Give the path of another brindleorv-server to measure that one instead of the one built
+// beside this. Every loop ends by itself.
+
+#include "bank/bankrecord.h"
+#include "common/paths.h"
+#include "common/rollingtoken.h"
+#include "server/access/passwords.h"
+#include "server/calendar.h"
+#include "server/services.h"
+#include "server/storage/progress.h"
+#include "server/storage/schools.h"
+#include "tests/server/connection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <latch>
+#include <mutex>
+#include <random>
+#include <thread>
+
+using namespace orv;
+using namespace orv::server;
+using namespace std::chrono_literals;
+using orv::test::LiveServer;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr char schoolCode[] = "LOAD";
+constexpr char password[] = "BENCHMARK";
+constexpr char wrong[] = "WRONG1";
+constexpr int students = 300;
+constexpr int staffToGuess = 100;
+constexpr int teachers = 20;
+constexpr int yearGroup = 10;
+constexpr ActivityKind savedKind = ActivityKind::TrueOrFalse;
+
+QString studentId(int i)
+{
+    return QString("S%1").arg(i);
+}
+
+QString staffId(int i)
+{
+    return QString("T%1").arg(i);
+}
+
+QString teacherId(int i)
+{
+    return QString("TEACH%1").arg(i);
+}
+
+QString mailOf(int student)
+{
+    return QString("s%1@school.example").arg(student);
+}
+
+double millisecondsSince(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+double most(const std::vector<double>& values)
+{
+    return values.empty() ? -1 : std::ranges::max(values);
+}
+
+QString status(const LooseValue& reply)
+{
+    return reply["status"].text();
+}
+
+bool isRefusalOfTheId(const QString& reply)
+{
+    return reply == "Login details not recognised.";
+}
+
+void makeSchool(const QString& folder)
+{
+    Services services(folder);
+    const QByteArray hash = hashPassword(password);
+    services.database.write([&](Sql& sql) {
+        const Id school = schools::add(sql, {0, schoolCode, "Load School", 3, hash});
+        for (int i = 0; i < staffToGuess; ++i)
+            accounts::add(sql, {0, school, staffId(i), true, hash});
+        for (int i = 0; i < teachers; ++i)
+            accounts::add(sql, {0, school, teacherId(i), true, hash});
+        for (int i = 0; i < students; ++i) {
+            accounts::add(sql, {.school = school,
+                                .username = studentId(i),
+                                .password = services.vault.seal(password),
+                                .email = mailOf(i),
+                                .leavingYear = leavingYearOf(yearGroup, QDate::currentDate()),
+                                .classname = QString("10%1").arg(QChar(u'A' + i / 30)),
+                                .adminNumber = "1"});
+        }
+    });
+}
+
+QByteArray address(int block, int i)
+{
+    return "127.0." + QByteArray::number(block) + '.' + QByteArray::number(i);
+}
+
+/// Runs `count` at once, each on a thread and a connection of its own from `from(i)`.
+template <typename Work>
+void atOnce(int count, const auto& from, const Work& work)
+{
+    std::latch start(count);
+    std::vector<std::jthread> threads;
+    threads.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        threads.emplace_back([&, i] {
+            const QByteArray peer = from(i);
+            start.arrive_and_wait();
+            work(i, peer);
+        });
+    }
+}
+
+// Timing -----------------------------------------------------------------------------------------
+
+enum class Kind { Student, Staff, Nobody };
+
+/// One address has `inFlight` wrong passwords in flight at once, half for the candidate and half
+/// for an id that names nobody. How much sooner the candidate's are refused, in ms.
+double candidateLead(const LiveServer& server, const QByteArray& peer, const QString& candidate,
+                     int inFlight, std::vector<double>& candidateTimes)
+{
+    std::mutex mutex;
+    std::vector<double> own;
+    std::vector<double> reference;
+    atOnce(
+        inFlight, [&](int) { return peer; },
+        [&](int i, const QByteArray& from) {
+            Connection connection(server, from.constData());
+            const QString userid = i % 2 ? QString("NOBODYREF") : candidate;
+            QElapsedTimer timer;
+            timer.start();
+            const QString reply = status(connection.signIn(schoolCode, userid, wrong));
+            const double took = millisecondsSince(timer);
+            const std::scoped_lock lock(mutex);
+            if (isRefusalOfTheId(reply))
+                (i % 2 ? reference : own).push_back(took);
+        });
+    candidateTimes.insert(candidateTimes.end(), own.begin(), own.end());
+    return median(reference) - median(own);
+}
+
+void timeTheKindsOfId(const LiveServer& server, int inFlight, int block)
+{
+    struct Candidate
+    {
+        QString userid;
+        Kind kind;
+        double lead = 0;
+    };
+    std::vector<Candidate> candidates;
+    for (int i = 0; i < 8; ++i) {
+        candidates.push_back({studentId(200 + i), Kind::Student});
+        candidates.push_back({staffId(90 + i), Kind::Staff});
+        candidates.push_back({QString("GHOST%1").arg(i), Kind::Nobody});
+    }
+    std::ranges::shuffle(candidates, std::mt19937(7));
+    std::array<std::vector<double>, 3> times;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        Candidate& candidate = candidates[i];
+        candidate.lead =
+            candidateLead(server, address(block, static_cast<int>(i) + 1), candidate.userid,
+                          inFlight, times.at(static_cast<std::size_t>(candidate.kind)));
+    }
+    // The guess: the eight whose refusals came soonest, against the reference, are students.
+    std::ranges::sort(candidates, std::greater<>(), &Candidate::lead);
+    const auto found = std::count_if(candidates.begin(), candidates.begin() + 8,
+                                     [](const Candidate& c) { return c.kind == Kind::Student; });
+    std::printf("%2d wrong passwords in flight from one address, half at a candidate id: refused "
+                "after a student id %.0f ms, a staff id %.0f ms, an id of nobody %.0f ms "
+                "(medians); of the 8 soonest, %lld students (chance: 2.7)\n",
+                inFlight, median(times[0]), median(times[1]), median(times[2]),
+                static_cast<long long>(found));
+}
+
+// Forgotten passwords
+// ------------------------------------------------------------------------------
+
+QString askForPassword(const LiveServer& server, const QByteArray& from, const QString& mail)
+{
+    return FormReply(Connection(server, from.constData())
+                         .post(path::forgottenPassword,
+                               encodeForm({{"schoolname", schoolCode}, {"emailaddress", mail}})))
+        .var1();
+}
+
+/// The password in the newest mail to `to` that is not in `seen`, once one comes within `wait`.
+QString mailedPassword(const QString& outbox, const QString& to, QStringList& seen,
+                       std::chrono::seconds wait)
+{
+    const auto end = Clock::now() + wait;
+    const QRegularExpression passwordLine("New password: (\\w+)");
+    do {
+        for (const QFileInfo& file : QDir(outbox).entryInfoList({"*.eml"}, QDir::Files)) {
+            if (seen.contains(file.fileName()))
+                continue;
+            QFile mail(file.filePath());
+            if (!mail.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(mail.readAll());
+            if (!text.contains("To: " + to + "\r\n"))
+                continue;
+            seen << file.fileName();
+            return passwordLine.match(text).captured(1);
+        }
+        std::this_thread::sleep_for(250ms);
+    } while (Clock::now() < end);
+    return {};
+}
+
+void askForForgottenPasswords(const LiveServer& server, const QString& outbox)
+{
+    // Ten addresses, each asking three times for an address that names nobody.
+    for (int i = 0; i < 30; ++i)
+        askForPassword(server, address(8, i / 3 + 1), QString("nobody%1@school.example").arg(i));
+    QStringList seen;
+    QElapsedTimer timer;
+    timer.start();
+    askForPassword(server, address(8, 100), mailOf(0));
+    const QString first = mailedPassword(outbox, mailOf(0), seen, 60s);
+    if (first.isEmpty())
+        std::printf("After 30 requests naming nobody from 10 addresses: no mail to a real user "
+                    "within 60 s\n");
+    else
+        std::printf("After 30 requests naming nobody from 10 addresses: a real user's mail in "
+                    "%.1f s\n",
+                    millisecondsSince(timer) / 1000);
+
+    // Someone else asks for the same user's, a minute later.
+    const QString target = mailOf(1);
+    askForPassword(server, address(8, 101), target);
+    const QString mailed = mailedPassword(outbox, target, seen, 10s);
+    std::this_thread::sleep_for(61s);
+    askForPassword(server, address(8, 102), target);
+    const QString second = mailedPassword(outbox, target, seen, 5s);
+    const bool works = !mailed.isEmpty()
+                       && status(Connection(server, address(8, 103).constData())
+                                     .signIn(schoolCode, studentId(1), mailed))
+                              == "success";
+    std::printf("A second request a minute after the first: %s; the first mail's password %s\n",
+                second.isEmpty() ? "no mail" : "mailed another", works ? "works" : "fails");
+}
+
+// Exports ----------------------------------------------------------------------------------------
+
+/// The server's resident memory and its peak, in MiB.
+std::pair<double, double> memoryOf(qint64 pid)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return {-1, -1};
+    double resident = -1;
+    double peak = -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() >= 2 && words[0] == "VmRSS:")
+            resident = words[1].toDouble() / 1024;
+        if (words.size() >= 2 && words[0] == "VmHWM:")
+            peak = words[1].toDouble() / 1024;
+    }
+    return {resident, peak};
+}
+
+void exportAtOnce(const LiveServer& server, int count)
+{
+    const qint64 pid = server.process.processId();
+    const LooseValue teacher =
+        Connection(server, address(9, 200).constData()).signIn(schoolCode, teacherId(0), password);
+    const FormFields query = as(
+        teacher,
+        {{"yeargroup", QString::number(yearGroup)}, {"classname", "ALL"}, {"topic", "Scoreboard"}});
+    // Open once, so that the fonts and the first pages are in memory.
+    Connection(server, address(9, 201).constData()).get(page::classPdf, query);
+    const double before = memoryOf(pid).first;
+
+    std::atomic<int> drawn = 0;
+    std::atomic<int> busy = 0;
+    std::atomic<int> failed = 0;
+    std::atomic<bool> done = false;
+    double highest = 0;
+    std::jthread sampler([&] {
+        while (!done) {
+            highest = std::max(highest, memoryOf(pid).first);
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    constexpr int perAddress = 32;
+    atOnce(
+        count, [&](int i) { return address(9, i / perAddress + 1); },
+        [&](int, const QByteArray& from) {
+            const QByteArray reply =
+                Connection(server, from.constData()).get(page::classPdf, query);
+            ++(reply.startsWith("%PDF") ? drawn : reply.contains("busy") ? busy : failed);
+        });
+    const double took = millisecondsSince(timer) / 1000;
+    done = true;
+    sampler.join();
+    std::this_thread::sleep_for(5s);
+    const double soon = memoryOf(pid).first;
+    std::this_thread::sleep_for(35s);
+    const double later = memoryOf(pid).first;
+    std::printf("%d PDF exports of %d students at once: %d drawn, %d told to try again, %d failed, "
+                "in %.1f s\n",
+                count, students, drawn.load(), busy.load(), failed.load(), took);
+    std::printf("  the server's memory: %.0f MiB before, at most %.0f MiB meanwhile, %.0f MiB 5 s "
+                "after and %.0f MiB 40 s after\n",
+                before, highest, soon, later);
+}
+
+// Guesses from many addresses --------------------------------------------------------------------
+
+MarkBook bookWith(int mark)
+{
+    MarkBook book(savedKind);
+    for (const BankRecord& record : bankTable(savedKind))
+        book.set(record, mark);
+    return book;
+}
+
+struct Saver
+{
+    QByteArray from;
+    QString userid;
+};
+
+struct Saves
+{
+    std::atomic<int> made = 0;
+    std::atomic<int> cut = 0;     ///< no reply
+    std::atomic<int> refused = 0; ///< a reply that was not an acceptance
+    std::mutex mutex;
+    std::vector<double> times;
+};
+
+/// Saves one after another until `end`, as a device does; after a save that fails it signs in
+/// again, as its user would.
+void saveUntil(const LiveServer& server, const Saver& saver, Clock::time_point end, Saves& saves)
+{
+    const std::array feeds{"&jsonfeed=" + bookWith(0).toJson().toUtf8().toPercentEncoding(),
+                           "&jsonfeed=" + bookWith(1).toJson().toUtf8().toPercentEncoding()};
+    Connection connection(server, saver.from.constData());
+    LooseValue user = connection.signIn(schoolCode, saver.userid, password);
+    QString seed = user["token"].text();
+    for (int i = 0; Clock::now() < end; ++i) {
+        const FormFields save{{"questiontosave", QString::number(number(savedKind))},
+                              {"activitynum", "1"},
+                              {"scoring", QString::number(i % 2)},
+                              {"token123", RollingToken(user["idvalue"].text(), seed).text()}};
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray body =
+            connection.post(path::saveActivity, encodeForm(as(user, save)) + feeds.at(i % 2));
+        const double took = millisecondsSince(timer);
+        const QString reply = FormReply(body).success();
+        if (isAcceptance(reply)) {
+            seed = reply;
+            ++saves.made;
+            const std::scoped_lock lock(saves.mutex);
+            saves.times.push_back(took);
+            std::this_thread::sleep_for(200ms);
+            continue;
+        }
+        ++(body.isEmpty() ? saves.cut : saves.refused);
+        user = connection.signIn(schoolCode, saver.userid, password);
+        seed = user["token"].text();
+    }
+}
+
+struct SignIns
+{
+    std::vector<double> times;
+    int failed = 0;
+    int busy = 0;
+};
+
+void note(SignIns& signIns, const LooseValue& reply, double took)
+{
+    const QString said = status(reply);
+    if (said == "success")
+        signIns.times.push_back(took);
+    else if (said.contains("try again"))
+        ++signIns.busy;
+    else
+        ++signIns.failed;
+}
+
+void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
+                            std::chrono::seconds length)
+{
+    // Teachers who have signed in before from their own devices.
+    for (int i = 0; i < teachers / 2; ++i)
+        Connection(server, address(3, i + 1).constData())
+            .signIn(schoolCode, teacherId(i), password);
+
+    const Clock::time_point end = Clock::now() + length;
+    Saves saves;
+    std::mutex mutex;
+    std::vector<double> refusals;
+    std::atomic<int> guessed = 0;
+    std::atomic<int> busy = 0;
+    std::atomic<int> unanswered = 0;
+    SignIns known;
+    SignIns strangers;
+    {
+        std::vector<std::jthread> threads;
+        constexpr int savers = 40;
+        for (int i = 0; i < savers; ++i) {
+            threads.emplace_back([&, i] {
+                saveUntil(server, {address(2, i + 1), studentId(i)}, end, saves);
+            });
+        }
+        std::this_thread::sleep_for(1s);
+        for (int i = 0; i < addresses * each; ++i) {
+            threads.emplace_back([&, i] {
+                Connection connection(server, address(4, i / each + 1).constData());
+                for (int n = 0; Clock::now() < end; ++n) {
+                    const QString userid = n % 2 ? staffId((i + n) % staffToGuess)
+                                                 : QString("NOBODY%1").arg(i * 1000 + n);
+                    QElapsedTimer timer;
+                    timer.start();
+                    const QString said = status(connection.signIn(schoolCode, userid, wrong));
+                    const double took = millisecondsSince(timer);
+                    ++guessed;
+                    if (said.isEmpty())
+                        ++unanswered;
+                    else if (said.contains("try again in a moment"))
+                        ++busy;
+                    const std::scoped_lock lock(mutex);
+                    refusals.push_back(took);
+                }
+            });
+        }
+        // Teachers sign in meanwhile, one a second, at their own devices and at new ones.
+        std::this_thread::sleep_for(5s);
+        for (int i = 0; i < teachers && Clock::now() + 2s < end; ++i) {
+            const auto next = Clock::now() + 1s;
+            const bool usual = i % 2 == 0;
+            const int teacher = i / 2;
+            Connection connection(server, address(usual ? 3 : 5, teacher + 1).constData());
+            QElapsedTimer timer;
+            timer.start();
+            const LooseValue reply = connection.signIn(schoolCode, teacherId(teacher), password);
+            note(usual ? known : strangers, reply, millisecondsSince(timer));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    std::printf("%d addresses, each with %d wrong passwords in flight, for %lld s: %d refused "
+                "(%d as busy), %d unanswered; the slowest refusal %.0f ms, median %.0f ms\n",
+                addresses, each, static_cast<long long>(length.count()), guessed.load(),
+                busy.load(), unanswered.load(), most(refusals), median(refusals));
+    std::printf("  40 other devices saving: %d saves, %d cut, %d refused; slowest %.0f ms, "
+                "median %.0f ms\n",
+                saves.made.load(), saves.cut.load(), saves.refused.load(), most(saves.times),
+                median(saves.times));
+    std::printf("  teachers at their usual devices: %zu signed in, median %.0f ms, slowest %.0f "
+                "ms, %d told to try again, %d failed\n",
+                known.times.size(), median(known.times), most(known.times), known.busy,
+                known.failed);
+    std::printf("  teachers at new devices: %zu signed in, median %.0f ms, slowest %.0f ms, %d "
+                "told to try again, %d failed\n",
+                strangers.times.size(), median(strangers.times), most(strangers.times),
+                strangers.busy, strangers.failed);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString program = arguments.size() > 1 ? arguments[1] : test::serverProgram();
+    // Beside the program, since the usual temporary folder may be held in memory.
+    const QTemporaryDir folder(QCoreApplication::applicationDirPath() + "/load-benchmark");
+    makeSchool(folder.path());
+    const LiveServer server(folder.path(), {}, folder.filePath("server.log"), program);
+    std::printf("Measuring %s\n", qUtf8Printable(program));
+
+    timeTheKindsOfId(server, 8, 6);
+    timeTheKindsOfId(server, 32, 7);
+    askForForgottenPasswords(server, folder.filePath("outbox"));
+    exportAtOnce(server, 512);
+    guessFromManyAddresses(server, 150, 4, 40s);
+    return EXIT_SUCCESS;
+}
