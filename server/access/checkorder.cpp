@@ -34,14 +34,14 @@ CheckOrder::Joined CheckOrder::join(const QString& peer, Lane lane, int room)
     return joined;
 }
 
-std::optional<CheckOrder::Ticket> CheckOrder::next()
+std::optional<CheckOrder::Ticket> CheckOrder::next(bool strangers)
 {
     if (!m_acquaintances.empty()) {
         const Ticket ticket = m_acquaintances.front();
         m_acquaintances.pop_front();
         return ticket;
     }
-    if (m_rotation.empty())
+    if (!strangers || m_rotation.empty())
         return std::nullopt;
     const QString peer = m_rotation.front();
     m_rotation.pop_front();

@@ -32,8 +32,9 @@ public:
 
     /// `room` is how many strangers may wait at once.
     [[nodiscard]] Joined join(const QString& peer, Lane lane, int room);
-    /// The one to be checked now, which then waits no more.
-    [[nodiscard]] std::optional<Ticket> next();
+    /// The one to be checked now, which then waits no more. None if only strangers wait and
+    /// `strangers` is false.
+    [[nodiscard]] std::optional<Ticket> next(bool strangers = true);
     /// Takes one out that has waited too long. False if it is waiting no more.
     bool leave(Ticket ticket);
     [[nodiscard]] bool empty() const { return m_acquaintances.empty() && m_strangerCount == 0; }

@@ -7,7 +7,7 @@ namespace orv::server {
 CheckQueue::Turn::~Turn()
 {
     if (m_queue)
-        m_queue->release();
+        m_queue->release(m_lane);
 }
 
 CheckQueue::CheckQueue(Limits limits, std::function<Clock::duration()> checkTime)
@@ -19,36 +19,37 @@ std::optional<CheckQueue::Turn> CheckQueue::take(const QString& peer, Lane lane)
 {
     const Clock::time_point deadline = Clock::now() + m_limits.longestWait;
     std::unique_lock lock(m_mutex);
-    if (m_checking < m_limits.atOnce && m_order.empty()) {
-        ++m_checking;
-        return Turn(*this);
-    }
-
     const CheckOrder::Joined joined = m_order.join(peer, lane, strangersRoom());
     if (joined.bumped) {
-        m_outcomes[*joined.bumped] = Outcome::Refused;
+        m_lanes.erase(*joined.bumped);
+        m_outcomes[*joined.bumped] = {Outcome::Refused, Lane::Stranger};
         m_changed.notify_all();
     }
     if (!joined.ticket)
         return std::nullopt;
     const CheckOrder::Ticket ticket = *joined.ticket;
-    const bool decided =
+    m_lanes.emplace(ticket, lane);
+    startNext();
+    const bool come =
         m_changed.wait_until(lock, deadline, [&] { return m_outcomes.contains(ticket); });
-    if (!decided && m_order.leave(ticket))
+    if (!come && m_order.leave(ticket)) {
+        m_lanes.erase(ticket);
         return std::nullopt;
+    }
     // Either decided, or let in just as the time ran out.
     m_changed.wait(lock, [&] { return m_outcomes.contains(ticket); });
-    const Outcome outcome = m_outcomes.at(ticket);
+    const Decided decided = m_outcomes.at(ticket);
     m_outcomes.erase(ticket);
-    if (outcome == Outcome::Refused)
+    if (decided.outcome == Outcome::Refused)
         return std::nullopt;
-    return Turn(*this);
+    return Turn(*this, decided.lane);
 }
 
-void CheckQueue::release()
+void CheckQueue::release(Lane lane)
 {
     const std::scoped_lock lock(m_mutex);
     --m_checking;
+    m_strangersChecking -= lane == Lane::Stranger ? 1 : 0;
     startNext();
 }
 
@@ -56,21 +57,37 @@ void CheckQueue::startNext()
 {
     bool started = false;
     while (m_checking < m_limits.atOnce) {
-        const std::optional<CheckOrder::Ticket> ticket = m_order.next();
+        const bool strangers = hasRoomFor(Lane::Stranger);
+        const std::optional<CheckOrder::Ticket> ticket = m_order.next(strangers);
         if (!ticket)
             break;
-        m_outcomes[*ticket] = Outcome::Checking;
+        const Lane lane = m_lanes.at(*ticket);
+        m_lanes.erase(*ticket);
+        m_outcomes[*ticket] = {Outcome::Checking, lane};
         ++m_checking;
+        m_strangersChecking += lane == Lane::Stranger ? 1 : 0;
         started = true;
     }
     if (started)
         m_changed.notify_all();
 }
 
+bool CheckQueue::hasRoomFor(Lane lane) const
+{
+    if (m_checking >= m_limits.atOnce)
+        return false;
+    return lane == Lane::Acquaintance || m_strangersChecking < strangersAtOnce();
+}
+
+int CheckQueue::strangersAtOnce() const
+{
+    return std::max(1, m_limits.atOnce - 1);
+}
+
 int CheckQueue::strangersRoom() const
 {
     const Clock::duration each = std::max(m_checkTime(), Clock::duration(1));
-    return static_cast<int>(m_limits.longestWait * m_limits.atOnce / each);
+    return static_cast<int>(m_limits.longestWait * strangersAtOnce() / each);
 }
 
 } // namespace orv::server

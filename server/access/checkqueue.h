@@ -13,10 +13,11 @@
 namespace orv::server {
 
 /// Lets a few passwords be checked at once, as many as may be hashed side by side, and has the
-/// other sign-ins wait their turn in `CheckOrder`'s order, on their own threads. A sign-in that
-/// could not be checked within `longestWait` is refused at once, or as soon as its turn is lost, so
-/// that no sign-in holds a connection for long, and a save that waits for the connection's place
-/// never waits behind a crowd of guesses.
+/// other sign-ins wait their turn in `CheckOrder`'s order, on their own threads. Strangers take
+/// all but one of those checks at most, so that an acquaintance never waits for theirs to end. A
+/// sign-in that could not be checked within `longestWait` is refused at once, or as soon as its
+/// turn is lost, so that no sign-in holds a connection for long, and a save that waits for the
+/// connection's place never waits behind a crowd of guesses.
 class CheckQueue
 {
 public:
@@ -33,12 +34,14 @@ public:
     class Turn
     {
     public:
-        explicit Turn(CheckQueue& queue)
+        Turn(CheckQueue& queue, Lane lane)
             : m_queue(&queue)
+            , m_lane(lane)
         {}
         ~Turn();
         Turn(Turn&& other) noexcept
             : m_queue(std::exchange(other.m_queue, nullptr))
+            , m_lane(other.m_lane)
         {}
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
@@ -46,6 +49,7 @@ public:
 
     private:
         CheckQueue* m_queue;
+        Lane m_lane;
     };
 
     /// `checkTime` says how long one check takes, lately, with as many running as may.
@@ -56,10 +60,18 @@ public:
 
 private:
     enum class Outcome { Checking, Refused };
+    struct Decided
+    {
+        Outcome outcome;
+        Lane lane;
+    };
 
-    void release();
+    void release(Lane lane);
+    /// Whether one more of `lane` may be checked beside those that are.
+    [[nodiscard]] bool hasRoomFor(Lane lane) const;
     /// Lets the next in while there is room. The caller holds the mutex.
     void startNext();
+    [[nodiscard]] int strangersAtOnce() const;
     [[nodiscard]] int strangersRoom() const;
 
     const Limits m_limits;
@@ -67,8 +79,10 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     CheckOrder m_order;
-    std::unordered_map<CheckOrder::Ticket, Outcome> m_outcomes;
+    std::unordered_map<CheckOrder::Ticket, Lane> m_lanes; ///< of those that wait
+    std::unordered_map<CheckOrder::Ticket, Decided> m_outcomes;
     int m_checking = 0;
+    int m_strangersChecking = 0;
 };
 
 } // namespace orv::server

@@ -147,6 +147,20 @@ private slots:
         QVERIFY(aWait < 400ms && bWait < 400ms);
     }
 
+    void strangersLeaveOneCheckForAcquaintances()
+    {
+        CheckQueue queue({.atOnce = 2, .longestWait = 300ms}, [] { return 100ms; });
+        const std::optional<CheckQueue::Turn> stranger = queue.take("A", Lane::Stranger);
+        QVERIFY(stranger);
+        auto waiting = std::async(std::launch::async,
+                                  [&queue] { return queue.take("B", Lane::Stranger).has_value(); });
+        std::this_thread::sleep_for(20ms);
+        const auto began = CheckQueue::Clock::now();
+        QVERIFY(queue.take("C", Lane::Acquaintance));
+        QVERIFY(CheckQueue::Clock::now() - began < 50ms);
+        QVERIFY(!waiting.get());
+    }
+
     void aResetPasswordLetsItsOwnerTryFromAnAddressThatHasTriedTooMany()
     {
         Throttle throttle;
