@@ -36,7 +36,7 @@ struct Services
         {.atOnce = hashesAtOnce, .longestWait = std::chrono::milliseconds(750)}, typicalHashTime};
     Acquaintances acquaintances;
     /// Reports made at once, with their files: each PDF takes some megabytes while it is drawn.
-    ReportTurns reportTurns{{.atOnce = 4, .waiting = 64, .longestWait = std::chrono::seconds(10)}};
+    ReportTurns reportTurns{{.atOnce = 4, .waiting = 128, .longestWait = std::chrono::seconds(10)}};
     /// Sign-ins, right or wrong, from each client address.
     Allowance signIns{signInPace};
     /// The least time that a refused sign-in takes, whatever the reason, so that its speed tells

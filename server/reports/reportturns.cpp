@@ -12,6 +12,18 @@ ReportTurns::Turn::~Turn()
         m_turns->release();
 }
 
+ReportTurns::ReportTurns(Limits limits)
+    : m_limits(limits)
+{
+    m_makers.setMaxThreadCount(limits.atOnce);
+    m_makers.setExpiryTimeout(-1);
+}
+
+ReportTurns::~ReportTurns()
+{
+    m_makers.waitForDone();
+}
+
 std::optional<ReportTurns::Turn> ReportTurns::take()
 {
     std::unique_lock lock(m_mutex);

@@ -85,14 +85,8 @@ HttpResponse answerForm(const FormRoute& route, Call& call)
     return response;
 }
 
-HttpResponse answerReport(const ReportRoute& route, const Call& call, const QByteArray& accept)
+HttpResponse makeReport(const ReportRoute& route, const Call& call, const QByteArray& accept)
 {
-    const std::optional<ReportTurns::Turn> turn = call.services.reportTurns.take();
-    if (!turn) {
-        qCInfo(serverLog, "%s refused for %s: too many reports at once", route.path,
-               qUtf8Printable(call.peer));
-        return problemResponse(HttpStatus::Unavailable);
-    }
     if (route.form == ReportRoute::Page)
         return pageResponse(toHtml(route.report(call)));
 
@@ -112,6 +106,18 @@ HttpResponse answerReport(const ReportRoute& route, const Call& call, const QByt
     response.headers.push_back(
         {"Content-Disposition", "inline; filename=\"" + file.fileName + '"'});
     return response;
+}
+
+HttpResponse answerReport(const ReportRoute& route, const Call& call, const QByteArray& accept)
+{
+    ReportTurns& turns = call.services.reportTurns;
+    const std::optional<ReportTurns::Turn> turn = turns.take();
+    if (!turn) {
+        qCInfo(serverLog, "%s refused for %s: too many reports at once", route.path,
+               qUtf8Printable(call.peer));
+        return problemResponse(HttpStatus::Unavailable);
+    }
+    return turns.make([&] { return makeReport(route, call, accept); });
 }
 
 HttpResponse answerAsset(const QByteArray& path)

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <future>
+#include <unordered_set>
 
 using namespace orv::server;
 using namespace std::chrono_literals;
@@ -52,6 +53,17 @@ private slots:
         // Once the time is up, the place is free again.
         second.reset();
         QVERIFY(turns.take());
+    }
+
+    void reportsAreMadeOnTheirOwnFewThreads()
+    {
+        ReportTurns turns({.atOnce = 2, .waiting = 0, .longestWait = 0ms});
+        std::unordered_set<std::thread::id> makers;
+        for (int i = 0; i < 10; ++i)
+            makers.insert(turns.make([] { return std::this_thread::get_id(); }));
+        QVERIFY(makers.size() <= 2 && !makers.contains(std::this_thread::get_id()));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 turns.make([]() -> int { throw std::runtime_error("no"); }));
     }
 };
 
