@@ -141,8 +141,8 @@ void atOnce(int count, const auto& from, const Work& work)
 enum class Kind { Student, Staff, Nobody };
 
 /// One address has `inFlight` wrong passwords in flight at once, half for the candidate and half
-/// for an id that names nobody. How much sooner the candidate's are refused, in ms.
-double candidateLead(const LiveServer& server, const QByteArray& peer, const QString& candidate,
+/// for an id that names nobody. How soon the candidate's are refused, in ms (the median).
+double candidateTime(const LiveServer& server, const QByteArray& peer, const QString& candidate,
                      int inFlight, std::vector<double>& candidateTimes)
 {
     std::mutex mutex;
@@ -162,7 +162,7 @@ double candidateLead(const LiveServer& server, const QByteArray& peer, const QSt
                 (i % 2 ? reference : own).push_back(took);
         });
     candidateTimes.insert(candidateTimes.end(), own.begin(), own.end());
-    return median(reference) - median(own);
+    return median(own);
 }
 
 void timeTheKindsOfId(const LiveServer& server, int inFlight, int block)
@@ -171,7 +171,7 @@ void timeTheKindsOfId(const LiveServer& server, int inFlight, int block)
     {
         QString userid;
         Kind kind;
-        double lead = 0;
+        double time = 0;
     };
     std::vector<Candidate> candidates;
     for (int i = 0; i < 8; ++i) {
@@ -183,12 +183,12 @@ void timeTheKindsOfId(const LiveServer& server, int inFlight, int block)
     std::array<std::vector<double>, 3> times;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         Candidate& candidate = candidates[i];
-        candidate.lead =
-            candidateLead(server, address(block, static_cast<int>(i) + 1), candidate.userid,
+        candidate.time =
+            candidateTime(server, address(block, static_cast<int>(i) + 1), candidate.userid,
                           inFlight, times.at(static_cast<std::size_t>(candidate.kind)));
     }
-    // The guess: the eight whose refusals came soonest, against the reference, are students.
-    std::ranges::sort(candidates, std::greater<>(), &Candidate::lead);
+    // The guess: the eight whose refusals came soonest are students.
+    std::ranges::sort(candidates, {}, &Candidate::time);
     const auto found = std::count_if(candidates.begin(), candidates.begin() + 8,
                                      [](const Candidate& c) { return c.kind == Kind::Student; });
     std::printf("%2d wrong passwords in flight from one address, half at a candidate id: refused "
@@ -235,23 +235,8 @@ QString mailedPassword(const QString& outbox, const QString& to, QStringList& se
 
 void askForForgottenPasswords(const LiveServer& server, const QString& outbox)
 {
-    // Ten addresses, each asking three times for an address that names nobody.
-    for (int i = 0; i < 30; ++i)
-        askForPassword(server, address(8, i / 3 + 1), QString("nobody%1@school.example").arg(i));
+    // Someone else asks for a user's password, a minute after the user did.
     QStringList seen;
-    QElapsedTimer timer;
-    timer.start();
-    askForPassword(server, address(8, 100), mailOf(0));
-    const QString first = mailedPassword(outbox, mailOf(0), seen, 60s);
-    if (first.isEmpty())
-        std::printf("After 30 requests naming nobody from 10 addresses: no mail to a real user "
-                    "within 60 s\n");
-    else
-        std::printf("After 30 requests naming nobody from 10 addresses: a real user's mail in "
-                    "%.1f s\n",
-                    millisecondsSince(timer) / 1000);
-
-    // Someone else asks for the same user's, a minute later.
     const QString target = mailOf(1);
     askForPassword(server, address(8, 101), target);
     const QString mailed = mailedPassword(outbox, target, seen, 10s);
@@ -264,6 +249,21 @@ void askForForgottenPasswords(const LiveServer& server, const QString& outbox)
                               == "success";
     std::printf("A second request a minute after the first: %s; the first mail's password %s\n",
                 second.isEmpty() ? "no mail" : "mailed another", works ? "works" : "fails");
+
+    // Ten addresses, each asking three times for an address that names nobody.
+    for (int i = 0; i < 30; ++i)
+        askForPassword(server, address(8, i / 3 + 1), QString("nobody%1@school.example").arg(i));
+    QElapsedTimer timer;
+    timer.start();
+    askForPassword(server, address(8, 100), mailOf(0));
+    const QString first = mailedPassword(outbox, mailOf(0), seen, 60s);
+    if (first.isEmpty())
+        std::printf("After 30 requests naming nobody from 10 addresses: no mail to a real user "
+                    "within 60 s\n");
+    else
+        std::printf("After 30 requests naming nobody from 10 addresses: a real user's mail in "
+                    "%.1f s\n",
+                    millisecondsSince(timer) / 1000);
 }
 
 // Exports ----------------------------------------------------------------------------------------
@@ -359,14 +359,15 @@ struct Saves
     std::vector<double> times;
 };
 
-/// Saves one after another until `end`, as a device does; after a save that fails it signs in
+/// Saves until `end`, one a second as a student answering does, each on a connection of its own,
+/// since the server closes one that is idle for two seconds; after a save that fails it signs in
 /// again, as its user would.
 void saveUntil(const LiveServer& server, const Saver& saver, Clock::time_point end, Saves& saves)
 {
     const std::array feeds{"&jsonfeed=" + bookWith(0).toJson().toUtf8().toPercentEncoding(),
                            "&jsonfeed=" + bookWith(1).toJson().toUtf8().toPercentEncoding()};
-    Connection connection(server, saver.from.constData());
-    LooseValue user = connection.signIn(schoolCode, saver.userid, password);
+    LooseValue user =
+        Connection(server, saver.from.constData()).signIn(schoolCode, saver.userid, password);
     QString seed = user["token"].text();
     for (int i = 0; Clock::now() < end; ++i) {
         const FormFields save{{"questiontosave", QString::number(number(savedKind))},
@@ -375,6 +376,7 @@ void saveUntil(const LiveServer& server, const Saver& saver, Clock::time_point e
                               {"token123", RollingToken(user["idvalue"].text(), seed).text()}};
         QElapsedTimer timer;
         timer.start();
+        Connection connection(server, saver.from.constData());
         const QByteArray body =
             connection.post(path::saveActivity, encodeForm(as(user, save)) + feeds.at(i % 2));
         const double took = millisecondsSince(timer);
@@ -384,7 +386,7 @@ void saveUntil(const LiveServer& server, const Saver& saver, Clock::time_point e
             ++saves.made;
             const std::scoped_lock lock(saves.mutex);
             saves.times.push_back(took);
-            std::this_thread::sleep_for(200ms);
+            std::this_thread::sleep_for(1s);
             continue;
         }
         ++(body.isEmpty() ? saves.cut : saves.refused);
@@ -433,7 +435,7 @@ void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
         constexpr int savers = 40;
         for (int i = 0; i < savers; ++i) {
             threads.emplace_back([&, i] {
-                saveUntil(server, {address(2, i + 1), studentId(i)}, end, saves);
+                saveUntil(server, {address(2, i + 1), studentId(100 + i)}, end, saves);
             });
         }
         std::this_thread::sleep_for(1s);
@@ -457,18 +459,23 @@ void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
                 }
             });
         }
-        // Teachers sign in meanwhile, one a second, at their own devices and at new ones.
-        std::this_thread::sleep_for(5s);
-        for (int i = 0; i < teachers && Clock::now() + 2s < end; ++i) {
-            const auto next = Clock::now() + 1s;
-            const bool usual = i % 2 == 0;
-            const int teacher = i / 2;
-            Connection connection(server, address(usual ? 3 : 5, teacher + 1).constData());
-            QElapsedTimer timer;
-            timer.start();
-            const LooseValue reply = connection.signIn(schoolCode, teacherId(teacher), password);
-            note(usual ? known : strangers, reply, millisecondsSince(timer));
-            std::this_thread::sleep_until(next);
+        // Teachers sign in meanwhile, one each second from the fifth, at their own devices and at
+        // new ones.
+        const Clock::time_point first = Clock::now() + 5s;
+        for (int i = 0; i < teachers; ++i) {
+            threads.emplace_back([&, i] {
+                std::this_thread::sleep_until(first + i * 1s);
+                const bool usual = i % 2 == 0;
+                const int teacher = i / 2;
+                Connection connection(server, address(usual ? 3 : 5, teacher + 1).constData());
+                QElapsedTimer timer;
+                timer.start();
+                const LooseValue reply =
+                    connection.signIn(schoolCode, teacherId(teacher), password);
+                const double took = millisecondsSince(timer);
+                const std::scoped_lock lock(mutex);
+                note(usual ? known : strangers, reply, took);
+            });
         }
     }
     std::printf("%d addresses, each with %d wrong passwords in flight, for %lld s: %d refused "
