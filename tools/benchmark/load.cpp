@@ -384,8 +384,10 @@ void saveUntil(const LiveServer& server, const Saver& saver, Clock::time_point e
         if (isAcceptance(reply)) {
             seed = reply;
             ++saves.made;
-            const std::scoped_lock lock(saves.mutex);
-            saves.times.push_back(took);
+            {
+                const std::scoped_lock lock(saves.mutex);
+                saves.times.push_back(took);
+            }
             std::this_thread::sleep_for(1s);
             continue;
         }
@@ -431,8 +433,10 @@ void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
     SignIns known;
     SignIns strangers;
     {
-        std::vector<std::jthread> threads;
         constexpr int savers = 40;
+        std::vector<std::jthread> threads;
+        const int everyone = savers + addresses * each + teachers;
+        threads.reserve(static_cast<std::size_t>(everyone));
         for (int i = 0; i < savers; ++i) {
             threads.emplace_back([&, i] {
                 saveUntil(server, {address(2, i + 1), studentId(100 + i)}, end, saves);
