@@ -19,4 +19,36 @@ bool HandshakeLog::admits(const std::string& address, Clock::time_point now)
     return true;
 }
 
+void HandshakeLog::untrusted(const std::string& address, Clock::time_point now)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (const auto success = m_succeeded.find(address);
+        success != m_succeeded.end() && now - success->second < retry)
+        return;
+    // The first failure counts: a client that keeps failing has had its chance to succeed.
+    m_untrusted.try_emplace(address, now);
+}
+
+void HandshakeLog::succeeded(const std::string& address, Clock::time_point now)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_untrusted.erase(address);
+    m_succeeded.insert_or_assign(address, now);
+}
+
+std::vector<std::string> HandshakeLog::unretried(Clock::time_point now)
+{
+    const std::scoped_lock lock(m_mutex);
+    // Like the failures, the successes are kept no longer than they are needed.
+    std::erase_if(m_succeeded, [&](const auto& success) { return now - success.second >= retry; });
+    std::vector<std::string> overdue;
+    std::erase_if(m_untrusted, [&](const auto& failed) {
+        if (now - failed.second < retry)
+            return false;
+        overdue.push_back(failed.first);
+        return true;
+    });
+    return overdue;
+}
+
 } // namespace orv::server

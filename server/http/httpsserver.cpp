@@ -37,6 +37,19 @@ constexpr RequestTime requestTime{
 // A connection waits its turn for as long as one that is served could take over its handshake and
 // a request, so that it is not cut before a place could have come free.
 constexpr auto longestWait = longestHandshake + requestTime.longest;
+
+/// OpenSSL's reason when the client's alert said that it does not trust the certificate: what a
+/// browser, or the app's page view before the app has checked the certificate, ends with.
+bool isUntrusted(const std::string& reason)
+{
+    return reason.find("certificate unknown") != std::string::npos;
+}
+
+/// The app's own requests hang up so when its copy of the certificate is not this server's.
+bool isHangUp(const std::string& reason)
+{
+    return reason.find("unexpected eof") != std::string::npos;
+}
 // Files that the server keeps open beside its connections, with room to spare.
 constexpr rlim_t filesBesideWaiting = 2 * mostConnections + 512;
 
@@ -143,20 +156,38 @@ private:
     }
 
     /// A device that keeps failing its handshake, such as one whose copy of the certificate is not
-    /// this server's, is logged once a minute.
+    /// this server's, is logged once a minute. The app's page view, which fails its first handshake
+    /// and then succeeds, is not.
     bool handshake(TlsStream& stream, const std::string& address)
     {
         const TlsStream::Handshake result =
             stream.handshake(TlsStream::Clock::now() + longestHandshake);
-        if (result == TlsStream::Handshake::Failed
-            && m_failedHandshakes.admits(address, HandshakeLog::Clock::now())) {
-            qCInfo(serverLog,
-                   "TLS handshake failed at %s: %s. A device fails so when its copy of the "
-                   "certificate is not this server's; more from that address go unlogged for a "
-                   "minute.",
-                   address.c_str(), stream.failure().c_str());
+        const HandshakeLog::Clock::time_point now = HandshakeLog::Clock::now();
+        for (const std::string& each : m_failedHandshakes.unretried(now)) {
+            if (m_failedHandshakes.admits(each, now))
+                qCInfo(serverLog,
+                       "TLS handshake failed at %s: its client did not trust this server's "
+                       "certificate (certificate unknown), and has not connected since. A "
+                       "browser fails so, and so does the app's page view on a device whose copy "
+                       "of the certificate is not this server's; more from that address go "
+                       "unlogged for a minute.",
+                       each.c_str());
         }
-        return result == TlsStream::Handshake::Done;
+        if (result == TlsStream::Handshake::Done)
+            m_failedHandshakes.succeeded(address, now);
+        if (result != TlsStream::Handshake::Failed)
+            return result == TlsStream::Handshake::Done;
+        if (isUntrusted(stream.failure()))
+            m_failedHandshakes.untrusted(address, now);
+        else if (m_failedHandshakes.admits(address, now))
+            qCInfo(
+                serverLog,
+                "TLS handshake failed at %s: %s.%s More from that address go unlogged for a minute.",
+                address.c_str(), stream.failure().c_str(),
+                isHangUp(stream.failure())
+                    ? " The app fails so when its copy of the certificate is not this server's."
+                    : "");
+        return false;
     }
 
     Doorkeeper m_door;

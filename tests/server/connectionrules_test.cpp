@@ -99,6 +99,32 @@ private slots:
         QVERIFY(!log.admits("10.0.0.7", start + 201s));
     }
 
+    void aClientThatDidNotTrustTheCertificateIsToldOfOnlyIfItDoesNotSucceedSoon()
+    {
+        using Addresses = std::vector<std::string>;
+        HandshakeLog log;
+        const HandshakeLog::Clock::time_point start{};
+        // The app's page view: it fails, asks the app and connects again at once, while a further
+        // connection that it had begun fails as the first did.
+        log.untrusted("10.0.0.7", start);
+        log.succeeded("10.0.0.7", start + 1s);
+        log.untrusted("10.0.0.7", start + 2s);
+        // A browser that does not trust the certificate, and gives up; it fails twice.
+        log.untrusted("10.0.0.8", start + 1s);
+        log.untrusted("10.0.0.8", start + 5s);
+        QCOMPARE(log.unretried(start + 10s), Addresses{});
+        QCOMPARE(log.unretried(start + 11s), Addresses{"10.0.0.8"});
+        QCOMPARE(log.unretried(start + 60s), Addresses{});
+        // One that succeeds only after the wait is told of all the same.
+        log.untrusted("10.0.0.9", start + 60s);
+        QCOMPARE(log.unretried(start + 70s), Addresses{"10.0.0.9"});
+        log.succeeded("10.0.0.9", start + 71s);
+        QCOMPARE(log.unretried(start + 90s), Addresses{});
+        // A success long before is no excuse.
+        log.untrusted("10.0.0.7", start + 90s);
+        QCOMPARE(log.unretried(start + 100s), Addresses{"10.0.0.7"});
+    }
+
     void theAddressThatHoldsMostMakesRoom_data()
     {
         QTest::addColumn<Holdings>("holdings");
