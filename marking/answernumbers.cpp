@@ -2,6 +2,8 @@
 
 #include "marking/answerwords.h"
 
+#include <QSet>
+
 namespace orv {
 namespace {
 
@@ -138,6 +140,61 @@ std::optional<int> numberInWords(const AnswerTokens& tokens, qsizetype& at, bool
     return value;
 }
 
+/// "Twenty ten" and "nineteen ninety-nine" are years, after the number of hundreds that they
+/// start with.
+std::optional<int> yearAfter(int hundreds, const AnswerTokens& tokens, qsizetype& at)
+{
+    constexpr int firstCentury = 11;
+    constexpr int lastCentury = 20;
+    constexpr int hundred = 100;
+    qsizetype next = at;
+    if (hundreds < firstCentury || hundreds > lastCentury)
+        return std::nullopt;
+    const std::optional<int> rest = belowHundred(tokens, next);
+    if (!rest || *rest < 10)
+        return std::nullopt;
+    at = next;
+    return hundreds * hundred + *rest;
+}
+
+/// An ordinal, as "sixth", "twenty-first" or "6th", which the cursor moves past.
+std::optional<int> ordinalAt(const AnswerTokens& tokens, qsizetype& at, bool afterNumber)
+{
+    static const QSet<QString> endings{"ST", "ND", "RD", "TH"};
+    const auto ordinalWord = [&](qsizetype index) {
+        return index < tokens.size() && tokens[index].isWord()
+                   ? answerwords::ordinalWord(tokens[index].text)
+                   : std::nullopt;
+    };
+    if (at + 1 < tokens.size() && tokens[at].kind == Kind::Number && tokens[at + 1].isWord()
+        && endings.contains(tokens[at + 1].text)) {
+        bool whole = false;
+        const int value = tokens[at].text.toInt(&whole);
+        if (whole) {
+            at += 2;
+            return value;
+        }
+    }
+    // "Second" after a number, or in "per second", is a unit of time.
+    const bool perUnit = at > 0 && tokens[at - 1].isWord()
+                         && QStringView(u"PER A AN /").split(u' ').contains(tokens[at - 1].text);
+    if (afterNumber || perUnit)
+        return std::nullopt;
+    constexpr int twenty = 20;
+    const std::optional<int> tens = numberWordAt(tokens, at);
+    if (tens && *tens >= twenty && *tens % 10 == 0) {
+        if (const std::optional<int> unit = ordinalWord(at + 1); unit && *unit > 0 && *unit < 10) {
+            at += 2;
+            return *tens + *unit;
+        }
+    }
+    if (const std::optional<int> value = ordinalWord(at)) {
+        ++at;
+        return value;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 AnswerTokens withNumberWords(const AnswerTokens& tokens)
@@ -145,10 +202,20 @@ AnswerTokens withNumberWords(const AnswerTokens& tokens)
     AnswerTokens read;
     for (qsizetype at = 0; at < tokens.size();) {
         const bool afterNumber = !read.isEmpty() && read.last().kind == Kind::Number;
-        if (const std::optional<int> value = numberInWords(tokens, at, afterNumber))
+        if (const std::optional<int> ordinal = ordinalAt(tokens, at, afterNumber)) {
+            // "The sixth day" is "day 6".
+            if (at < tokens.size() && tokens[at].isWord() && !numberWordAt(tokens, at))
+                read.append(tokens[at++]);
+            read.append({Kind::Number, QString::number(*ordinal)});
+        } else if (std::optional<int> value = numberInWords(tokens, at, afterNumber)) {
+            if (!afterNumber) {
+                if (const std::optional<int> year = yearAfter(*value, tokens, at))
+                    value = year;
+            }
             read.append({Kind::Number, QString::number(*value)});
-        else
+        } else {
             read.append(tokens[at++]);
+        }
     }
     return read;
 }

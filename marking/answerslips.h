@@ -5,11 +5,15 @@
 /// The slips of the pen that an examiner forgives in a word: "Subduktion", "Equater", "Sheild".
 namespace orv::answerslips {
 
-/// Whether a typed word is the accepted one with a slip: a letter left out, added, changed or two
-/// swapped, once in a word of five to eight letters and twice in a longer one, as written or as
-/// its key. A word must begin with the right letter, and a word that the questions use anywhere
-/// is taken as itself, since it names something else: "Altitude" is no slip for "Latitude", nor
-/// "Store" for "Storm".
+/// Whether a typed word is the accepted one with a slip (see slipreach), as written or as its
+/// key. A slip never lands on a real word of another meaning: neither a word that the questions
+/// use anywhere ("Altitude" is no slip for "Latitude") nor one of the word lists that is near an
+/// answer word ("Stamp" for "Stump"), though a form of the word itself is ("Terraces" for
+/// "Terraced").
 [[nodiscard]] bool isSlipOf(const AnswerToken& typed, const AnswerToken& accepted);
+
+/// The tokens with a slip in a word that is read as a number or a unit mended: "16 millon",
+/// "15 yeers".
+[[nodiscard]] AnswerTokens mended(AnswerTokens tokens);
 
 } // namespace orv::answerslips

@@ -34,6 +34,40 @@ QString scaled(const QString& digits, int zeros)
     return shortestNumber(fraction.isEmpty() ? whole : whole + u'.' + fraction);
 }
 
+/// The digits of a number a power of ten smaller: "600" by 3 places is "0.6".
+QString shrunk(const QString& digits, int places)
+{
+    if (digits.contains(u':') || digits.startsWith(u'-'))
+        return digits.startsWith(u'-') ? u'-' + shrunk(digits.sliced(1), places) : digits;
+    QString whole = digits.section(u'.', 0, 0).rightJustified(places + 1, u'0');
+    const QString fraction = whole.sliced(whole.size() - places) + digits.section(u'.', 1);
+    whole.chop(places);
+    return shortestNumber(fraction.isEmpty() ? whole : whole + u'.' + fraction);
+}
+
+/// A length in metres, a mass in kilograms and a volume in litres, as an examiner takes "2 km"
+/// for "2000 m" and "600 mm" for "60 cm".
+void inBaseUnit(QString& value, QString& unit)
+{
+    struct Scale
+    {
+        const char16_t* unit;
+        const char16_t* base;
+        int zeros;
+    };
+    static constexpr Scale scales[] = {
+        {u"KM", u"M", 3},  {u"CM", u"M", -2},    {u"MM", u"M", -3},
+        {u"ML", u"L", -3}, {u"TONNE", u"KG", 3},
+    };
+    for (const Scale& scale : scales) {
+        if (unit == scale.unit) {
+            value = scale.zeros > 0 ? scaled(value, scale.zeros) : shrunk(value, -scale.zeros);
+            unit = QString::fromUtf16(scale.base);
+            return;
+        }
+    }
+}
+
 /// "$", "£", "US$" or "x" before a number, which the cursor moves past: "x30" is "30 times".
 std::optional<QString> prefixAt(const AnswerTokens& tokens, qsizetype& at)
 {
@@ -65,10 +99,13 @@ AnswerTokens withUnits(const AnswerTokens& tokens, Reading reading)
         }
         if (at == unscaled)
             value = scaled(value, reading.zerosUnsaid);
+        std::optional<Unit> unit = unitAt(tokens, at);
+        if (unit && unit->name != prefix && reading.inBaseUnits)
+            inBaseUnit(value, unit->name);
         read.append({Kind::Number, value});
         if (prefix)
             read.append({Kind::Unit, *prefix});
-        if (const std::optional<Unit> unit = unitAt(tokens, at); unit && unit->name != prefix)
+        if (unit && unit->name != prefix)
             read.append({Kind::Unit, unit->name});
     }
     return read;

@@ -15,6 +15,8 @@ struct Reading
     bool mIsMillion = false;
     /// The power of ten of a number without a multiplier, for a question asked "in thousands".
     int zerosUnsaid = 0;
+    /// A length in metres, a mass in kilograms and a volume in litres: "2 km" is "2000 m".
+    bool inBaseUnits = false;
 };
 
 /// The unit after each number as one Unit token, and a currency or "x" before it moved after it.

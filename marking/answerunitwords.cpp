@@ -128,6 +128,22 @@ bool isAt(const AnswerTokens& tokens, qsizetype at, QStringView text)
     return at < tokens.size() && tokens[at].text == text && tokens[at].kind != Kind::Number;
 }
 
+const QStringList& wordsRead()
+{
+    static const QStringList words = [] {
+        constexpr qsizetype shortest = 3;
+        QStringList read = answerwords::numberWordKeys() + unitWords().keys();
+        read += QStringList{"HUNDRED", "THOUSAND",   "MILLION", "BILLION", "PER",
+                            "CENT",    "PERCENTAGE", "POINT",   "PART",    "SQUARE",
+                            "CUBIC",   "SQUARED",    "CUBED"};
+        read.removeIf([](const QString& word) { return word.size() < shortest; });
+        read.sort();
+        read.removeDuplicates();
+        return read;
+    }();
+    return words;
+}
+
 QString unitName(const QString& word)
 {
     return unitWords().value(word).name;

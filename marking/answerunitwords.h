@@ -2,6 +2,8 @@
 
 #include "marking/answertokens.h"
 
+#include <QStringList>
+
 #include <optional>
 
 /// The words and symbols of units, and the phrases that they make.
@@ -16,6 +18,10 @@ struct Unit
 
 /// Whether the token at the cursor is this word or symbol.
 [[nodiscard]] bool isAt(const AnswerTokens& tokens, qsizetype at, QStringView text);
+
+/// The words of three letters or more that are read as numbers, multipliers or units, whose
+/// slips are mended before the answer is read: "16 millon" is "16 million".
+[[nodiscard]] const QStringList& wordsRead();
 
 /// The one name of a unit's word or symbol, such as "H" for "hrs"; empty for other words.
 [[nodiscard]] QString unitName(const QString& word);

@@ -73,7 +73,9 @@ QSet<QString> keys(std::initializer_list<const char*> words)
     return set;
 }
 
-std::optional<int> numberWord(const QString& key)
+namespace {
+
+const QHash<QString, int>& numberWords()
 {
     static const QHash<QString, int> values = [] {
         constexpr std::array names{"ZERO",    "ONE",     "TWO",       "THREE",    "FOUR",
@@ -93,7 +95,46 @@ std::optional<int> numberWord(const QString& key)
             table.insert(answerwords::key(tens[index]), firstTen + 10 * index);
         return table;
     }();
-    return values.contains(key) ? std::optional(values.value(key)) : std::nullopt;
+    return values;
+}
+
+const QHash<QString, int>& ordinalWords()
+{
+    static const QHash<QString, int> table = [] {
+        constexpr std::array names{
+            "ZEROTH",     "FIRST",      "SECOND",     "THIRD",     "FOURTH",    "FIFTH",
+            "SIXTH",      "SEVENTH",    "EIGHTH",     "NINTH",     "TENTH",     "ELEVENTH",
+            "TWELFTH",    "THIRTEENTH", "FOURTEENTH", "FIFTEENTH", "SIXTEENTH", "SEVENTEENTH",
+            "EIGHTEENTH", "NINETEENTH", "TWENTIETH",  "THIRTIETH", "FORTIETH",  "FIFTIETH",
+            "SIXTIETH",   "SEVENTIETH", "EIGHTIETH",  "NINETIETH"};
+        constexpr int firstTen = 20;
+        constexpr int lastUnit = 19;
+        QHash<QString, int> ordinals;
+        for (int index = 0; index < static_cast<int>(names.size()); ++index)
+            ordinals.insert(answerwords::key(names[index]),
+                            index <= lastUnit ? index : firstTen + 10 * (index - lastUnit - 1));
+        return ordinals;
+    }();
+    return table;
+}
+
+} // namespace
+
+std::optional<int> ordinalWord(const QString& key)
+{
+    const auto found = ordinalWords().constFind(key);
+    return found == ordinalWords().cend() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<int> numberWord(const QString& key)
+{
+    const auto found = numberWords().constFind(key);
+    return found == numberWords().cend() ? std::nullopt : std::optional(*found);
+}
+
+QStringList numberWordKeys()
+{
+    return numberWords().keys() + ordinalWords().keys();
 }
 
 } // namespace orv::answerwords

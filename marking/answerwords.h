@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <optional>
@@ -19,5 +20,11 @@ namespace orv::answerwords {
 
 /// The value of a number word from zero to ninety; a hundred and a thousand are read apart.
 [[nodiscard]] std::optional<int> numberWord(const QString& key);
+
+/// The value of an ordinal from "zeroth" to "ninetieth".
+[[nodiscard]] std::optional<int> ordinalWord(const QString& key);
+
+/// The keys of the number words and the ordinals.
+[[nodiscard]] QStringList numberWordKeys();
 
 } // namespace orv::answerwords

@@ -1,6 +1,7 @@
 #include "marking/typedanswer.h"
 
 #include "marking/answerextras.h"
+#include "marking/answernumbers.h"
 #include "marking/answerslips.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
@@ -77,31 +78,48 @@ bool holds(Tokens typed, Tokens accepted, const Vocabulary& vocabulary)
 
 bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question)
 {
-    const AnswerTokens words = readAnswer(typed);
-    if (words.isEmpty())
+    const AnswerTokens written = readWords(typed);
+    if (written.isEmpty())
         return false;
-    QList<AnswerTokens> readings{answerunits::withUnits(words)};
-    if (answerunits::hasLoneM(words))
-        readings.append(answerunits::withUnits(words, {.mIsMillion = true}));
-
-    // "How many thousand?" is answered by "400" and by "400,000" alike.
+    // A slip in a word of a number or a unit is mended, unless the word is an answer's with a
+    // slip: "trree" is "tree" rather than "three".
+    QList<AnswerTokens> typedReadings{withNumberWords(written)};
+    if (const AnswerTokens mended = answerslips::mended(written); mended != written)
+        typedReadings.append(withNumberWords(mended));
     const AnswerTokens asked = readAnswer(question);
     const int zerosAsked = answerunits::zerosAskedFor(readWords(question));
-    QList<AnswerTokens> answers;
+    QList<AnswerTokens> read;
     for (const QString& answer : accepted) {
-        const AnswerTokens read = readAnswer(answer);
-        if (read.isEmpty())
-            continue;
-        answers.append(answerunits::withUnits(read));
-        if (zerosAsked > 0)
-            answers.append(answerunits::withUnits(read, {.zerosUnsaid = zerosAsked}));
+        if (AnswerTokens tokens = readAnswer(answer); !tokens.isEmpty())
+            read.append(std::move(tokens));
     }
     const Vocabulary vocabulary = answerextras::vocabularyOf(question, asked);
-    return std::ranges::any_of(readings, [&](const AnswerTokens& reading) {
-        return std::ranges::any_of(answers, [&](const AnswerTokens& answer) {
-            return holds(reading, answer, vocabulary);
+    // Units as written first, and then in one unit of each kind: "2 km" is "2000 m".
+    for (const bool inBaseUnits : {false, true}) {
+        QList<AnswerTokens> readings;
+        for (const AnswerTokens& words : typedReadings) {
+            readings.append(answerunits::withUnits(words, {.inBaseUnits = inBaseUnits}));
+            if (answerunits::hasLoneM(words))
+                readings.append(answerunits::withUnits(
+                    words, {.mIsMillion = true, .inBaseUnits = inBaseUnits}));
+        }
+        // "How many thousand?" is answered by "400" and by "400,000" alike.
+        QList<AnswerTokens> answers;
+        for (const AnswerTokens& tokens : read) {
+            answers.append(answerunits::withUnits(tokens, {.inBaseUnits = inBaseUnits}));
+            if (zerosAsked > 0)
+                answers.append(answerunits::withUnits(
+                    tokens, {.zerosUnsaid = zerosAsked, .inBaseUnits = inBaseUnits}));
+        }
+        const bool held = std::ranges::any_of(readings, [&](const AnswerTokens& reading) {
+            return std::ranges::any_of(answers, [&](const AnswerTokens& answer) {
+                return holds(reading, answer, vocabulary);
+            });
         });
-    });
+        if (held)
+            return true;
+    }
+    return false;
 }
 
 } // namespace orv

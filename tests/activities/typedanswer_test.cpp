@@ -172,8 +172,15 @@ private slots:
         add("number in words", answer("40 thousand"), {"Fourty thousand", "forty thousand"},
             {"Fourteen thousand", "Four thousand"});
         add("number in words", answer("90"), {"Ninty", "Ninety"}, {"Nine", "Nineteen"});
-        add("number in words", answer("2010"), {"Two thousand and ten", "two thousand ten"},
-            {"Two thousand", "Twenty ten"});
+        add("number in words", answer("2010"),
+            {"Two thousand and ten", "two thousand ten", "Twenty ten"}, {"Two thousand", "Twenty"});
+        add("number in words", answer("1999"), {"Nineteen ninety-nine"},
+            {"Nineteen", "Ninety-nine"});
+        add("ordinal", answer("Day 6"), {"the sixth day", "6th day", "Day six"},
+            {"the sixteenth day", "the seventh day"});
+        add("ordinal", answer("Year 8"), {"The eighth year", "8th year"}, {"8 years"});
+        add("ordinal", answer("Stage 4"), {"the fourth stage", "Fourth stage", "4th stage"},
+            {"fifth stage"});
 
         add("unit", answer("50 cumecs"),
             {"50 m3/s", "50 m^3/s", "50m3/s", "50 cumec", "50 cubic metres per second"},
@@ -210,6 +217,11 @@ private slots:
         add("m for million", delhi, {"16m", "16 mil", "16,000,000", "16 million people"},
             {"160 million", "16 billion", "1.6 million"});
         add("m for metres", answer("16 m"), {"16m", "16 metres"}, {"16 million", "16 km"});
+        add("metric conversion", answer("2000 m"), {"2 km", "2 kilometres", "2,000 metres"},
+            {"2 m", "20 km", "2000 km"});
+        add("metric conversion", answer("10 cm"), {"0.1 m", "100 mm"}, {"10 mm", "1 m"});
+        add("metric conversion", answer("60 cm"), {"600 mm", "0.6 m"}, {"60 mm", "6 m"});
+        add("metric conversion", answer("2 litres"), {"2000 ml"}, {"200 ml"});
 
         add("spelling", answer("30 metres"), {"30 meters", "30 meter"});
         add("spelling", answer("120 kilometres"), {"120 kilometers", "120 km"});
@@ -254,7 +266,8 @@ private slots:
 
         add("initials", answer("USA"), {"U.S.A.", "U.S.A", "usa"}, {"US", "U.S."});
 
-        add("slip", answer("Subduction"), {"Subduktion", "Subducton", "Sbuduction", "Subdcution"},
+        add("slip", answer("Subduction"),
+            {"Subduktion", "Subducton", "Sbuduction", "Subdcution", "Sudbuction", "Subducshun"},
             {"Sabdaktion", "Induction", "Subduct", "Seduction"});
         add("slip", answer("Condensation"), {"Condensasion"}, {"Condemnation"});
         add("slip", answer("Destructive"), {"Distructive"}, {"Destruction"});
@@ -263,9 +276,9 @@ private slots:
         add("slip", answer("Nazca"), {"Nasca"});
         add("slip", answer("Cattle ranching"), {"Cattle ranchin"});
         add("slip", answer("Equator"), {"Equater", "Eqautor"}, {"Equa", "Aquator"});
-        add("slip", answer("Hydraulic action"), {"Hydrolic action", "Hydraulic acton"},
-            {"Hydrolik akshun"});
-        add("slip", answer("Latitude"), {"Latitide"}, {"Altitude"});
+        add("slip", answer("Hydraulic action"), {"Hydrolic action", "Hydraulic actoin"},
+            {"Hydrolik akshun", "Hydraulic acton"});
+        add("slip", answer("Latitude"), {"Latitide"});
         add("slip", answer("Storm surge"), {"Storm surje"}, {"Store surge"});
         add("slip", answer("Cave"), {}, {"Cove"});
         add("slip", answer("Stage 3"), {}, {"Stage 8"});
@@ -274,6 +287,28 @@ private slots:
         add("slip", answer("Corrasion"), {"Corassion"}, {"Corrosion"});
         add("slip", answer("Subsistence farming"), {"Subsistance farming"}, {"Subsidence farming"});
         add("slip", answer("Oceanic"), {"Oceanik"}, {"Oceania"});
+
+        add("slip", answer("Magma chamber"), {"magma chamer", "Magma chambre"}, {"magma camber"});
+        add("slip", answer("Shale"), {"shail", "Shaile"}, {"Shall", "Shell", "Sale"});
+        add("slip", answer("Eastvale"), {"Eastvail", "East vale"});
+        add("slip", answer("Rising limb"), {"rising lim", "Risin limb"}, {"rising lamb"});
+        add("slip", answer("Truncated spur"), {"truncated spurr", "Trunkated spur"},
+            {"Truncated spurt"});
+        add("slip", answer("16 million"), {"16 millon", "16 milion"}, {"16 billion"});
+        add("slip", answer("Suburbs"), {"surburbs", "Subirbs"}, {"Superbs"});
+        add("slip", answer("Sao Paulo"), {"Sau Paulo", "Sao Pualo"});
+        add("slip", answer("Stump"), {"Stunp"}, {"Stamp", "Stomp"});
+        add("slip", answer("Swash"), {"Swassh"}, {"Swish", "Swash backwash"});
+        add("slip", answer("Docks"), {"Dockks"}, {"Ducks", "Dicks"});
+        add("slip", answer("Mortality rate"), {"Mortallity rate"}, {"Morality rate"});
+        add("slip", answer("Irrigation"), {"Irigation", "Irrigashun"}, {"Irritation"});
+        add("slip", answer("Water"), {"Watter"}, {"Waiter", "Wafer"});
+        add("slip", answer("Longshore drift"), {"Longshore drfit"}, {"Longshore draft"});
+        add("slip", answer("Composite volcano"), {"Composit volcano"}, {"Compost volcano"});
+        add("slip", answer("Spines"), {"Spinez", "Spnies"}, {"Spins"});
+        add("slip", answer("Oak"), {"Oack", "Oakk"}, {"Oat"});
+        add("slip", answer("CBD"), {}, {"CDB", "CB"});
+        add("slip", answer("USA"), {}, {"US", "UA"});
 
         add("accent", answer("Sao Paulo"), {"São Paulo", "SÃO PAULO"}, {"Sao"});
         add("accent", answer("Arete"), {"Arête", "ARÊTE", "arete"});

@@ -1,0 +1,160 @@
+#include "marking/slipreach.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace orv::slipreach {
+namespace {
+
+bool isVowel(QChar letter)
+{
+    return QStringView(u"AEIOUY").contains(letter);
+}
+
+/// A word with the letters that spell one sound alike and without those that are mostly
+/// silent: "irrigashun" and "irrigation" are respelt alike.
+QString respeltNow(QStringView word)
+{
+    static const std::array spellings{
+        std::pair{QRegularExpression("[TSC]IO?N|SHUN|SHON"), QStringLiteral("\u0283N")},
+        std::pair{QRegularExpression("SH"), QStringLiteral("\u0283")},
+        std::pair{QRegularExpression("PH"), QStringLiteral("F")},
+        std::pair{QRegularExpression("QU|KW"), QStringLiteral("KW")},
+        std::pair{QRegularExpression("X"), QStringLiteral("KS")},
+        std::pair{QRegularExpression("C(?=[EIY])"), QStringLiteral("S")},
+        std::pair{QRegularExpression("CK|CH|C|Q"), QStringLiteral("K")},
+        std::pair{QRegularExpression("Z"), QStringLiteral("S")},
+        std::pair{QRegularExpression("J|G(?=[EIY])"), QStringLiteral("G")},
+        // The silent letters of "limb", "knoll", "wreck", "rhyme" and "ghyll".
+        std::pair{QRegularExpression("(?<=M)B|^K(?=N)|^W(?=R)|(?<=[RGW])H"), QString()},
+    };
+    QString spelt = word.toString();
+    for (const auto& [letters, sound] : spellings)
+        spelt.replace(letters, sound);
+    return spelt;
+}
+
+/// The same, remembered, since a word is compared with many.
+const QString& respelt(QStringView word)
+{
+    constexpr qsizetype mostRemembered = 20000;
+    thread_local QHash<QString, QString> remembered;
+    if (remembered.size() > mostRemembered)
+        remembered.clear();
+    const QString key = word.toString();
+    auto found = remembered.find(key);
+    if (found == remembered.end())
+        found = remembered.insert(key, respeltNow(word));
+    return *found;
+}
+
+/// How a word sounds, roughly: its consonants as respelt, each once. "Shail" sounds as "shale",
+/// "Nasca" as "Nazca", "lim" as "limb" and "akwifer" as "aquifer", but "crate" is not "crater".
+QString consonants(QStringView word)
+{
+    QString sound;
+    for (const QChar letter : respelt(word)) {
+        if (!isVowel(letter) && (sound.isEmpty() || sound.back() != letter))
+            sound += letter;
+    }
+    // "Ranchin" is said as "ranching".
+    if (sound.endsWith(u"NG"))
+        sound.chop(1);
+    return sound;
+}
+
+} // namespace
+
+QChar onset(QStringView word)
+{
+    if (word.isEmpty())
+        return {};
+    if (isVowel(word[0]))
+        return word[0];
+    const QString sound = consonants(word);
+    return sound.isEmpty() ? word[0] : sound[0];
+}
+
+qsizetype slipsBetween(QStringView typed, QStringView wanted)
+{
+    const qsizetype rows = typed.size() + 1;
+    const qsizetype columns = wanted.size() + 1;
+    // Words are short: their table fits on the stack, and only a long paste needs the heap.
+    constexpr qsizetype onStack = 1024;
+    std::array<qsizetype, onStack> small; // NOLINT(cppcoreguidelines-pro-type-member-init): each
+                                          // cell is written before it is read
+    std::vector<qsizetype> large;
+    qsizetype* cost = small.data();
+    if (rows * columns > onStack) {
+        large.resize(static_cast<std::size_t>(rows * columns));
+        cost = large.data();
+    }
+    const auto at = [&](qsizetype row, qsizetype column) -> qsizetype& {
+        return cost[row * columns + column];
+    };
+    for (qsizetype row = 0; row < rows; ++row)
+        at(row, 0) = row;
+    for (qsizetype column = 0; column < columns; ++column)
+        at(0, column) = column;
+    for (qsizetype row = 1; row < rows; ++row) {
+        for (qsizetype column = 1; column < columns; ++column) {
+            const bool same = typed[row - 1] == wanted[column - 1];
+            at(row, column) = std::min({at(row - 1, column) + 1, at(row, column - 1) + 1,
+                                        at(row - 1, column - 1) + (same ? 0 : 1)});
+            if (row > 1 && column > 1 && typed[row - 1] == wanted[column - 2]
+                && typed[row - 2] == wanted[column - 1])
+                at(row, column) = std::min(at(row, column), at(row - 2, column - 2) + 1);
+        }
+    }
+    return at(rows - 1, columns - 1);
+}
+
+bool withinReach(QStringView written, QStringView wanted)
+{
+    constexpr qsizetype shortest = 3;
+    constexpr qsizetype shortForOne = 4;
+    constexpr qsizetype longForTwo = 9;
+    const qsizetype length = wanted.size();
+    const qsizetype forgiven = length >= longForTwo ? 2 : 1;
+    const qsizetype lengths = std::abs(written.size() - length);
+    if (length < shortest || written.size() < 2 || written == wanted || lengths > forgiven + 1)
+        return false;
+    const bool firstTwoSwapped = written[0] == wanted[1] && written[1] == wanted[0];
+    const qsizetype slips = slipsBetween(written, wanted);
+    const bool beginsAlike = written[0] == wanted[0] || firstTwoSwapped;
+    // Most slips need no ear.
+    if (beginsAlike && length >= shortForOne && slips <= forgiven && lengths <= forgiven)
+        return true;
+    // Spelling a sound another way costs up to three letters: "acshun" for "action".
+    constexpr qsizetype mostForASound = 2;
+    if (slips > forgiven + mostForASound || (!beginsAlike && onset(written) != onset(wanted)))
+        return false;
+    const bool soundsAlike = consonants(written) == consonants(wanted);
+    // A sound spelt another way counts as one slip: "acshun" is "action".
+    const auto letters = [](QStringView word) {
+        QString kept = word.toString();
+        kept.removeIf(isVowel);
+        return kept;
+    };
+    const qsizetype heard = soundsAlike ? slipsBetween(respelt(written), respelt(wanted))
+                                              + (letters(written) == letters(wanted) ? 0 : 1)
+                                        : slips;
+    const qsizetype least = std::min(slips, heard);
+    // A word of three letters keeps its length, or gains a letter that keeps its sound: "Sau"
+    // and "oakk" are slips, but "US" is not "USA". Initials have none: "CDB" is not "CBD".
+    if (length < shortForOne) {
+        const bool initials = std::ranges::none_of(wanted, isVowel);
+        const bool gained = written.size() == length + 1 && soundsAlike;
+        return !initials && (written.size() == length || gained) && least == 1;
+    }
+    // Only a word of up to eight letters may take one more slip for keeping its sound: "shail",
+    // but not "sabdaktion".
+    const qsizetype allowed = forgiven + (soundsAlike && length < longForTwo ? 1 : 0);
+    return lengths <= allowed && least <= allowed;
+}
+
+} // namespace orv::slipreach

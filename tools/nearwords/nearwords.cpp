@@ -1,0 +1,205 @@
+// Writes the real words in reach of a slip from each word of the do-it answers, which the marker
+// refuses as slips: "Stamp" is no slip for "Stump". Run by the build:
+//     nearwords OUTPUT WORDLIST... BANKTABLE.json...
+// Each line of the output is a key word, a tab, its near words, a tab, and the near words that
+// are its own forms ("Terraces" beside "Terraced"), which stay slips.
+
+#include "marking/answerunitwords.h"
+#include "marking/answerwords.h"
+#include "marking/slipreach.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
+
+#include <array>
+#include <map>
+
+using namespace orv;
+
+namespace {
+
+/// A word of a list in capitals without accents, or nothing for one with other characters.
+QString plain(const QString& entry)
+{
+    QString word = entry.normalized(QString::NormalizationForm_KD).toUpper();
+    word.removeIf([](QChar character) {
+        return character.category() == QChar::Mark_NonSpacing || character == u'\'';
+    });
+    static const QRegularExpression letters("^[A-Z]+$");
+    return letters.match(word).hasMatch() ? word : QString();
+}
+
+struct WordList
+{
+    QSet<QString> words;
+    /// Those that the lists spell without a capital, which are no names.
+    QSet<QString> common;
+    QSet<QString> british;
+    QSet<QString> american;
+};
+
+/// The forms of a word that it gives by inflection: "terrace", "terraces", "terraced".
+QSet<QString> inflections(const QString& base)
+{
+    static const QRegularExpression sibilant("(S|X|Z|CH|SH|O)$");
+    QSet<QString> forms{base, base + (base.contains(sibilant) ? "ES" : "S"), base + "ING"};
+    const QChar last = base.back();
+    if (last == u'E')
+        forms += {base + "D", base.chopped(1) + "ING"};
+    else if (last == u'Y')
+        forms += {base.chopped(1) + "IES", base.chopped(1) + "IED", base + "ED"};
+    else
+        forms += {base + "ED", base + last + "ED", base + last + "ING"};
+    return forms;
+}
+
+/// Whether two words are forms of one real word.
+bool areForms(const QString& word, const QString& other, const WordList& list)
+{
+    static const QRegularExpression suffix("(IES|IED|ES|ED|ING|D|S)$");
+    const QString stem = QString(other).remove(suffix);
+    QSet<QString> bases{other, stem, stem + u'E', stem + u'Y'};
+    if (stem.size() > 2 && stem.back() == stem.at(stem.size() - 2))
+        bases.insert(stem.chopped(1));
+    return std::ranges::any_of(bases, [&](const QString& base) {
+        const QSet<QString> forms = inflections(base);
+        return base.size() > 2 && list.common.contains(base) && forms.contains(word)
+               && forms.contains(other);
+    });
+}
+
+/// The same word spelt the British and the American way: "sulphur" and "sulfur".
+bool areSpellings(const QString& word, const QString& other, const WordList& list)
+{
+    const auto only = [&](const QString& one, const QSet<QString>& in, const QSet<QString>& out) {
+        return in.contains(one) && !out.contains(one);
+    };
+    const bool regional =
+        (only(word, list.american, list.british) && only(other, list.british, list.american))
+        || (only(word, list.british, list.american) && only(other, list.american, list.british));
+    const auto american = [](QString spelt) {
+        static const std::array rules{
+            std::pair{QRegularExpression("OUR"), QStringLiteral("OR")},
+            std::pair{QRegularExpression("([^AEIOU])RE(S|D)?$"), QStringLiteral("\\1ER\\2")},
+            std::pair{QRegularExpression("IS(E|ES|ED|ING|ATION)$"), QStringLiteral("IZ\\1")},
+            std::pair{QRegularExpression("PH"), QStringLiteral("F")},
+            std::pair{QRegularExpression("AE|OE"), QStringLiteral("E")},
+            std::pair{QRegularExpression("LL"), QStringLiteral("L")},
+            std::pair{QRegularExpression("GUE$"), QStringLiteral("G")},
+            std::pair{QRegularExpression("CE$"), QStringLiteral("SE")},
+        };
+        for (const auto& [british, us] : rules)
+            spelt.replace(british, us);
+        return spelt;
+    };
+    return regional && american(word) == american(other);
+}
+
+void read(const QString& path, QSet<QString>& into, QSet<QString>& common)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("Cannot read %s", qPrintable(path));
+    QTextStream lines(&file);
+    while (!lines.atEnd()) {
+        const QString entry = lines.readLine().trimmed();
+        if (const QString word = plain(entry); !word.isEmpty()) {
+            into.insert(word);
+            if (entry[0].isLower())
+                common.insert(word);
+        }
+    }
+}
+
+/// The words of the accepted answers, as written, in capitals.
+QSet<QString> answerWords(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Cannot read %s", qPrintable(path));
+    QSet<QString> words;
+    static const QRegularExpression word("[A-Za-z]+");
+    static const QRegularExpression slot("^question[1-5][a-d]$");
+    for (const QJsonValue record : QJsonDocument::fromJson(file.readAll()).array()) {
+        const QJsonObject fields = record.toObject();
+        for (auto field = fields.begin(); field != fields.end(); ++field) {
+            if (!slot.match(field.key()).hasMatch())
+                continue;
+            for (const QRegularExpressionMatch& found : word.globalMatch(field->toString()))
+                words.insert(found.captured().toUpper());
+        }
+    }
+    return words;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        QTextStream(stderr) << "usage: nearwords OUTPUT WORDLIST... BANKTABLE.json...\n";
+        return 2;
+    }
+    WordList list;
+    QSet<QString> keyWords;
+    for (int arg = 2; arg < argc; ++arg) {
+        const QString path = QString::fromLocal8Bit(argv[arg]);
+        if (path.endsWith(".json"))
+            keyWords += answerWords(path);
+        else
+            read(path, path.contains("american") ? list.american : list.british, list.common);
+    }
+    list.words = list.british + list.american;
+    // The words read as numbers and units are mended as slips too.
+    for (const QString& word : answerunits::wordsRead())
+        keyWords.insert(word);
+
+    // Words are compared only with those that begin alike and are of a near length.
+    std::map<std::pair<QChar, qsizetype>, QSet<QString>> byLetter;
+    std::map<std::pair<QChar, qsizetype>, QSet<QString>> byOnset;
+    for (const QString& word : std::as_const(list.words)) {
+        byLetter[{word[0], word.size()}].insert(word);
+        byOnset[{slipreach::onset(word), word.size()}].insert(word);
+    }
+
+    std::map<QString, std::pair<QSet<QString>, QSet<QString>>> near;
+    for (const QString& written : std::as_const(keyWords)) {
+        const QString key = answerwords::key(written);
+        auto& [others, forms] = near[key];
+        constexpr qsizetype mostSlips = 3;
+        for (qsizetype length = written.size() - mostSlips; length <= written.size() + mostSlips;
+             ++length) {
+            for (const QString& word :
+                 byLetter[{written[0], length}] + byOnset[{slipreach::onset(written), length}]) {
+                const QString wordKey = answerwords::key(word);
+                if (wordKey == key
+                    || !(slipreach::withinReach(word, written)
+                         || slipreach::withinReach(wordKey, key)))
+                    continue;
+                if (areForms(word, written, list) || areSpellings(word, written, list))
+                    forms.insert(word);
+                else
+                    others.insert(word);
+            }
+        }
+    }
+
+    QFile out(QString::fromLocal8Bit(argv[1]));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+        qFatal("Cannot write %s", argv[1]);
+    QTextStream lines(&out);
+    for (const auto& [key, words] : near) {
+        QStringList others = words.first.values();
+        QStringList forms = words.second.values();
+        others.sort();
+        forms.sort();
+        if (!others.isEmpty() || !forms.isEmpty())
+            lines << key << '\t' << others.join(u' ') << '\t' << forms.join(u' ') << '\n';
+    }
+    return 0;
+}
