@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace orv::misspellings {
 namespace {
 
@@ -28,30 +30,20 @@ const QList<std::pair<QString, QString>>& soundAlikes()
     return pairs;
 }
 
-} // namespace
+using Add = std::function<void(const QString&, const char*)>;
 
-QList<Misspelling> of(const QString& word, const QSet<QString>& realWords)
+void letterSlips(const QString& word, const Add& add)
 {
-    QList<Misspelling> found;
-    QSet<QString> seen{word};
-    const auto add = [&](const QString& spelt, const char* kind) {
-        if (!spelt.isEmpty() && !realWords.contains(spelt) && !seen.contains(spelt)) {
-            seen.insert(spelt);
-            found.append({spelt, kind});
-        }
-    };
     for (qsizetype at = 0; at < word.size(); ++at) {
         const QChar letter = word[at];
         const bool doubled = at + 1 < word.size() && word[at + 1] == letter;
         if (doubled)
             add(QString(word).remove(at, 1), "doubled letter written once");
-        else if (at > 0 && !isVowel(letter) && (at == 0 || word[at - 1] != letter))
+        else if (at > 0 && !isVowel(letter) && word[at - 1] != letter)
             add(QString(word).insert(at, letter), "single letter written twice");
-        if (isVowel(letter)) {
-            for (const QChar other : vowels) {
-                if (other != letter)
-                    add(QString(word).replace(at, 1, other), "one vowel for another");
-            }
+        for (const QChar other : vowels) {
+            if (isVowel(letter) && other != letter)
+                add(QString(word).replace(at, 1, other), "one vowel for another");
         }
         if (at + 1 < word.size() && word[at + 1] != letter) {
             QString swapped = word;
@@ -59,8 +51,12 @@ QList<Misspelling> of(const QString& word, const QSet<QString>& realWords)
             add(swapped, "neighbours swapped");
         }
     }
-    // Silent letters: the "e" of "shale", the "b" of "limb", the "k" of "knoll", the "w" of
-    // "wreck", the "h" of "rhyme" and of "ghyll", the "gh" of "through".
+}
+
+/// Silent letters: the "e" of "shale", the "b" of "limb", the "k" of "knoll", the "w" of "wreck",
+/// the "h" of "rhyme" and of "ghyll", the "gh" of "through".
+void silentLetters(const QString& word, const Add& add)
+{
     static const QList<QRegularExpression> silent{
         QRegularExpression("(?<=[^AEIOU])E$"), QRegularExpression("(?<=M)B"),
         QRegularExpression("^K(?=N)"),         QRegularExpression("^W(?=R)"),
@@ -71,32 +67,77 @@ QList<Misspelling> of(const QString& word, const QSet<QString>& realWords)
             add(QString(word).remove(match.capturedStart(), match.capturedLength()),
                 "silent letter dropped");
     }
+}
+
+/// Whether the letters at the cursor spell the sound that they are swapped for: a "c" or a "g"
+/// before "e", "i" or "y" is soft, and "s" before "h", "f" beside another and "al" or "le" but
+/// at the end spell no such sound.
+bool spellsTheSound(const QString& word, qsizetype at, const QString& from)
+{
+    const QChar next = at + from.size() < word.size() ? word[at + from.size()] : QChar();
+    const QChar before = at > 0 ? word[at - 1] : QChar();
+    const bool soft = QStringView(u"EIY").contains(next);
+    const bool atEnd = at + from.size() == word.size();
+    constexpr qsizetype shortest = 5;
+    return !((from == u"C" && soft) || (from == u"G" && !soft) || (from == u"S" && next == u'H')
+             || (from == u"F" && (next == u'F' || before == u'F'))
+             || ((from == u"AL" || from == u"LE") && (!atEnd || word.size() < shortest)));
+}
+
+void soundsSpeltAnotherWay(const QString& word, const Add& add)
+{
     for (const auto& [one, other] : soundAlikes()) {
         for (const auto& [from, to] : {std::pair{one, other}, std::pair{other, one}}) {
             for (qsizetype at = word.indexOf(from); at >= 0; at = word.indexOf(from, at + 1)) {
-                // A "c" or a "g" before "e", "i" or "y" is soft.
-                const QChar next =
-                    at + from.size() < word.size() ? word[at + from.size()] : QChar();
-                const bool soft = QStringView(u"EIY").contains(next);
-                // "S" before "h", "f" beside another and "al" or "le" but at the end are no
-                // spellings of one sound.
-                const QChar before = at > 0 ? word[at - 1] : QChar();
-                const bool atEnd = at + from.size() == word.size();
-                if ((from == u"C" && soft) || (from == u"G" && !soft)
-                    || (from == u"S" && next == u'H')
-                    || (from == u"F" && (next == u'F' || before == u'F'))
-                    || ((from == u"AL" || from == u"LE") && (!atEnd || word.size() < 5)))
-                    continue;
-                add(QString(word).replace(at, from.size(), to), "sound spelt another way");
+                if (spellsTheSound(word, at, from))
+                    add(QString(word).replace(at, from.size(), to), "sound spelt another way");
             }
         }
     }
+}
+
+/// The misspellings of each word of an accepted answer, but an article or initials, which an
+/// examiner takes as they are.
+void misspell(const QString& id, const QString& answer, QSet<QString>& typed, QList<Case>& cases)
+{
+    static const QRegularExpression word("[A-Za-z]+");
+    constexpr qsizetype shortest = 3;
+    for (const QRegularExpressionMatch& found : word.globalMatch(answer)) {
+        const QString written = found.captured().toUpper();
+        if (written.size() < shortest || written == u"THE"
+            || std::ranges::none_of(written, isVowel))
+            continue;
+        for (const Misspelling& misspelt : of(written, realWords())) {
+            QString variant = answer;
+            variant.replace(found.capturedStart(), found.capturedLength(), misspelt.word.toLower());
+            if (!typed.contains(variant)) {
+                typed.insert(variant);
+                cases.append({id, variant, misspelt.kind});
+            }
+        }
+    }
+}
+
+} // namespace
+
+QList<Misspelling> of(const QString& word, const QSet<QString>& realWords)
+{
+    QList<Misspelling> found;
+    QSet<QString> seen{word};
+    const Add add = [&](const QString& spelt, const char* kind) {
+        if (!spelt.isEmpty() && !realWords.contains(spelt) && !seen.contains(spelt)) {
+            seen.insert(spelt);
+            found.append({spelt, kind});
+        }
+    };
+    letterSlips(word, add);
+    silentLetters(word, add);
+    soundsSpeltAnotherWay(word, add);
     return found;
 }
 
 QList<Case> misspeltAnswers()
 {
-    static const QRegularExpression word("[A-Za-z]+");
     QList<Case> cases;
     for (const auto& [kind, name] : {std::pair{ActivityKind::DoItImages, "images"},
                                      std::pair{ActivityKind::DoItEvidence, "evidence"}}) {
@@ -104,25 +145,9 @@ QList<Case> misspeltAnswers()
             for (int question = 1; question <= 5; ++question) {
                 const QString id = QString("%1-%2-q%3").arg(name, record.activitynum).arg(question);
                 QSet<QString> typed;
-                for (const char* slot : {"a", "b", "c", "d"}) {
-                    const QString answer = record[QString("question%1%2").arg(question).arg(slot)];
-                    for (const QRegularExpressionMatch& found : word.globalMatch(answer)) {
-                        const QString written = found.captured().toUpper();
-                        // An examiner reads no article, and takes initials as they are.
-                        const bool initials = std::ranges::none_of(written, isVowel);
-                        if (written.size() < 3 || written == u"THE" || initials)
-                            continue;
-                        for (const Misspelling& misspelt : of(written, realWords())) {
-                            QString variant = answer;
-                            variant.replace(found.capturedStart(), found.capturedLength(),
-                                            misspelt.word.toLower());
-                            if (!typed.contains(variant)) {
-                                typed.insert(variant);
-                                cases.append({id, variant, misspelt.kind});
-                            }
-                        }
-                    }
-                }
+                for (const char* slot : {"a", "b", "c", "d"})
+                    misspell(id, record[QString("question%1%2").arg(question).arg(slot)], typed,
+                             cases);
             }
         }
     }

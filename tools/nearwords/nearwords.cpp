@@ -137,6 +137,59 @@ QSet<QString> answerWords(const QString& path)
     return words;
 }
 
+/// The listed words by how they begin and their length, since a slip keeps how a word begins.
+struct Index
+{
+    explicit Index(const QSet<QString>& words)
+    {
+        for (const QString& word : words) {
+            byLetter[{word[0], word.size()}].insert(word);
+            byOnset[{slipreach::onset(word), word.size()}].insert(word);
+        }
+    }
+
+    /// Those that may begin as a word does: with its letter, its sound or its second letter.
+    [[nodiscard]] QSet<QString> near(const QString& word, qsizetype length) const
+    {
+        QSet<QString> found;
+        for (const auto& [index, start] :
+             {std::pair{&byLetter, word[0]}, std::pair{&byLetter, word[1]},
+              std::pair{&byOnset, slipreach::onset(word)}}) {
+            if (const auto words = index->find({start, length}); words != index->end())
+                found += words->second;
+        }
+        return found;
+    }
+
+    std::map<std::pair<QChar, qsizetype>, QSet<QString>> byLetter;
+    std::map<std::pair<QChar, qsizetype>, QSet<QString>> byOnset;
+};
+
+/// The listed words in reach of a slip from an answer word: other words, and its own forms.
+void addNearWords(const QString& written, const WordList& list, const Index& index,
+                  std::pair<QSet<QString>, QSet<QString>>& near)
+{
+    // A slip of a word of one or two letters is another word.
+    constexpr qsizetype shortest = 3;
+    if (written.size() < shortest)
+        return;
+    const QString key = answerwords::key(written);
+    constexpr qsizetype mostSlips = 3;
+    for (qsizetype length = written.size() - mostSlips; length <= written.size() + mostSlips;
+         ++length) {
+        for (const QString& word : index.near(written, length)) {
+            const QString wordKey = answerwords::key(word);
+            if (wordKey == key
+                || !(slipreach::withinReach(word, written) || slipreach::withinReach(wordKey, key)))
+                continue;
+            if (areForms(word, written, list) || areSpellings(word, written, list))
+                near.second.insert(word);
+            else
+                near.first.insert(word);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -159,35 +212,10 @@ int main(int argc, char** argv)
     for (const QString& word : answerunits::wordsRead())
         keyWords.insert(word);
 
-    // Words are compared only with those that begin alike and are of a near length.
-    std::map<std::pair<QChar, qsizetype>, QSet<QString>> byLetter;
-    std::map<std::pair<QChar, qsizetype>, QSet<QString>> byOnset;
-    for (const QString& word : std::as_const(list.words)) {
-        byLetter[{word[0], word.size()}].insert(word);
-        byOnset[{slipreach::onset(word), word.size()}].insert(word);
-    }
-
+    const Index index(list.words);
     std::map<QString, std::pair<QSet<QString>, QSet<QString>>> near;
-    for (const QString& written : std::as_const(keyWords)) {
-        const QString key = answerwords::key(written);
-        auto& [others, forms] = near[key];
-        constexpr qsizetype mostSlips = 3;
-        for (qsizetype length = written.size() - mostSlips; length <= written.size() + mostSlips;
-             ++length) {
-            for (const QString& word :
-                 byLetter[{written[0], length}] + byOnset[{slipreach::onset(written), length}]) {
-                const QString wordKey = answerwords::key(word);
-                if (wordKey == key
-                    || !(slipreach::withinReach(word, written)
-                         || slipreach::withinReach(wordKey, key)))
-                    continue;
-                if (areForms(word, written, list) || areSpellings(word, written, list))
-                    forms.insert(word);
-                else
-                    others.insert(word);
-            }
-        }
-    }
+    for (const QString& written : std::as_const(keyWords))
+        addNearWords(written, list, index, near[answerwords::key(written)]);
 
     QFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
