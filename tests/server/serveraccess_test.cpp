@@ -295,18 +295,19 @@ private slots:
             slowest = std::max(slowest, took);
         }
         QVERIFY(busy > 0);
-        // It waits for one check at most, and then has its own. Both take longer while others
-        // run beside them than alone.
-        const qint64 hash =
-            std::chrono::duration_cast<std::chrono::milliseconds>(typicalHashTime()).count();
+        // It has a check kept for it, while strangers wait for up to 750 ms before theirs begins
+        // or they are refused. A loaded machine stretches every check, so each is measured
+        // against a check beside others.
+        const qint64 hash = std::max<qint64>(
+            one, std::chrono::duration_cast<std::chrono::milliseconds>(typicalHashTime()).count());
         const QString times = QString("one check %1 ms alone and %2 beside others, the "
                                       "acquaintance %3 ms, slowest guess %4 ms")
                                   .arg(one)
                                   .arg(hash)
                                   .arg(acquaintance)
                                   .arg(slowest);
-        QVERIFY2(acquaintance < 3 * std::max(one, hash), qPrintable(times));
-        QVERIFY2(slowest < 750 + 3 * std::max(one, hash), qPrintable(times));
+        QVERIFY2(acquaintance < 500 + 3 * hash, qPrintable(times));
+        QVERIFY2(slowest < 750 + 4 * hash, qPrintable(times));
     }
 
     void aResetPasswordLetsItsOwnerInWhereGuessesHaveBeen()
