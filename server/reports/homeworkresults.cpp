@@ -119,8 +119,8 @@ QList<Table> taskTables(Sql& sql, const Task& task, const std::vector<Account>& 
         marks.rows << row;
     }
     // Each task says its own counts, since a page may show several.
-    marks.heading = taskHeading(task) + own.withdrawal() + " · " + own.finished() + " finished · "
-                    + own.tally.percent() + " average";
+    marks.heading = taskHeading(task) + own.withdrawal() + " · " + own.finished() + " finished"
+                    + (own.tally.answers > 0 ? " · " + own.tally.percent() + " average" : "");
 
     Table questions{"The questions",
                     {{"No.", Column::Label}, {"Question", Column::Prose}, {"Score", Column::Bar}}};
