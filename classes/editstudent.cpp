@@ -116,6 +116,7 @@ void EditStudent::onLoginCompleteeditastudentmenu(const FormReply& reply)
     }
     m_panel.slideToX(place::farRight, {.ease = Ease::In});
     m_search.returnAndReload();
+    m_shell.overlays.showSuccess(tr("%1's details are saved.").arg(m_form.details().userid));
 }
 
 void EditStudent::selectresetpassword()

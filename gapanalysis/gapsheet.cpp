@@ -144,8 +144,11 @@ void GapSheet::ongapLoaderCompletestudentsave(const FormReply& reply)
     else if (m_sheet.questions.size() > mostGapQuestions)
         warn(tr("Only the first %1 marks were saved. The later rows were not.")
                  .arg(mostGapQuestions));
-    else if (leaving)
-        leave();
+    else {
+        m_shell.overlays.showSuccess(tr("The marks are saved."));
+        if (leaving)
+            leave();
+    }
 }
 
 void GapSheet::warn(const QString& message)

@@ -49,7 +49,9 @@ void ForgottenPassword::submitforgottenbuttonpress()
     statusline::show(m_panel["message"], tr("Searching for your account. Please wait."));
     m_shell.server.post(
         request::forgottenPassword(schoolname, emailaddress),
-        [this](const FormReply& reply) { onLoginCompleteforgottenpassword(reply); },
+        [this, emailaddress](const FormReply& reply) {
+            onLoginCompleteforgottenpassword(reply, emailaddress);
+        },
         [this] {
             statusline::refuse(m_panel["message"],
                                tr("The server could not be reached. Please try again."));
@@ -57,13 +59,18 @@ void ForgottenPassword::submitforgottenbuttonpress()
         });
 }
 
-void ForgottenPassword::onLoginCompleteforgottenpassword(const FormReply& reply)
+void ForgottenPassword::onLoginCompleteforgottenpassword(const FormReply& reply,
+                                                         const QString& emailaddress)
 {
     m_shell.stage.clearFocus();
     const QString answer = reply.var1();
     if (answer == u"true") {
         statusline::show(m_panel["message"], tr("Please check your email inbox."));
         m_panel.slideToY(place::parked, {.ease = Ease::ElasticInOut, .delay = 1s});
+        // The sign-in card that it leaves still says where the password went.
+        statusline::show(m_shell.stage["loginscreen"]["message"],
+                         tr("Your password has been sent to %1. Please check your email inbox.")
+                             .arg(emailaddress));
     } else if (answer.isEmpty()) {
         statusline::refuse(m_panel["message"],
                            tr("The server's answer could not be read. Please try again."));

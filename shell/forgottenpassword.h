@@ -21,7 +21,7 @@ public:
 private:
     void cancelforgottenbuttonpress();
     void submitforgottenbuttonpress();
-    void onLoginCompleteforgottenpassword(const FormReply& reply);
+    void onLoginCompleteforgottenpassword(const FormReply& reply, const QString& emailaddress);
     void emptyBoxes();
 
     const Shell& m_shell;

@@ -11,6 +11,7 @@ Overlays::Overlays(Stage& stage, const ScreenReset& screens)
     , fadedbackground(stage["fadedbackground"])
     , connectionerror(stage["connectionerror"])
     , refused(stage["refused"])
+    , succeeded(stage["succeeded"])
     , m_screens(screens)
 {}
 
@@ -48,6 +49,12 @@ void Overlays::showRefusal(const QString& text)
 {
     refused["message"].setText(text);
     showAtOnce(refused);
+}
+
+void Overlays::showSuccess(const QString& text)
+{
+    succeeded["message"].setText(text);
+    showAtOnce(succeeded);
 }
 
 void Overlays::showAtOnce(Clip& banner, Duration fade)

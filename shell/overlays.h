@@ -22,6 +22,7 @@ public:
     Clip& fadedbackground;
     Clip& connectionerror;
     Clip& refused;
+    Clip& succeeded;
 
     /// fadedbackground takes every tap, whether or not it can be seen.
     void blockInput();
@@ -36,6 +37,8 @@ public:
     void flashConnectionError(Duration hold = 1s);
     /// Says that the server did not take a form, though it was reached.
     void showRefusal(const QString& text);
+    /// Says that the server has taken what was sent, where the screen would not show it.
+    void showSuccess(const QString& text);
     /// Shows a banner at once, and fades it out after 2 s.
     static void showAtOnce(Clip& banner, Duration fade = 1s);
 

@@ -107,6 +107,7 @@ void Profile::onLoginCompleteeditprofile(const FormReply& reply, const QString& 
     if (!emailaddress.isEmpty())
         m_shell.session.emailaddress = emailaddress;
     canceleditprofilebuttonpress();
+    m_shell.overlays.showSuccess(tr("Your profile is saved."));
 }
 
 void Profile::canceleditprofilebuttonpress()

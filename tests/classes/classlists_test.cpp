@@ -251,7 +251,10 @@ private slots:
                  "&yeargroup=8"
                  "&currentscore=0&totalscore=7");
         save.reply("success", "true");
-        app.wait(2s);
+        app.wait(1s);
+        QCOMPARE(app.text("succeeded/message"), "XAY's details are saved.");
+        QVERIFY(app.shows("succeeded"));
+        app.wait(1s);
         answerSearch(app, "[]");
         QVERIFY(!app.shows("editasinglestudent"));
         QCOMPARE(app.text("editastudentmenu/studentname"), "");

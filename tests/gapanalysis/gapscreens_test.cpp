@@ -122,6 +122,8 @@ private slots:
         app.tap("savebutton");
         app.network.take(path::saveOwnGapSheet).reply("success", "true");
         app.wait();
+        QCOMPARE(app.text("succeeded/message"), "The marks are saved.");
+        QVERIFY(app.shows("succeeded") && !app.shows("marksnotsaved"));
         app.tap("gapsheetcomplete/backtomenu");
         QVERIFY(!app.shows("unsavedmarks") && !app.shows("gapsheetcomplete"));
     }

@@ -49,6 +49,9 @@ private slots:
         save.reply("success", "true");
         app.wait();
         QVERIFY(!app.shows("editingprofile") && app.shows("takeatest"));
+        QVERIFY(app.shows("succeeded"));
+        QCOMPARE(app.text("succeeded/message"), "Your profile is saved.");
+        app.screenshot("profile-saved");
 
         app.tap("editprofile");
         QCOMPARE(app.text("editingprofile/emailaddress"), "a-jones+maths@st-marys.sch.uk");

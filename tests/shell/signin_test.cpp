@@ -352,6 +352,10 @@ private slots:
         QCOMPARE(app.frame(panel + "message"), plainFrame);
         app.wait();
         QVERIFY(!app.shows(panel));
+        // The sign-in card says where it went.
+        QCOMPARE(app.text("loginscreen/message"),
+                 "Your password has been sent to a+b@hill.example. Please check your email inbox.");
+        app.screenshot("forgotten-sent");
     }
 
     void aPageThatIsOpenKeepsItsCloseBarThroughASignIn()

@@ -17,6 +17,8 @@ Item {
     }
     // A form that the server did not take, with the form's own words.
     Fading { objectName: "refused"; Banner {} }
+    // That something was done, where nothing else on the screen would say so.
+    Fading { objectName: "succeeded"; Banner { icon: "check_circle"; color: Theme.right } }
     Fading {
         objectName: "setuperroruploading"
         Banner { text: qsTr("This student's account is not set up yet, so no marks can be entered.") }
