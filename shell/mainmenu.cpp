@@ -1,8 +1,10 @@
 #include "shell/mainmenu.h"
 
+#include "common/coursework.h"
 #include "common/sessionstate.h"
 #include "platform/stage.h"
 #include "shell/overlays.h"
+#include "shell/places.h"
 #include "shell/screenreset.h"
 
 namespace orv {
@@ -36,10 +38,11 @@ constexpr int selectedFrame = 2;
 
 } // namespace
 
-MainMenu::MainMenu(Stage& stage, const SessionState& session, ScreenReset& screens,
-                   Overlays& overlays)
+MainMenu::MainMenu(Stage& stage, const SessionState& session, const Coursework& coursework,
+                   ScreenReset& screens, Overlays& overlays)
     : m_stage(stage)
     , m_session(session)
+    , m_coursework(coursework)
     , m_screens(screens)
     , m_overlays(overlays)
 {}
@@ -78,7 +81,7 @@ void MainMenu::backtomainmenu(From backfromactivity)
     switch (backfromactivity) {
     case From::SignIn:
         select(Tab::None);
-        m_stage["markit"].fadeTo(0, {}, m_screens.delayedReset());
+        m_stage["markit"].fadeTo(0, {}, m_screens.delayedReset([this] { showStart(); }));
         break;
     case From::Activity:
         returnToChooser();
@@ -87,6 +90,27 @@ void MainMenu::backtomainmenu(From backfromactivity)
         returnToTasks();
         break;
     }
+}
+
+void MainMenu::showStart()
+{
+    Clip& page = m_stage["startpage"];
+    const qsizetype questions = m_coursework.homeworkdata.size();
+    if (!m_session.isStudent())
+        page["message"].setText(tr("Set and follow homework under Tasks, see how your classes "
+                                   "are doing under Class analysis, and look after their "
+                                   "accounts under Class lists."));
+    else if (questions > 0)
+        page["message"].setText(
+            (questions == 1
+                 ? tr("Your homework task of 1 question is under Tasks.")
+                 : tr("Your homework task of %1 questions is under Tasks.").arg(questions))
+            + u' ' + tr("Or practise any topic under Take a test."));
+    else
+        page["message"].setText(tr("No homework is set for you just now. Practise any topic "
+                                   "under Take a test."));
+    page["symbol"].set("name", m_session.isStudent() && questions > 0 ? "assignment" : "terrain");
+    page.raise().place({.y = place::underMenu, .alpha = 0}).fadeTo(1);
 }
 
 void MainMenu::returnToChooser()

@@ -7,6 +7,7 @@ namespace orv {
 class Overlays;
 class ScreenReset;
 class Stage;
+struct Coursework;
 struct SessionState;
 
 /// The four tabs, the role's buttons and Log out, and the ways back to them.
@@ -18,7 +19,8 @@ public:
     enum class Tab { None, TakeATest, Tasks, GapAnalysis, Scoreboard };
     enum class From { SignIn, Activity, Homework };
 
-    MainMenu(Stage& stage, const SessionState& session, ScreenReset& screens, Overlays& overlays);
+    MainMenu(Stage& stage, const SessionState& session, const Coursework& coursework,
+             ScreenReset& screens, Overlays& overlays);
 
     /// Fades in and wires the controls of the user's role.
     void show();
@@ -28,6 +30,9 @@ public:
 
     /// Shows the menu, over the screen that the user left for the one that has now ended.
     void backtomainmenu(From backfromactivity);
+    /// The page under the menu when no road is open, which says where to begin. The next screen
+    /// reset parks it.
+    void showStart();
 
 signals:
     void takeatestTapped();
@@ -50,6 +55,7 @@ private:
 
     Stage& m_stage;
     const SessionState& m_session;
+    const Coursework& m_coursework;
     ScreenReset& m_screens;
     Overlays& m_overlays;
 };

@@ -112,7 +112,7 @@ void Profile::onLoginCompleteeditprofile(const FormReply& reply, const QString& 
 
 void Profile::canceleditprofilebuttonpress()
 {
-    close();
+    close([this] { m_shell.menu.showStart(); });
     m_shell.menu.show();
 }
 
@@ -136,12 +136,12 @@ void Profile::revealNewPassword(bool revealed)
     m_panel["newpasswordshow"].setVisible(revealed).setText(revealed ? box.text() : QString());
 }
 
-void Profile::close()
+void Profile::close(Action then)
 {
     m_shell.stage.clearFocus();
     m_panel["qmxlink"].unwire();
     m_savebutton.unwire().fadeTo(0, {.ease = Ease::Out});
-    m_cancelbutton.unwire().fadeTo(0, {}, m_shell.screens.delayedReset());
+    m_cancelbutton.unwire().fadeTo(0, {}, m_shell.screens.delayedReset(std::move(then)));
     m_panel.slideToY(place::parked);
 }
 

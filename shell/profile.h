@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/timing.h"
+
 #include <QObject>
 
 namespace orv {
@@ -30,7 +32,7 @@ private:
     void bringinqmxlinkagainbuttonpress();
     void shownewpasswordbuttonpress();
     void revealNewPassword(bool revealed);
-    void close();
+    void close(Action then = {});
 
     const Shell& m_shell;
     Clip& m_panel;

@@ -42,7 +42,7 @@ const std::vector<Parking>& parkings()
           "sequencing"},
          {.x = 0, .y = place::parked, .alpha = 1},
          Stop},
-        {{"admincontrolscreen", "textoptionselect", "forgottenpasswordscreen"},
+        {{"admincontrolscreen", "textoptionselect", "forgottenpasswordscreen", "startpage"},
          {.y = place::parked},
          Stop},
         {{"homeworkset1", "homeworkset2"}, {.x = place::farRight}, Stop},
@@ -127,12 +127,15 @@ void ScreenReset::resetpositions()
     emit wasReset();
 }
 
-Action ScreenReset::delayedReset()
+Action ScreenReset::delayedReset(Action then)
 {
     m_resetOwed = true;
-    return [this] {
-        if (std::exchange(m_resetOwed, false))
-            resetpositions();
+    return [this, then = std::move(then)] {
+        if (!std::exchange(m_resetOwed, false))
+            return;
+        resetpositions();
+        if (then)
+            then();
     };
 }
 

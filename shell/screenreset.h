@@ -20,9 +20,9 @@ public:
 
     /// Parks every screen and hides the shared controls. Nearly every opener begins with it.
     void resetpositions();
-    /// A reset to run at the end of a fade. If the user opens a screen first, it is counted as
-    /// having run before that, and leaves the screen alone.
-    [[nodiscard]] Action delayedReset();
+    /// A reset to run at the end of a fade, and then what is to follow it. If the user opens a
+    /// screen first, it is counted as having run before that, and leaves the screen alone.
+    [[nodiscard]] Action delayedReset(Action then = {});
 
     /// Ends with the next reset. A late reply that is guarded by it cannot open its screen over the
     /// one that the user has gone on to.

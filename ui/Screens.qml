@@ -21,7 +21,8 @@ Item {
         opacity: 0
     }
 
-    // Sign-in and profile
+    // Sign-in and profile, and the page under the menu before any road is taken
+    ScreenSlot { objectName: "startpage"; file: "shell/StartPage.qml"; shownAt: 117 }
     ScreenSlot { objectName: "editingprofile"; file: "shell/EditingProfile.qml"; shownAt: 117 }
     ScreenSlot {
         objectName: "loginscreen"

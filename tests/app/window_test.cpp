@@ -66,8 +66,9 @@ bool showsWholeSignInCard(const QImage& image)
 
 bool showsMenu(const QImage& image)
 {
+    // With the start page under it.
     return image.pixel(2, 2) == band && !isBlank(image, {400, 10, 70, 30})
-           && isBlank(image, {0, 120, 480, 200});
+           && image.pixel(30, 200) == white && image.pixel(6, 200) != white;
 }
 
 bool showsStaffButtons(const QImage& image)

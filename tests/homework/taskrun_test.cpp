@@ -80,6 +80,12 @@ private slots:
         app.logOut();
 
         app.signInAsStudent({{"homework", oneItem}});
+        // The page that a student begins on says that a task is waiting, and where.
+        app.wait();
+        QVERIFY(app.shows("startpage"));
+        QCOMPARE(app.text("startpage/message"), "Your homework task of 1 question is under Tasks. "
+                                                "Or practise any topic under Take a test.");
+        app.screenshot("start-with-task");
         openTasks(app);
         QCOMPARE(app.rowFrames(tasksList), QList({9, 9, 10}));
         app.screenshot("tasks-student");

@@ -97,7 +97,14 @@ private slots:
         app.wait();
         QVERIFY(app.shows("takeatest") && app.shows("editprofile") && !app.shows("classlists"));
         QVERIFY(!app.shows("loginscreen") && !app.shows("firsttimeuser"));
+        // Not an empty page: it says where to begin.
+        app.wait();
+        QVERIFY(app.shows("startpage"));
+        QCOMPARE(app.text("startpage/message"),
+                 "No homework is set for you just now. Practise any topic under Take a test.");
         app.screenshot("menu");
+        app.tap("takeatest");
+        QVERIFY(!app.shows("startpage"));
     }
 
     void anythingButASuccessLeavesTheScreenUsable_data()

@@ -51,12 +51,6 @@ Rectangle {
             color: Theme.brand
             font { pixelSize: 20; weight: Font.Bold }
         }
-        Icon {
-            anchors.centerIn: parent
-            name: "terrain"
-            size: 160
-            color: Theme.band
-        }
     }
 
     // The step labels slide out from under the band.
