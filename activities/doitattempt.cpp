@@ -78,7 +78,14 @@ bool DoItAttempt::accepts(const QString& typed) const
     QStringList accepted;
     for (const char* letter : answerLetters)
         accepted.append(field(m_question, letter));
-    return isRightTypedAnswer(typed, accepted, field(m_question));
+    QStringList others;
+    for (int question = 1; !field(question).isEmpty(); ++question) {
+        for (const char* letter : answerLetters) {
+            if (question != m_question)
+                others.append(field(question, letter));
+        }
+    }
+    return isRightTypedAnswer(typed, accepted, field(m_question), others);
 }
 
 } // namespace orv

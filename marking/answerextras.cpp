@@ -26,14 +26,15 @@ const QSet<QString>& refusedWords()
 const QSet<QString>& neutralWords()
 {
     static const QSet<QString> words = answerwords::keys(
-        {"A",       "AN",       "THE",     "OF",     "IN",    "AT",       "ON",
-         "TO",      "FROM",     "BY",      "FOR",    "INTO",  "ONTO",     "TOWARDS",
-         "THROUGH", "ALONG",    "ACROSS",  "AROUND", "ABOUT", "NEAR",     "WITHIN",
-         "INSIDE",  "LAYER",    "ZONE",    "MARGIN", "PLATE", "BOUNDARY", "REGION",
-         "FEATURE", "LANDFORM", "PROCESS", "LETTER", "POINT", "LINE",     "DIRECTION",
-         "TYPE",    "KIND",     "AREA",    "PART",   "IT",    "ITS",      "IS",
-         "ARE",     "WAS",      "WERE",    "CALLED", "KNOWN", "AS",       "APPROXIMATELY",
-         "APPROX",  "ROUGHLY",  "THEY",    "THEM",   "THERE", "GR"});
+        {"A",       "AN",       "THE",     "OF",     "IN",         "AT",       "ON",
+         "TO",      "FROM",     "BY",      "FOR",    "INTO",       "ONTO",     "TOWARDS",
+         "THROUGH", "ALONG",    "ACROSS",  "AROUND", "ABOUT",      "NEAR",     "WITHIN",
+         "INSIDE",  "LAYER",    "ZONE",    "MARGIN", "PLATE",      "BOUNDARY", "REGION",
+         "FEATURE", "LANDFORM", "PROCESS", "LETTER", "POINT",      "LINE",     "DIRECTION",
+         "TYPE",    "KIND",     "AREA",    "PART",   "IT",         "ITS",      "IS",
+         "ARE",     "WAS",      "WERE",    "CALLED", "KNOWN",      "AS",       "APPROXIMATELY",
+         "APPROX",  "ROUGHLY",  "THEY",    "THEM",   "THERE",      "GR",       "LATER",
+         "VILLAGE", "TOWN",     "CITY",    "HAMLET", "SETTLEMENT", "WARD",     "DISTRICT"});
     return words;
 }
 
@@ -56,8 +57,16 @@ QSet<QString> choicesIn(const QString& question)
     static const QRegularExpression besideOr(R"((\w+)\W+or\W+(?=(?:(?:a|an|the|of)\W+)*(\w+)))",
                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression besideComma(R"((\w+),\s+(?=(\w+)))");
+    // "A push factor or a pull factor": the words before the word that both options end in.
+    static const QRegularExpression beforeShared(
+        R"((\w+)\W+(\w+)\W+or\W+(?:(?:a|an|the|of)\W+)*(\w+)\W+\2\b)",
+        QRegularExpression::CaseInsensitiveOption);
     QSet<QString> choices;
     for (const QRegularExpressionMatch& list : clause.globalMatch(question)) {
+        for (const QRegularExpressionMatch& pair : beforeShared.globalMatch(list.captured())) {
+            for (const AnswerToken& token : readAnswer(pair.captured(1) + u' ' + pair.captured(3)))
+                choices.insert(token.text);
+        }
         for (const QRegularExpression* beside : {&besideOr, &besideComma}) {
             for (const QRegularExpressionMatch& pair : beside->globalMatch(list.captured())) {
                 for (const AnswerToken& token :
@@ -67,6 +76,22 @@ QSet<QString> choicesIn(const QString& question)
         }
     }
     return choices;
+}
+
+/// The words of a question that may stand beside its answer: those of the sentence that asks,
+/// but not those of the sentences before it, which name other things ("directly above the
+/// focus", "Melting land ice is one cause").
+AnswerTokens askingWords(const QString& question, const AnswerTokens& asked)
+{
+    static const QRegularExpression sentenceEnd(R"((?<=[.!?])\s+(?=[A-Z]))");
+    const QStringList sentences = question.split(sentenceEnd, Qt::SkipEmptyParts);
+    if (sentences.size() < 2)
+        return asked;
+    for (qsizetype at = sentences.size() - 1; at >= 0; --at) {
+        if (sentences[at].contains(u'?'))
+            return readAnswer(sentences[at]);
+    }
+    return readAnswer(sentences.last());
 }
 
 bool isWayTo(const QString& word)
@@ -96,13 +121,16 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression towards(R"(\b(towards?|to|into) (which|what)\b)",
                                             QRegularExpression::CaseInsensitiveOption);
-    Vocabulary vocabulary{
-        {}, answerunits::unitsNamed(asked), question.contains(from), question.contains(towards)};
-    for (const AnswerToken& token : asked) {
+    Vocabulary vocabulary{{},
+                          choicesIn(question),
+                          answerunits::unitsNamed(asked),
+                          question.contains(from),
+                          question.contains(towards)};
+    for (const AnswerToken& token : askingWords(question, asked)) {
         if (token.isWord())
             vocabulary.words.insert(token.text);
     }
-    vocabulary.words.subtract(choicesIn(question));
+    vocabulary.words.subtract(vocabulary.choices);
     return vocabulary;
 }
 

@@ -15,6 +15,8 @@ namespace orv::answerextras {
 struct Vocabulary
 {
     QSet<QString> words;
+    /// The choices that the question offers: "high" and "low" in "Is it high or low?".
+    QSet<QString> choices;
     QSet<QString> units;
     /// "From which direction": "to the west" names the other way, and the reverse.
     bool asksFrom = false;

@@ -2,6 +2,7 @@
 
 #include "marking/answerextras.h"
 #include "marking/answernumbers.h"
+#include "marking/answerreasons.h"
 #include "marking/answerslips.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
@@ -74,9 +75,10 @@ bool holds(Tokens typed, Tokens accepted, const Vocabulary& vocabulary)
     return false;
 }
 
-} // namespace
-
-bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question)
+/// Whether the typed answer says one of the accepted ones, and nothing besides that the question
+/// does not let it add.
+bool says(QStringView typed, const QList<AnswerTokens>& read, const QString& question,
+          const Vocabulary& vocabulary)
 {
     const AnswerTokens written = readWords(typed);
     if (written.isEmpty())
@@ -86,14 +88,7 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     QList<AnswerTokens> typedReadings{withNumberWords(written)};
     if (const AnswerTokens mended = answerslips::mended(written); mended != written)
         typedReadings.append(withNumberWords(mended));
-    const AnswerTokens asked = readAnswer(question);
     const int zerosAsked = answerunits::zerosAskedFor(readWords(question));
-    QList<AnswerTokens> read;
-    for (const QString& answer : accepted) {
-        if (AnswerTokens tokens = readAnswer(answer); !tokens.isEmpty())
-            read.append(std::move(tokens));
-    }
-    const Vocabulary vocabulary = answerextras::vocabularyOf(question, asked);
     // Units as written first, and then in one unit of each kind: "2 km" is "2000 m".
     for (const bool inBaseUnits : {false, true}) {
         QList<AnswerTokens> readings;
@@ -120,6 +115,41 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
+                        const QStringList& others)
+{
+    const AnswerTokens asked = readAnswer(question);
+    QList<AnswerTokens> read;
+    for (const QString& answer : accepted) {
+        if (AnswerTokens tokens = readAnswer(answer); !tokens.isEmpty())
+            read.append(std::move(tokens));
+    }
+    const Vocabulary vocabulary = answerextras::vocabularyOf(question, asked);
+    if (says(typed, read, question, vocabulary))
+        return true;
+    const std::optional<answerreasons::Split> split = answerreasons::splitAt(typed);
+    if (!split)
+        return false;
+    // "200 - 150 = 50": the working, and then the answer.
+    if (split->answerEnd < 0)
+        return says(typed.sliced(split->supportStart + 1), read, question, vocabulary)
+               && answerreasons::isWorking(readAnswer(typed.first(split->supportStart)));
+    // "Stage 3, birth rate falls fast": the answer, and then what supports it.
+    if (!says(typed.first(split->answerEnd), read, question, vocabulary))
+        return false;
+    QList<AnswerTokens> answers;
+    for (const AnswerTokens& answer : read)
+        answers.append(answerunits::withUnits(answer));
+    AnswerTokens labels;
+    for (const QString& other : others)
+        labels += readAnswer(other);
+    return answerreasons::isOnlySupport(
+        answerunits::withUnits(readAnswer(typed.sliced(split->supportStart))), answers, vocabulary,
+        labels, split->lists);
 }
 
 } // namespace orv

@@ -10,8 +10,11 @@ namespace orv {
 /// any of its usual forms make no difference. An answer may hold an accepted one whole with words
 /// that make no further claim, such as "layer", "to the" or words of the question, but never with
 /// a negation, a second answer, a comparison, another value or a unit that neither the question
-/// nor its answers use.
+/// nor its answers use. An answer may have a reason or a value beside it ("Coal (65%)", "Stage 3,
+/// birth rate falls fast") or its working before it ("200 - 150 = 50"), unless that offers a
+/// second answer of the same kind: another choice of the question, or another of the record's
+/// answers, which name the picture's other labels ("D, canopy").
 [[nodiscard]] bool isRightTypedAnswer(QStringView typed, const QStringList& accepted,
-                                      const QString& question);
+                                      const QString& question, const QStringList& others = {});
 
 } // namespace orv
