@@ -1,6 +1,7 @@
 #include "server/http/framing.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string_view>
 
@@ -25,12 +26,20 @@ bool isLength(std::string_view text)
            && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool isChunked(std::string_view coding)
+{
+    constexpr std::string_view chunked = "chunked";
+    return std::ranges::equal(trimmed(coding), chunked,
+                              [](char a, char b) { return std::tolower(a) == b; });
+}
+
 } // namespace
 
 bool isFramedClearly(const Framing& framing)
 {
-    if (framing.transferCoded)
-        return framing.lengths.empty();
+    if (!framing.codings.empty())
+        return framing.codings.size() == 1 && isChunked(framing.codings.front())
+               && framing.lengths.empty();
     if (framing.post && framing.lengths.empty())
         return false;
     std::optional<std::string_view> length;

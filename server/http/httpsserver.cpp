@@ -226,12 +226,15 @@ QByteArray bodyOf(const httplib::Request& request, const httplib::ContentReader&
 
 bool isFramedClearly(const httplib::Request& request)
 {
-    Framing framing{.post = request.method == "POST",
-                    .transferCoded = request.has_header("Transfer-Encoding")};
-    const auto [first, last] = request.headers.equal_range("Content-Length");
-    for (auto header = first; header != last; ++header)
-        framing.lengths.push_back(header->second);
-    return isFramedClearly(framing);
+    const auto values = [&](const char* name) {
+        std::vector<std::string> found;
+        for (auto [header, end] = request.headers.equal_range(name); header != end; ++header)
+            found.push_back(header->second);
+        return found;
+    };
+    return isFramedClearly(Framing{.post = request.method == "POST",
+                                   .lengths = values("Content-Length"),
+                                   .codings = values("Transfer-Encoding")});
 }
 
 void send(const HttpResponse& answer, const httplib::Request& request, httplib::Response& response)

@@ -49,39 +49,47 @@ private slots:
     {
         QTest::addColumn<bool>("post");
         QTest::addColumn<QStringList>("lengths");
-        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<QStringList>("codings");
         QTest::addColumn<bool>("clear");
-        const auto row = [](const char* name, bool post, const QStringList& lengths, bool chunked,
-                            bool clear) {
-            QTest::newRow(name) << post << lengths << chunked << clear;
+        const auto row = [](const char* name, bool post, const QStringList& lengths,
+                            const QStringList& codings, bool clear) {
+            QTest::newRow(name) << post << lengths << codings << clear;
         };
-        row("a page", false, {}, false, true);
-        row("a post of no length", true, {}, false, false);
-        row("one", true, {"42"}, false, true);
-        row("padded", true, {" 42\t"}, false, true);
-        row("the same twice", true, {"42", "42"}, false, true);
-        row("the same as a list", true, {"42, 42"}, false, true);
-        row("two lengths", true, {"42", "43"}, false, false);
-        row("two in a list", true, {"42,7"}, false, false);
-        row("a page with two lengths", false, {"0", "1"}, false, false);
-        row("negative", true, {"-1"}, false, false);
-        row("signed", true, {"+42"}, false, false);
-        row("a word", true, {"ten"}, false, false);
-        row("hexadecimal", true, {"0x2a"}, false, false);
-        row("a list ending in a comma", true, {"42,"}, false, false);
-        row("past any body", true, {"1234567890123456789"}, false, false);
-        row("in chunks", true, {}, true, true);
-        row("in chunks and of a length", true, {"42"}, true, false);
+        row("a page", false, {}, {}, true);
+        row("a post of no length", true, {}, {}, false);
+        row("one", true, {"42"}, {}, true);
+        row("padded", true, {" 42\t"}, {}, true);
+        row("the same twice", true, {"42", "42"}, {}, true);
+        row("the same as a list", true, {"42, 42"}, {}, true);
+        row("two lengths", true, {"42", "43"}, {}, false);
+        row("two in a list", true, {"42,7"}, {}, false);
+        row("a page with two lengths", false, {"0", "1"}, {}, false);
+        row("negative", true, {"-1"}, {}, false);
+        row("signed", true, {"+42"}, {}, false);
+        row("a word", true, {"ten"}, {}, false);
+        row("hexadecimal", true, {"0x2a"}, {}, false);
+        row("a list ending in a comma", true, {"42,"}, {}, false);
+        row("past any body", true, {"1234567890123456789"}, {}, false);
+        row("in chunks", true, {}, {"chunked"}, true);
+        row("in chunks, in capitals and padded", true, {}, {" Chunked "}, true);
+        row("in chunks and of a length", true, {"42"}, {"chunked"}, false);
+        row("in another coding", true, {}, {"gzip"}, false);
+        row("in another coding and of a length", true, {"42"}, {"identity"}, false);
+        row("compressed, then in chunks", true, {}, {"gzip, chunked"}, false);
+        row("in chunks of chunks", true, {}, {"chunked", "chunked"}, false);
+        row("a page in another coding", false, {}, {"gzip"}, false);
     }
     void aBodyEndsBeyondDoubt()
     {
         QFETCH(bool, post);
         QFETCH(QStringList, lengths);
-        QFETCH(bool, chunked);
+        QFETCH(QStringList, codings);
         QFETCH(bool, clear);
-        Framing framing{.post = post, .transferCoded = chunked};
+        Framing framing{.post = post};
         for (const QString& length : lengths)
             framing.lengths.push_back(length.toStdString());
+        for (const QString& coding : codings)
+            framing.codings.push_back(coding.toStdString());
         QCOMPARE(isFramedClearly(framing), clear);
     }
 

@@ -366,7 +366,8 @@ private slots:
              {QByteArray("Content-Length: 18\r\nContent-Length: 47\r\n"),
               QByteArray("Content-Length: 18, 47\r\n"), QByteArray("Content-Length: nineteen\r\n"),
               QByteArray("Content-Length: -19\r\n"), QByteArray("Content-Length:\r\n"),
-              QByteArray("Transfer-Encoding: chunked\r\nContent-Length: 18\r\n")}) {
+              QByteArray("Transfer-Encoding: chunked\r\nContent-Length: 18\r\n"),
+              QByteArray("Transfer-Encoding: gzip\r\n")}) {
             QCOMPARE(answerTo(lengths),
                      (QByteArrayList{"HTTP/1.1 400 Bad Request", "1", "closed"}));
         }
