@@ -15,6 +15,11 @@ constexpr int readerCount = 8;
 /// only when no reader is still on it, which a school's devices, reading all day, seldom allow.
 /// The writer's checkpoints wait for the readers of earlier snapshots to finish instead.
 constexpr int largestLog = 1000;
+/// A school's own readers take milliseconds. One that outlasts this, such as a backup of a large
+/// database, would hold back every save that waits behind the checkpoint, so the checkpoint gives
+/// up, and is tried again once the log has grown by this many pages more.
+constexpr std::chrono::milliseconds longestCheckpointWait{100};
+constexpr int pagesBeforeRetry = 200;
 
 } // namespace
 
@@ -34,6 +39,7 @@ Database::Database(const QString& file)
         throw Failure(QString("The database %1 is damaged or cannot be opened: %2.")
                           .arg(file, QString::fromUtf8(error.what())));
     }
+    m_nextCheckpoint = largestLog;
     m_writerThread = std::thread(&Database::writeUntilClosed, this);
 }
 
@@ -102,15 +108,13 @@ void Database::writeUntilClosed()
 
 void Database::keepLogSmall()
 {
-    if (m_writer->logPages() < largestLog)
+    const int pages = m_writer->logPages();
+    if (pages < m_nextCheckpoint)
         return;
     // Readers that began before the last commit hold the writer back for no longer than they take,
-    // and later ones read the database itself. A checkpoint that fails is tried again after the
-    // next commit.
-    try {
-        m_writer->script("PRAGMA wal_checkpoint(RESTART)");
-    } catch (const std::exception&) {
-    }
+    // up to a limit, and later ones read the database itself.
+    m_nextCheckpoint =
+        m_writer->restartLog(longestCheckpointWait) ? largestLog : pages + pagesBeforeRetry;
 }
 
 void Database::commitTogether(std::vector<Change>& changes)

@@ -66,6 +66,8 @@ private:
     void keepLogSmall();
 
     std::unique_ptr<Sql> m_writer;
+    /// The log's length, in pages, at which the writer next restarts it.
+    int m_nextCheckpoint = 0;
 
     std::mutex m_readersMutex;
     std::condition_variable m_readerFreed;

@@ -85,6 +85,16 @@ Sql::Sql(const QString& file)
 
 Sql::~Sql() = default;
 
+bool Sql::restartLog(std::chrono::milliseconds wait)
+{
+    sqlite3* const handle = m_database->getHandle();
+    sqlite3_busy_timeout(handle, static_cast<int>(wait.count()));
+    const int result =
+        sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    sqlite3_busy_timeout(handle, busyTimeoutMs);
+    return result == SQLITE_OK;
+}
+
 void Sql::script(const char* statements)
 {
     m_database->exec(statements);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,6 +82,9 @@ public:
     /// How many pages the write-ahead log holds since this connection's last commit. SQLite's own
     /// checkpoints after commits are off: whoever commits says when to make one.
     [[nodiscard]] int logPages() const { return m_logPages; }
+    /// Copies the write-ahead log into the database and starts it afresh, waiting at most `wait`
+    /// for readers of earlier snapshots. False if one of them outlasted it.
+    bool restartLog(std::chrono::milliseconds wait);
 
 private:
     SQLite::Statement& prepared(std::string_view text);

@@ -6,6 +6,7 @@
 #include "server/storage/markbook.h"
 #include "server/storage/schools.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace orv;
@@ -214,6 +215,42 @@ private slots:
             reader.get();
         qInfo() << "largest log" << largest;
         QVERIFY2(largest <= 8 * 1024 * 1024, qPrintable(QString::number(largest)));
+    }
+
+    void aLongReadHoldsNoSaveBack()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("load.db");
+        QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+        Database database(file);
+        database.write([](Sql& sql) { sql.script("CREATE TABLE load (page BLOB)"); });
+
+        // One reader stays on its snapshot for seconds, as a backup of a large database does,
+        // while the log passes the length at which the writer restarts it.
+        std::promise<void> begun;
+        std::atomic<bool> writing = true;
+        std::future<void> reader = std::async(std::launch::async, [&] {
+            database.read([&](Sql& sql) {
+                static_cast<void>(sql.one("SELECT count(*) FROM load", {}, &Row::id));
+                begun.set_value();
+                QElapsedTimer held;
+                held.start();
+                while (writing && held.elapsed() < 3000)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            });
+        });
+        begun.get_future().wait();
+        qint64 slowest = 0;
+        const QByteArray page(4000, 'x');
+        for (int i = 0; i < 1300; ++i) {
+            QElapsedTimer saving;
+            saving.start();
+            database.write([&](Sql& sql) { sql.run("INSERT INTO load VALUES (?)", {page}); });
+            slowest = std::max(slowest, saving.elapsed());
+        }
+        writing = false;
+        reader.get();
+        QVERIFY2(slowest < 1000, qPrintable(QString::number(slowest)));
     }
 
     void aFailedChangeSparesThoseCommittedWithIt()
