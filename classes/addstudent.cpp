@@ -7,6 +7,8 @@
 #include "shell/places.h"
 #include "shell/shell.h"
 
+#include <utility>
+
 namespace orv {
 
 AddStudent::AddStudent(const Shell& shell)
@@ -23,9 +25,11 @@ AddStudent::AddStudent(const Shell& shell)
 void AddStudent::addastudentbuttonpress()
 {
     m_shell.stage.clearFocus();
-    m_form.fill({});
-    m_panel["password"].setText(tr("The password will be automatically generated."));
-    showCreated(false);
+    if (std::exchange(m_startAfresh, false)) {
+        m_form.fill({});
+        m_panel["password"].setText(tr("The password will be automatically generated."));
+        showCreated(false);
+    }
     m_panel["cancelbutton"].wire([this] { canceladdastudentbuttonpress(); });
     m_panel["savebutton"].wire([this] { saveaddastudentbuttonpress(); });
     m_panel.slideToY(place::underBar, {.ease = Ease::Out});
@@ -37,6 +41,7 @@ void AddStudent::canceladdastudentbuttonpress()
     m_panel["cancelbutton"].unwire();
     m_panel["savebutton"].unwire();
     m_panel.slideToY(place::parked);
+    m_startAfresh = true;
     emit cancelled();
 }
 
@@ -63,6 +68,7 @@ void AddStudent::onLoginCompleteupdate(const FormReply& reply)
     }
     m_panel["password"].setText(success);
     showCreated(true);
+    m_startAfresh = true;
 }
 
 void AddStudent::showCreated(bool created)

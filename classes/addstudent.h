@@ -28,6 +28,9 @@ private:
     const Shell& m_shell;
     Clip& m_panel;
     StudentForm m_form;
+    /// Until it is cancelled or its student is added, the form keeps what was typed into it,
+    /// whatever else of the class lists is opened in between.
+    bool m_startAfresh = true;
 };
 
 } // namespace orv

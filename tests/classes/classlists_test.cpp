@@ -168,6 +168,12 @@ private slots:
         app.fill("addastudentmenu/yeargroup", "10");
         app.fill("addastudentmenu/adminnumber", "a77");
         app.fill("addastudentmenu/emailaddress", "a-jones+10@st-marys.sch.uk");
+        // What was typed is still there after another item of the menu was opened.
+        app.tap("classlistmenu/passwords");
+        QVERIFY(!app.shows("addastudentmenu"));
+        app.tap("classlistmenu/addastudent");
+        QCOMPARE(app.text("addastudentmenu/adminnumber"), "a77");
+        QCOMPARE(app.text("addastudentmenu/userid"), "NEWONE1");
         for (const char* refusal : {"success=false", "success=", "<html>"}) {
             app.tap("addastudentmenu/savebutton");
             app.network.take(path::createStudent).replyRaw(refusal);
@@ -196,8 +202,12 @@ private slots:
 
         app.tap("addastudentmenu/createanotherbutton");
         QCOMPARE(app.text("addastudentmenu/userid"), "");
+        app.fill("addastudentmenu/userid", "half");
         app.tap("addastudentmenu/cancelbutton");
         QVERIFY(!app.shows("addastudentmenu") && app.shows("classlistmenu"));
+        // Cancelled, it starts afresh.
+        app.tap("classlistmenu/addastudent");
+        QCOMPARE(app.text("addastudentmenu/userid"), "");
     }
 
     void aStudentIsFoundEditedAndSaved()
