@@ -24,8 +24,12 @@ EditStudent::EditStudent(const Shell& shell, StudentSearch& search)
     , m_panel(shell.stage["editasinglestudent"])
     , m_form(shell, m_panel)
 {
-    m_panel["currentscore"].restrictTo(characters::digits);
-    m_panel["totalscore"].restrictTo(characters::digits);
+    m_panel["currentscore"]
+        .restrictTo(characters::digits)
+        .sayTakes(characters::takes(characters::digits));
+    m_panel["totalscore"]
+        .restrictTo(characters::digits)
+        .sayTakes(characters::takes(characters::digits));
 
     const auto wire = [this](const char* button, void (EditStudent::*handler)()) {
         m_panel[button].wire([this, handler] {

@@ -26,12 +26,12 @@ StudentForm::StudentForm(const Shell& shell, Clip& panel)
     : m_shell(shell)
     , m_panel(panel)
 {
-    for (const char* box : {"userid", "classname"})
-        m_panel[box].restrictTo(characters::capitalsAndDigits);
-    m_panel["password"].restrictTo(characters::studentPassword);
-    m_panel["emailaddress"].restrictTo(characters::emailAddress);
-    m_panel["adminnumber"].restrictTo(characters::lettersAndDigits);
-    m_panel["yeargroup"].restrictTo(characters::digits);
+    const std::pair<const char*, const QString&> restrictions[] = {
+        {"userid", characters::capitalsAndDigits},     {"classname", characters::capitalsAndDigits},
+        {"password", characters::studentPassword},     {"emailaddress", characters::emailAddress},
+        {"adminnumber", characters::lettersAndDigits}, {"yeargroup", characters::digits}};
+    for (const auto& [box, allowed] : restrictions)
+        m_panel[box].restrictTo(allowed).sayTakes(characters::takes(allowed));
 }
 
 void StudentForm::fill(const StudentDetails& student)

@@ -158,6 +158,12 @@ Clip& Clip::restrictTo(QStringView allowed, qsizetype longest)
     return longest == unlimited ? *this : set("longest", static_cast<int>(longest));
 }
 
+Clip& Clip::sayTakes(const QString& takes)
+{
+    m_takes = takes;
+    return *this;
+}
+
 void Clip::tweensToX(std::optional<double> x)
 {
     // Only a Panel has the property.
@@ -237,8 +243,12 @@ void Clip::onTapped()
 void Clip::onEdited()
 {
     if (!m_allowed.isEmpty()) {
-        const Edit edit = restrictEdit(m_textBeforeEdit, {text(), get("cursorPosition").toInt()},
-                                       m_allowed, m_longest);
+        const Edit typed{text(), get("cursorPosition").toInt()};
+        const Edit edit = restrictEdit(m_textBeforeEdit, typed, m_allowed, m_longest);
+        // Only a character that was dropped is a refusal, not one cut off at the longest.
+        if (!m_takes.isEmpty()
+            && restrictEdit(m_textBeforeEdit, typed, m_allowed).text.size() < typed.text.size())
+            set("takes", m_takes);
         setText(edit.text).set("cursorPosition", static_cast<int>(edit.cursor));
     }
     emit edited();

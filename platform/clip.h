@@ -77,6 +77,8 @@ public:
     /// The characters that can be typed or pasted into a Field, and how many it takes, which it
     /// reads as its `longest`.
     Clip& restrictTo(QStringView allowed, qsizetype longest = unlimited);
+    /// What a restricted Field says that it takes, from the first character that it refuses on.
+    Clip& sayTakes(const QString& takes);
 
     /// Builds every panel within it now, so that a name without an item is reported.
     void buildAll();
@@ -120,6 +122,7 @@ private:
     DragHandlers m_onDrag;
     QString m_allowed;
     qsizetype m_longest = unlimited;
+    QString m_takes;
     QString m_textBeforeEdit;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/accountfields.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 /// What can be typed into each kind of box. A small letter typed where only capitals are allowed is
@@ -34,5 +35,29 @@ inline const QString studentPassword = capitalsAndDigits + passwordSymbols;
 /// Schools' addresses hold hyphens, plus signs and apostrophes too: a box that dropped them would
 /// save somebody else's address.
 inline const QString emailAddress = lettersAndDigits + "@._+-'";
+
+/// What a box of one of these sets says that it takes, once it has refused a character.
+inline QString takes(const QString& set)
+{
+    const auto said = [](const char* text) {
+        return QCoreApplication::translate("Characters", text);
+    };
+    QString symbols;
+    for (const QChar symbol : passwordSymbols)
+        symbols += (symbols.isEmpty() ? "" : " ") + QString(symbol);
+    if (set == digits)
+        return said("digits only");
+    if (set == capitalsAndDigits)
+        return said("capitals and digits only");
+    if (set == lettersAndDigits)
+        return said("letters and digits only");
+    if (set == studentPassword)
+        return said("capitals, digits and %1 only").arg(symbols);
+    if (set == password)
+        return said("letters, digits and %1 only").arg(symbols);
+    if (set == emailAddress)
+        return said("letters, digits and @ . _ + - ' only");
+    return {};
+}
 
 } // namespace orv::characters

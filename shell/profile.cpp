@@ -29,9 +29,13 @@ Profile::Profile(const Shell& shell)
     , m_savebutton(shell.stage["savebutton"])
     , m_cancelbutton(shell.stage["cancelbutton"])
 {
-    m_panel["emailaddress"].restrictTo(characters::emailAddress);
-    m_panel["oldpassword"].restrictTo(characters::studentPassword);
-    m_panel["newpassword"].restrictTo(characters::studentPassword);
+    m_panel["emailaddress"]
+        .restrictTo(characters::emailAddress)
+        .sayTakes(characters::takes(characters::emailAddress));
+    for (const char* box : {"oldpassword", "newpassword"})
+        m_panel[box]
+            .restrictTo(characters::studentPassword)
+            .sayTakes(characters::takes(characters::studentPassword));
     m_panel["shownewpassword"].wire([this] { shownewpasswordbuttonpress(); });
 }
 

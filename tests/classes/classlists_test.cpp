@@ -160,10 +160,23 @@ private slots:
         app.tap("addastudentmenu/savebutton", 100ms);
         QCOMPARE(app.frame("addastudentmenu/useridshake"), 1);
         QCOMPARE(app.frame("addastudentmenu/admissionshake"), 2);
-        QCOMPARE(app.text("addastudentmenu/adminnumber/caption"), "Please fill this in.");
-        QCOMPARE(app.text("addastudentmenu/userid/caption"), "User id");
+        QCOMPARE(app.text("addastudentmenu/adminnumber/problem"), "Please fill this in.");
+        // Beside each box that is wrong, its name stays.
+        for (const auto& [box, name] :
+             {std::pair{"classname", "Class"}, std::pair{"yeargroup", "Year group, 1 to 13"},
+              std::pair{"adminnumber", "Admission number"}}) {
+            QCOMPARE(app.text(QString("addastudentmenu/%1/caption").arg(box)), name);
+            QVERIFY(app.shows(QString("addastudentmenu/%1/problem").arg(box)));
+        }
+        // The space of "new one1" was dropped.
+        QCOMPARE(app.text("addastudentmenu/userid/caption"), "User id · capitals and digits only");
         app.screenshot("add-incomplete");
 
+        // A box that drops what it does not take says once what it does.
+        app.fill("addastudentmenu/classname", "10-a");
+        QCOMPARE(app.text("addastudentmenu/classname"), "10A");
+        QCOMPARE(app.text("addastudentmenu/classname/caption"), "Class · capitals and digits only");
+        app.screenshot("add-refused-character");
         app.fill("addastudentmenu/classname", "10a");
         app.fill("addastudentmenu/yeargroup", "10");
         app.fill("addastudentmenu/adminnumber", "a77");
@@ -185,7 +198,7 @@ private slots:
         app.tap("addastudentmenu/savebutton");
         app.network.take(path::createStudent)
             .replyRaw("success=false&field=userid&reason=That%20user%20id%20is%20taken.");
-        QCOMPARE(app.text("addastudentmenu/userid/caption"), "That user id is taken.");
+        QCOMPARE(app.text("addastudentmenu/userid/problem"), "That user id is taken.");
         QVERIFY(!app.shows("refused"));
         app.screenshot("add-taken");
 
@@ -235,8 +248,8 @@ private slots:
             app.tap("editasinglestudent/savebutton");
             QVERIFY(app.network.isEmpty());
             // Each box that is wrong says so at once.
-            QCOMPARE(app.text("editasinglestudent/yeargroup/caption"), "A number from 1 to 13.");
-            QCOMPARE(app.text("editasinglestudent/password/caption"),
+            QCOMPARE(app.text("editasinglestudent/yeargroup/problem"), "A number from 1 to 13.");
+            QCOMPARE(app.text("editasinglestudent/password/problem"),
                      "8 characters or more, please.");
         }
         app.fill("editasinglestudent/yeargroup", "08");
@@ -335,7 +348,7 @@ private slots:
         app.fill(form + '/' + box, typed);
         app.tap(form + "/savebutton");
         QVERIFY(app.network.isEmpty());
-        QCOMPARE(app.text(form + '/' + box + "/caption"), problem);
+        QCOMPARE(app.text(form + '/' + box + "/problem"), problem);
         QCOMPARE(app.item(form + '/' + box).property("problem").toString(), problem);
         app.screenshot(QString("problem-%1-%2").arg(form, box));
 
@@ -347,7 +360,7 @@ private slots:
             app.network.take(form == u"addastudentmenu" ? path::createStudent : path::saveStudent);
         sent.replyRaw("success=false&field=classname&reason=Taken.");
         app.wait();
-        QCOMPARE(app.text(form + "/classname/caption"), "Taken.");
+        QCOMPARE(app.text(form + "/classname/problem"), "Taken.");
         QVERIFY(!app.shows("refused") && !app.shows("connectionerror"));
     }
 

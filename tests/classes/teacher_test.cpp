@@ -54,7 +54,7 @@ private slots:
                                          {"adminnumber", "9002"}})
             app.fill(QString("addastudentmenu/") + box, typed);
         app.tap("addastudentmenu/savebutton");
-        QCOMPARE(app.text("addastudentmenu/userid/caption"), "That user id is taken.");
+        QCOMPARE(app.text("addastudentmenu/userid/problem"), "That user id is taken.");
         QVERIFY(!app.shows("refused") && !app.shows("connectionerror"));
         app.screenshot("real-add-taken");
         app.tap("addastudentmenu/cancelbutton");

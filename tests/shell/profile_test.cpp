@@ -32,7 +32,7 @@ private slots:
         submitProfile(app, "wrong");
         QVERIFY(app.network.isEmpty());
         QCOMPARE(app.frame("editingprofile/oldpasswordshake"), 2);
-        QCOMPARE(app.text("editingprofile/oldpassword/caption"),
+        QCOMPARE(app.text("editingprofile/oldpassword/problem"),
                  "That is not your current password.");
         app.screenshot("profile");
 
@@ -81,7 +81,7 @@ private slots:
         submitProfile(app, "SECRET1", "FRESH234");
         app.network.take(path::saveProfile)
             .replyRaw("success=false&field=newpassword&reason=Not%20this%20one.");
-        QCOMPARE(app.text("editingprofile/newpassword/caption"), "Not this one.");
+        QCOMPARE(app.text("editingprofile/newpassword/problem"), "Not this one.");
         QVERIFY(app.shows("editingprofile") && !app.shows("refused"));
 
         app.tap("editingprofile/shownewpassword", 999ms);
@@ -129,7 +129,7 @@ private slots:
         app.fill("editingprofile/" + box, typed);
         submitProfile(app, "SECRET1", box == u"newpassword" ? typed : QString());
         QVERIFY(app.network.isEmpty());
-        QCOMPARE(app.text("editingprofile/" + box + "/caption"), problem);
+        QCOMPARE(app.text("editingprofile/" + box + "/problem"), problem);
         app.screenshot("profile-problem-" + box);
 
         // The address that the server holds goes back as it is, whatever it looks like.

@@ -14,6 +14,8 @@ Rectangle {
     property string name
     // What is wrong with what it holds, or nothing.
     property string problem
+    // What it takes, once it has refused a character that was typed; C++ sets it.
+    property string takes
     property string icon
     property bool secret: false
     // What is shown, muted, while the box is empty and can be typed in.
