@@ -1,5 +1,6 @@
 #include "marking/answerextras.h"
 
+#include "bank/bankrecord.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
 
@@ -121,17 +122,98 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression towards(R"(\b(towards?|to|into) (which|what)\b)",
                                             QRegularExpression::CaseInsensitiveOption);
-    Vocabulary vocabulary{{},
-                          choicesIn(question),
-                          answerunits::unitsNamed(asked),
-                          question.contains(from),
-                          question.contains(towards)};
+    Vocabulary vocabulary{.choices = choicesIn(question),
+                          .units = answerunits::unitsNamed(asked),
+                          .asksFrom = question.contains(from),
+                          .asksTowards = question.contains(towards)};
+    // The kind of thing asked for may name the answer's kind: "Name the rainforest at X" is
+    // answered by "Amazon rainforest".
+    static const QRegularExpression kind(
+        R"(\b(?:which|what|name)\s+(?:(?:the|this|kind of|type of)\s+)?(\w+))",
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QRegularExpressionMatch& named : kind.globalMatch(question)) {
+        for (const AnswerToken& token : readAnswer(named.captured(1)))
+            vocabulary.kinds.insert(token.text);
+    }
     for (const AnswerToken& token : askingWords(question, asked)) {
         if (token.isWord())
             vocabulary.words.insert(token.text);
     }
     vocabulary.words.subtract(vocabulary.choices);
     return vocabulary;
+}
+
+namespace {
+
+/// An answer as its words' keys, if it is one to three words and no more than a neutral word.
+std::optional<QString> termOf(const QString& answer)
+{
+    constexpr qsizetype longest = 3;
+    constexpr qsizetype shortest = 3;
+    QStringList words;
+    for (const AnswerToken& token : readAnswer(answer)) {
+        if (!token.isWord())
+            return std::nullopt;
+        words.append(token.text);
+    }
+    const QString term = words.join(u' ');
+    if (words.isEmpty() || words.size() > longest || term.size() < shortest
+        || neutralWords().contains(term))
+        return std::nullopt;
+    return term;
+}
+
+/// The do-it answers of the bank, each as its words' keys.
+const QSet<QString>& answerTerms()
+{
+    static const QSet<QString> terms = [] {
+        static const QRegularExpression slot("^question[1-5][a-d]$");
+        QSet<QString> found;
+        for (const ActivityKind kind : {ActivityKind::DoItImages, ActivityKind::DoItEvidence}) {
+            for (const BankRecord& record : bankTable(kind)) {
+                for (const auto& [name, text] : record.fields) {
+                    if (const auto term = termOf(text); term && slot.match(name).hasMatch())
+                        found.insert(*term);
+                }
+            }
+        }
+        return found;
+    }();
+    return terms;
+}
+
+} // namespace
+
+bool namesAnotherAnswer(std::span<const AnswerToken> typed, std::size_t first, std::size_t end,
+                        std::span<const AnswerToken> accepted, const QSet<QString>& kinds)
+{
+    static const QSet<QString> qualifying =
+        answerwords::keys({"OF",    "IN",    "INTO",   "ON",     "AT",     "FROM",  "TO",    "BY",
+                           "FOR",   "WITH",  "NEAR",   "ITS",    "THEIR",  "WHERE", "WHICH", "THAT",
+                           "ABOVE", "BELOW", "BEHIND", "BESIDE", "CALLED", "THAN"});
+    QSet<QString> own = kinds;
+    for (const AnswerToken& token : accepted)
+        own.insert(token.text);
+    constexpr std::size_t longest = 3;
+    for (const auto& [from, to] :
+         {std::pair{std::size_t{0}, first}, std::pair{end, typed.size()}}) {
+        for (std::size_t at = from; at < to; ++at) {
+            // What follows "of" or "in" qualifies, and so does a word after a value: "30 m high".
+            if (typed[at].isWord() && qualifying.contains(typed[at].text))
+                break;
+            if (at > 0 && !typed[at - 1].isWord())
+                continue;
+            QStringList words;
+            for (std::size_t next = at; next < std::min(to, at + longest); ++next) {
+                if (!typed[next].isWord() || own.contains(typed[next].text))
+                    break;
+                words.append(typed[next].text);
+                if (answerTerms().contains(words.join(u' ')))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,

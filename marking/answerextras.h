@@ -3,6 +3,7 @@
 #include "marking/answertokens.h"
 
 #include <QSet>
+#include <QStringList>
 
 #include <span>
 
@@ -18,6 +19,8 @@ struct Vocabulary
     /// The choices that the question offers: "high" and "low" in "Is it high or low?".
     QSet<QString> choices;
     QSet<QString> units;
+    /// The kind of thing that it asks for: "ward" in "Which ward".
+    QSet<QString> kinds;
     /// "From which direction": "to the west" names the other way, and the reverse.
     bool asksFrom = false;
     bool asksTowards = false;
@@ -25,6 +28,13 @@ struct Vocabulary
 
 /// What the question lets an answer add.
 [[nodiscard]] Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked);
+
+/// Whether the tokens of a typed answer outside the run that says an accepted answer name another
+/// answer of the questions, as a list would ("Waterfall, hanging valley"), rather than after a
+/// word that makes them qualify it ("the waterfall in its hanging valley").
+[[nodiscard]] bool namesAnotherAnswer(std::span<const AnswerToken> typed, std::size_t first,
+                                      std::size_t end, std::span<const AnswerToken> accepted,
+                                      const QSet<QString>& kinds);
 
 /// Whether a token of a typed answer may stand beside the accepted answer that it holds.
 [[nodiscard]] bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,

@@ -52,6 +52,9 @@ const Question pull{{"Pull", "Pull factor"},
                     "or a pull factor?"};
 const Question epicentre{{"Epicentre"},
                          "Point X is on the surface, directly above the focus. What is it called?"};
+const Question waterfall{{"Waterfall"},
+                         "Which natural feature lies where the stream leaves its hanging valley?"};
+const Question rainforest{{"Amazon"}, "In one word, name the rainforest at X."};
 const Question stage{{"Stage 3", "3"}, "In which stage does line A fall most steeply?"};
 const Question windiest{{"Day 6", "6"}, "On which day were the winds strongest?"};
 const Question higher{{"222 m"},
@@ -384,7 +387,7 @@ private slots:
         QTest::newRow("evidence") << "evidence" << 2 << 0;
         QTest::newRow("images, second set") << "images-2" << 8 << 3;
         QTest::newRow("evidence, second set") << "evidence-2" << 8 << 11;
-        QTest::newRow("hedges") << "hedges" << 0 << 16;
+        QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
     {
