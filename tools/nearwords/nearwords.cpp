@@ -208,9 +208,12 @@ int main(int argc, char** argv)
             read(path, path.contains("american") ? list.american : list.british, list.common);
     }
     list.words = list.british + list.american;
-    // The words read as numbers and units are mended as slips too.
-    for (const QString& word : answerunits::wordsRead())
+    // The words read as numbers and units are mended as slips too, and so are their plurals.
+    for (const QString& word : answerunits::wordsRead()) {
         keyWords.insert(word);
+        if (!word.endsWith(u'S'))
+            keyWords.insert(word + u'S');
+    }
 
     const Index index(list.words);
     std::map<QString, std::pair<QSet<QString>, QSet<QString>>> near;
