@@ -75,6 +75,10 @@ AnswerTokens mended(AnswerTokens tokens)
             || wordsOfTheQuestions().contains(token.text))
             continue;
         for (const QString& word : answerunits::wordsRead()) {
+            // An abbreviation, as "hrs", has no slips: "horse" is not "hrss".
+            if (std::ranges::none_of(
+                    word, [](QChar letter) { return QStringView(u"AEIOUY").contains(letter); }))
+                continue;
             if (isSlipOf(token, {AnswerToken::Kind::Word, word})
                 || isSlipOf(token, {AnswerToken::Kind::Word, word, word + u'S'})) {
                 token.text = token.written = word;

@@ -199,7 +199,9 @@ private slots:
             {"50 m3", "50 m/s", "50", "5 cumecs"});
         add("unit", answer("8 hours"), {"8h", "8 hr", "8hrs", "Eight hours", "8 Hours"},
             {"8 days", "8 mins", "8"});
-        add("unit", answer("15 years"), {"15 yrs", "15yr", "Fifteen years"}, {"15 months"});
+        add("unit", answer("15 years"), {"15 yrs", "15yr", "Fifteen years", "15 yeers"},
+            {"15 months"});
+        add("unit", answer("8 hours"), {"8 hourz"}, {"8 horse", "8 hers"});
         add("unit", answer("140 km/h"),
             {"140 kmh", "140 kph", "140 km per hour", "140 kilometres per hour", "140 km an hour"},
             {"140 km", "140 mph", "140 m/s"});
