@@ -131,7 +131,12 @@ void SheetLists::loadindividualgapanalysisinputsheet()
                                  QString::number(m_shell.selection.selectedyeargroup),
                                  m_shell.selection.selectedgroup),
         [this](const FormReply& reply) { m_register.setRows(namedRows(reply.var1())); },
-        [this] { m_shell.overlays.showFailure(); });
+        [this] {
+            m_shell.overlays.showFailure();
+            // An empty list would stay once the note has gone: the sheets are there to tap again.
+            m_studentregisterselect.slideToX(place::farRight);
+            m_gapsheetselection.slideToX(0);
+        });
 }
 
 void SheetLists::gotostudentdataentrysheet(int row)

@@ -351,6 +351,11 @@ private slots:
         list.reply("var1", twoNames);
         app.wait();
 
+        // A register that does not come leaves the sheets to tap again, not an empty list.
+        app.tapRow("gapsheetselection", 1, "dataentry");
+        app.network.take(path::studentRegister).fail();
+        app.wait();
+        QVERIFY(app.shows("gapsheetselection") && !app.shows("studentregisterselect"));
         app.tapRow("gapsheetselection", 1, "dataentry");
         app.network.take(path::studentRegister)
             .reply("var1", R"([{"name":"NOID","id":""},{"name":"BLEE","id":31}])");
