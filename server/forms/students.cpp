@@ -116,9 +116,11 @@ QString saveStudent(Call& call)
                                   || isPasswordOf(vault, student, password);
         if (!samePassword)
             requireField(accountfields::chosenPasswordFault(password), "passwordid");
-        const Listing sent{storedPassword(vault, false, password), call.fields.text("email"),
-                           pointsOr(listed.currentPoints, call.fields, "currentscore"),
-                           pointsOr(listed.totalPoints, call.fields, "totalscore")};
+        // One stored before the rules is kept as it is, and never refused for what it holds.
+        const Listing sent{
+            samePassword ? vault.seal(password) : storedPassword(vault, false, password),
+            call.fields.text("email"), pointsOr(listed.currentPoints, call.fields, "currentscore"),
+            pointsOr(listed.totalPoints, call.fields, "totalscore")};
         takeDetails(student, call.fields);
         student.leavingYear = call.year().leavingYear;
         takeEdits(student, listed, sent, call.today());

@@ -97,6 +97,32 @@ private slots:
         QCOMPARE(server.signIn("CAT", "MINETHREE3")["email"].text(), "cat@school.example");
     }
 
+    void anEditKeepsAPasswordStoredBeforeTheRules()
+    {
+        TestServer server;
+        constexpr char older[] = "OLD+PASS";
+        server.services.database.write([&](Sql& sql) {
+            Account ben = accounts::student(sql, server.ben.school, server.ben.id);
+            ben.password = server.services.vault.seal(older);
+            accounts::update(sql, ben);
+        });
+        const QString reply = server.post(server.teacher, path::saveStudent,
+                                          {{"idvalue", QString::number(server.ben.id)},
+                                           {"userid", "BEN"},
+                                           {"passwordid", older},
+                                           {"classname", "10B"},
+                                           {"email", ""},
+                                           {"adminnumber", "7"},
+                                           {"yeargroup", "10"},
+                                           {"currentscore", ""},
+                                           {"totalscore", ""}});
+        QVERIFY2(isAcceptance(reply), qPrintable(reply));
+        const Account ben = server.services.database.read(
+            [&](Sql& sql) { return accounts::student(sql, server.ben.school, server.ben.id); });
+        QCOMPARE(ben.classname, "10B");
+        QCOMPARE(server.services.vault.open(ben.password), older);
+    }
+
     void aRefusalNamesTheFieldAtFault_data()
     {
         QTest::addColumn<QByteArray>("path");
