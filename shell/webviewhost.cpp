@@ -7,6 +7,7 @@
 #include "platform/webview.h"
 #include "shell/appserver.h"
 #include "shell/exportmail.h"
+#include "shell/overlays.h"
 #include "shell/places.h"
 #include "shell/screenreset.h"
 #include "shell/selection.h"
@@ -190,16 +191,22 @@ void WebViewHost::openLink(const QString& link)
 {
     dropView();
     // Links come from uploaded files. Any other scheme could show a file of this device, and ends
-    // as a load error does: with the bar, but no view.
+    // as a load error does: with the bar and the note, but no view.
     const QUrl address(link);
     if (address.isValid() && (address.scheme() == u"https" || address.scheme() == u"http"))
         openView(address);
+    else
+        m_shell.overlays.flashConnectionError();
 }
 
 void WebViewHost::openView(const QUrl& address)
 {
     m_viewOpen = true;
-    m_view.open(address, [this] { dropView(); });
+    // Without a word, the bar alone would stand over the screen beneath as if it were the page.
+    m_view.open(address, [this] {
+        dropView();
+        m_shell.overlays.flashConnectionError();
+    });
 }
 
 void WebViewHost::dropView()

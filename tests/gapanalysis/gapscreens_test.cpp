@@ -225,7 +225,7 @@ private slots:
             QCOMPARE(app.text(panel + "question1/question"), shown);
         }
         app.tap(panel + "weblink");
-        QVERIFY(!app.webView.address);
+        QVERIFY(!app.webView.address && app.shows("connectionerror"));
         app.tap("closewebviewview");
 
         app.tap(panel + "backtomenu");
@@ -236,6 +236,12 @@ private slots:
         app.tapRow("gapsheetselection", 1, "report");
         QCOMPARE(app.webView.page(),
                  "/ORV2/ORVENexportgapanalysispdf2.php?gapanalysisnumber=6&schoolid=7&userid=U42");
+        // A page that does not load leaves the bar and says so, not the bar alone.
+        app.wait(5s);
+        QVERIFY(!app.shows("connectionerror"));
+        app.webView.failToLoad();
+        app.wait();
+        QVERIFY(!app.webView.address && app.shows("connectionerror"));
         app.tap("closewebview2/closewebview");
 
         app.tap("gapsheetselection/filteronoff");
