@@ -14,10 +14,12 @@ CentralAccount::CentralAccount(Stage& stage, SignIn& signIn)
     , m_screen(stage["loginscreenQMX"].place({.y = place::below}))
 {
     m_screen["schoolname"].setTakesTaps(false);
-    Prompts::attach(m_screen["username"].restrictTo(characters::capitalsAndDigits),
-                    m_screen["usernameprompt"], Prompts::userId());
-    Prompts::attach(m_screen["passwordid"].restrictTo(characters::password),
-                    m_screen["passwordprompt"], Prompts::password());
+    for (const auto& [box, set] : {std::pair("username", characters::capitalsAndDigits),
+                                   std::pair("passwordid", characters::password)})
+        Prompts::sayWhatItTakes(m_screen[box].restrictTo(set).sayTakes(characters::takes(set)),
+                                m_screen["message"]);
+    Prompts::attach(m_screen["username"], m_screen["usernameprompt"], Prompts::userId());
+    Prompts::attach(m_screen["passwordid"], m_screen["passwordprompt"], Prompts::password());
     connect(&signIn, &SignIn::rearmed, this, &CentralAccount::arm);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/prompts.h"
 
 #include "platform/clip.h"
+#include "shell/statusline.h"
 
 namespace orv {
 
@@ -17,6 +18,18 @@ void Prompts::attach(Clip& box, Clip& prompt, const QString& text)
 void Prompts::showIfEmpty(Clip& box, Clip& prompt, const QString& text)
 {
     prompt.setText(box.text().isEmpty() ? text : QString());
+}
+
+void Prompts::sayWhatItTakes(Clip& box, Clip& line)
+{
+    QObject::connect(&box, &Clip::edited, &line, [&box, &line] {
+        const QString takes = box.get("takes").toString();
+        if (takes.isEmpty())
+            return;
+        // Cleared, so that the next character dropped says it again.
+        box.set("takes", QString());
+        statusline::show(line, box.get("name").toString() + " · " + takes);
+    });
 }
 
 } // namespace orv

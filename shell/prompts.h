@@ -22,6 +22,9 @@ public:
     static void attach(Clip& box, Clip& prompt, const QString& text);
     /// The text if the box is empty, otherwise nothing.
     static void showIfEmpty(Clip& box, Clip& prompt, const QString& text);
+    /// Each time the box drops a character that was typed, says on the line, by the box's name,
+    /// which characters it takes. For a box without a name line of its own.
+    static void sayWhatItTakes(Clip& box, Clip& line);
 };
 
 } // namespace orv

@@ -44,12 +44,14 @@ SignIn::SignIn(const Shell& shell, Coursework& coursework, QuestionBank& bank, Q
     , m_screen(shell.stage["loginscreen"])
     , m_centralScreen(shell.stage["loginscreenQMX"])
 {
-    Prompts::attach(m_screen["schoolname"].restrictTo(characters::capitalsAndDigits),
-                    m_screen["schoolnameprompt"], Prompts::schoolId());
-    Prompts::attach(m_screen["username"].restrictTo(characters::capitalsAndDigits),
-                    m_screen["usernameprompt"], Prompts::userId());
-    Prompts::attach(m_screen["passwordid"].restrictTo(characters::password),
-                    m_screen["passwordprompt"], Prompts::password());
+    for (const auto& [box, set] : {std::pair("schoolname", characters::capitalsAndDigits),
+                                   std::pair("username", characters::capitalsAndDigits),
+                                   std::pair("passwordid", characters::password)})
+        Prompts::sayWhatItTakes(m_screen[box].restrictTo(set).sayTakes(characters::takes(set)),
+                                m_screen["message"]);
+    Prompts::attach(m_screen["schoolname"], m_screen["schoolnameprompt"], Prompts::schoolId());
+    Prompts::attach(m_screen["username"], m_screen["usernameprompt"], Prompts::userId());
+    Prompts::attach(m_screen["passwordid"], m_screen["passwordprompt"], Prompts::password());
     statusline::show(m_screen["message"], invitation());
 
     m_screen["loginbutton"].wire([this] { goforlogin(); });

@@ -81,6 +81,9 @@ private slots:
         QCOMPARE(app.frame("loginscreen/message"), refusedFrame);
 
         app.fill("loginscreen/schoolname", "hill-01");
+        // The box has no name line of its own, so the card's line says what it dropped.
+        QCOMPARE(app.text("loginscreen/message"), "School id · capitals and digits only");
+        QCOMPARE(app.frame("loginscreen/message"), plainFrame);
         app.press(Qt::Key_Tab);
         app.type("AJONES");
         app.fill("loginscreen/passwordid", "Se cret/1");
