@@ -72,6 +72,14 @@ bool issueCertificate(const QTemporaryDir& folder)
                               "subjectAltName=IP:127.0.0.1"});
 }
 
+/// A connection that the test speaks HTTP over itself, for requests that no client would make.
+bool connectRaw(QSslSocket& socket, const LiveServer& server)
+{
+    socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket.connectToHostEncrypted("127.0.0.1", server.port());
+    return socket.waitForEncrypted();
+}
+
 std::future<QByteArray> postAside(const LiveServer& server, const char* path,
                                   const FormFields& fields)
 {
@@ -315,9 +323,7 @@ private slots:
         const LiveServer server(m_demo.path());
         const auto answerTo = [&](const QByteArray& request) {
             QSslSocket socket;
-            socket.setPeerVerifyMode(QSslSocket::VerifyNone);
-            socket.connectToHostEncrypted("127.0.0.1", server.url.split(':').last().toUShort());
-            if (!socket.waitForEncrypted())
+            if (!connectRaw(socket, server))
                 return QByteArray("no connection");
             socket.write(request);
             socket.waitForReadyRead();
@@ -341,9 +347,7 @@ private slots:
         const LiveServer server(m_demo.path());
         const auto answerTo = [&](const QByteArray& lengths) {
             QSslSocket socket;
-            socket.setPeerVerifyMode(QSslSocket::VerifyNone);
-            socket.connectToHostEncrypted("127.0.0.1", server.url.split(':').last().toUShort());
-            if (!socket.waitForEncrypted())
+            if (!connectRaw(socket, server))
                 return QByteArrayList{"no connection"};
             // What follows the first length's body would be a request of its own.
             const QByteArray next = "GET /ORV2/none HTTP/1.1\r\n\r\n";
