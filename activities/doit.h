@@ -9,7 +9,8 @@ class BandButton;
 
 /// The most characters that a typed answer takes, as an exam's answer line does. The answers that
 /// students wrote from the pictures and examiners judged right run to 51, with a reason or a value
-/// beside the answer. Sixty fill two lines of the box on a phone, with room for its note below.
+/// beside the answer. The box wraps them: sixty of the widest letters fill three of its lines, and
+/// sixty in words of which no two share a line fill four, to which the picture above gives up room.
 inline constexpr qsizetype longestTypedAnswer = 60;
 
 /// A picture with up to five questions on it, answered by typing. Serves both do-it kinds.

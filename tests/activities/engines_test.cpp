@@ -514,6 +514,71 @@ private slots:
         QCOMPARE(lesson.save()["scoring"], "1");
     }
 
+    void aWrongFullLineLeavesTheRightAnswerInView_data()
+    {
+        QTest::addColumn<int>("kindNumber");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<Pointer>("pointer");
+        // The widest letter fills three lines of the box. Words each a little wider than half a
+        // line, which no two can share, fill four.
+        const QString wide(longestTypedAnswer, u'W');
+        const QString halfLines = QStringList(4, QString(12, u'W')).join(u' ') + " WWWWWWWW";
+        QCOMPARE(halfLines.size(), longestTypedAnswer);
+        const QSize phone(360, 640);
+        // Under the longest question of each kind.
+        QTest::newRow("phone-evidence") << 6 << "24" << phone << wide << Pointer::Mouse;
+        QTest::newRow("phone-images-by-touch") << 5 << "34" << phone << wide << Pointer::Touch;
+        QTest::newRow("phone-four-lines-by-touch")
+            << 6 << "24" << phone << halfLines << Pointer::Touch;
+        QTest::newRow("desktop-four-lines")
+            << 5 << "34" << QSize(1280, 800) << halfLines << Pointer::Mouse;
+    }
+    /// After a wrong answer as long as the box takes, the right answer below it is seen whole,
+    /// above Privacy and Disclaimer and inside the window: the picture gives up the room.
+    void aWrongFullLineLeavesTheRightAnswerInView()
+    {
+        QFETCH(int, kindNumber);
+        QFETCH(QString, id);
+        QFETCH(QSize, window);
+        QFETCH(QString, answer);
+        QFETCH(Pointer, pointer);
+        const auto kind = static_cast<ActivityKind>(kindNumber);
+        Lesson lesson(kind, {id}, {}, pointer);
+        TestApp& app = lesson.app;
+        app.stage().window().resize(window);
+        app.wait();
+        const QString panel = traits(kind).panel;
+        const QString question1 = panel + "/questions/question1";
+        QQuickItem& picture = app.item(panel + "/imagereference");
+        // Where there is room, the picture is shown as large as it is drawn.
+        QCOMPARE(picture.size(), QSizeF(450, 300));
+
+        app.fill(question1 + "/answerbox", answer);
+        QCOMPARE(app.text(question1 + "/answerbox"), answer);
+        checkAnswerShowsWhole(app, panel);
+        app.tap("markit");
+        QCOMPARE(app.frame(panel + "/tick1"), tickframe::cross);
+        QCOMPARE(app.text(question1 + "/rightanswer"), lesson.first["question1a"]);
+        checkAnswerShowsWhole(app, panel);
+        app.screenshot(QString("doit-wrong-full-line-") + QTest::currentDataTag());
+
+        QQuickItem& verdict = *app.item(question1 + "/rightanswer").parentItem();
+        QVERIFY(placeOn(verdict).bottom() <= placeOn(app.item("privacypolicybutton")).top());
+        const QRectF inWindow = verdict.mapRectToScene(verdict.boundingRect());
+        QVERIFY2(QRectF(QPointF(), QSizeF(window)).contains(inWindow),
+                 qPrintable(QString("%1, %2 by %3 at %4")
+                                .arg(inWindow.x())
+                                .arg(inWindow.width())
+                                .arg(inWindow.height())
+                                .arg(inWindow.y())));
+        // It kept its shape, and stays above the question.
+        QCOMPARE(picture.width() / picture.height(), 1.5);
+        QVERIFY(placeOn(picture).bottom() < placeOn(app.item(question1 + "/question")).top());
+        QCOMPARE(lesson.save()["scoring"], "0");
+    }
+
     void aBlankAnswerIsFlaggedForTheRestOfItsItem()
     {
         Lesson lesson(ActivityKind::DoItEvidence, {"11"});

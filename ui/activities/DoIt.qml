@@ -1,8 +1,17 @@
 import QtQuick
 import BrindleOrv
 
-// The screen of both do-it kinds.
+// The screen of both do-it kinds. What is asked and answered is never cut off: the picture gives
+// up height to it, keeping its shape, and everything ends above the foot of the screen.
 Sheet {
+    id: sheet
+
+    // Between the parts under the picture, and below the last of them.
+    readonly property real gap: 6
+    // What the picture leaves room for, from its foot to the foot of the screen.
+    readonly property real underPicture: hint.anchors.topMargin + hint.height
+                                         + questions.anchors.topMargin + questions.height + gap
+
     BackButton {}
 
     Heading { objectName: "title"; x: 16; y: 46; width: 448; height: 28 }
@@ -12,12 +21,14 @@ Sheet {
         id: picture
 
         property string file
+        // The size that the pictures are drawn at, which they are shown at where there is room.
+        readonly property size drawn: Qt.size(Theme.contentWidth, 300)
 
         objectName: "imagereference"
-        x: Theme.margin
+        x: (Theme.stageWidth - width) / 2
         y: 120
-        width: Theme.contentWidth
-        height: 300
+        height: Math.max(0, Math.min(drawn.height, sheet.height - y - sheet.underPicture))
+        width: height * drawn.width / drawn.height
         radius: 0
         text: qsTr("Enlarge the picture")
 
@@ -25,6 +36,7 @@ Sheet {
         Rectangle { anchors.fill: parent; color: "transparent"; border.color: Theme.line }
     }
     Row {
+        id: hint
         anchors { top: picture.bottom; topMargin: 2; right: picture.right }
         spacing: 3
 
@@ -36,12 +48,19 @@ Sheet {
         id: questions
         objectName: "questions"
         x: Theme.margin
-        y: 442
+        anchors { top: hint.bottom; topMargin: 3 }
+        width: Theme.contentWidth
+        height: question1.visible ? question1.height : fillinthegaps.y + fillinthegaps.height
 
-        Field { objectName: "fillinthegaps"; y: 84; width: 394; name: qsTr("Fill in the gaps") }
+        Field { id: fillinthegaps; objectName: "fillinthegaps"; y: 84; width: 394; name: qsTr("Fill in the gaps") }
 
         Item {
+            id: question1
             objectName: "question1"
+            width: parent.width
+            // Down to the foot of the last part shown. Each part is as tall as it needs.
+            height: Math.max(answerbox.y + answerbox.height, full.visible ? full.y + full.height : 0,
+                             verdict.visible ? verdict.y + verdict.height : 0)
 
             Label {
                 id: question
@@ -54,8 +73,8 @@ Sheet {
             Field {
                 id: answerbox
                 objectName: "answerbox"
-                y: 84
-                width: Theme.contentWidth
+                anchors { top: question.bottom; topMargin: sheet.gap }
+                width: parent.width
                 wraps: true
                 name: question.text
                 // The verdict takes the place of the pencil, so that the answer keeps its width.
@@ -64,15 +83,18 @@ Sheet {
                 placeholder: qsTr("Type your answer")
             }
             Caption {
+                id: full
                 objectName: "answerlinefull"
-                anchors { top: answerbox.bottom; topMargin: 6; left: answerbox.left; leftMargin: 16 }
+                anchors { top: answerbox.bottom; topMargin: sheet.gap; left: answerbox.left; leftMargin: 16 }
+                width: parent.width - anchors.leftMargin
                 visible: answerbox.editable && answerbox.full
                 text: qsTr("The answer line is full: an answer takes up to %1 characters.")
                       .arg(answerbox.longest)
             }
             RowFace {
-                anchors { top: answerbox.bottom; topMargin: 8 }
-                width: Theme.contentWidth
+                id: verdict
+                anchors { top: answerbox.bottom; topMargin: sheet.gap }
+                width: parent.width
                 height: rightanswer.y + rightanswer.height + 8
                 visible: rightanswer.text !== ""
                 frame: 6
@@ -94,7 +116,7 @@ Sheet {
         id: tick
         objectName: "tick1"
         x: Theme.margin + 3
-        y: questions.y + answerbox.y + (answerbox.height - height) / 2
+        y: questions.y + question1.y + answerbox.y + (answerbox.height - height) / 2
         visible: frame !== 1
     }
 }
