@@ -2,7 +2,11 @@
 
 #include "marking/answerwords.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace orv {
 namespace {
@@ -195,6 +199,31 @@ std::optional<int> ordinalAt(const AnswerTokens& tokens, qsizetype& at, bool aft
     return std::nullopt;
 }
 
+/// Whether the words at the cursor are these.
+bool wordsAt(const AnswerTokens& tokens, qsizetype at, std::initializer_list<QStringView> words)
+{
+    return std::ranges::all_of(words, [&](QStringView word) {
+        return at < tokens.size() && tokens[at++].is(Kind::Word, word);
+    });
+}
+
+/// A half, as in "half a day" or "two and a half hours", which the cursor moves past; the whole
+/// number that it follows, if any, is taken into it.
+std::optional<QString> halfAt(const AnswerTokens& tokens, qsizetype& at, AnswerTokens& read)
+{
+    if (wordsAt(tokens, at, {u"HALF", u"A"}) || wordsAt(tokens, at, {u"HALF", u"AN"})) {
+        at += 2;
+        return QStringLiteral("0.5");
+    }
+    const bool afterWhole = !read.isEmpty() && read.last().kind == Kind::Number
+                            && !read.last().text.contains(u'.') && !read.last().text.contains(u':');
+    if (afterWhole && wordsAt(tokens, at, {u"AND", u"A", u"HALF"})) {
+        at += 3;
+        return read.takeLast().text + QStringLiteral(".5");
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 AnswerTokens withNumberWords(const AnswerTokens& tokens)
@@ -202,7 +231,9 @@ AnswerTokens withNumberWords(const AnswerTokens& tokens)
     AnswerTokens read;
     for (qsizetype at = 0; at < tokens.size();) {
         const bool afterNumber = !read.isEmpty() && read.last().kind == Kind::Number;
-        if (const std::optional<int> ordinal = ordinalAt(tokens, at, afterNumber)) {
+        if (std::optional<QString> half = halfAt(tokens, at, read)) {
+            read.append({Kind::Number, *half});
+        } else if (const std::optional<int> ordinal = ordinalAt(tokens, at, afterNumber)) {
             // "The sixth day" is "day 6".
             if (at < tokens.size() && tokens[at].isWord() && !numberWordAt(tokens, at))
                 read.append(tokens[at++]);
@@ -216,6 +247,29 @@ AnswerTokens withNumberWords(const AnswerTokens& tokens)
         } else {
             read.append(tokens[at++]);
         }
+    }
+    return read;
+}
+
+AnswerTokens withRomanNumerals(const AnswerTokens& tokens, const AnswerTokens& question)
+{
+    static const QRegularExpression roman("^(X{0,3})(IX|IV|V?I{0,3})$");
+    static const QHash<QString, int> units{{"", 0},  {"I", 1},  {"II", 2},  {"III", 3},  {"IV", 4},
+                                           {"V", 5}, {"VI", 6}, {"VII", 7}, {"VIII", 8}, {"IX", 9}};
+    const auto isNumber = [&](qsizetype at) {
+        return at >= 0 && at < tokens.size() && tokens[at].kind == Kind::Number;
+    };
+    AnswerTokens read = tokens;
+    for (qsizetype at = 0; at < tokens.size(); ++at) {
+        const AnswerToken& token = tokens[at];
+        const QRegularExpressionMatch numeral = roman.match(token.written);
+        if (!token.isWord() || token.written.isEmpty() || !numeral.hasMatch() || isNumber(at - 1)
+            || isNumber(at + 1) || std::ranges::any_of(question, [&](const AnswerToken& word) {
+                   return word.isWord() && word.text == token.text;
+               }))
+            continue;
+        const auto tens = static_cast<int>(numeral.capturedLength(1));
+        read[at] = {Kind::Number, QString::number(10 * tens + units.value(numeral.captured(2)))};
     }
     return read;
 }

@@ -19,4 +19,9 @@ namespace orv {
 /// thousand and ten".
 [[nodiscard]] AnswerTokens withNumberWords(const AnswerTokens& tokens);
 
+/// Roman numerals up to thirty-nine as numbers, as in "stage III", but not a letter that the
+/// question names, as in "point X", nor an "x" beside a number, which means "times".
+[[nodiscard]] AnswerTokens withRomanNumerals(const AnswerTokens& tokens,
+                                             const AnswerTokens& question);
+
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "marking/answerunitwords.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace orv::answerunits {
 namespace {
@@ -45,8 +46,33 @@ QString shrunk(const QString& digits, int places)
     return shortestNumber(fraction.isEmpty() ? whole : whole + u'.' + fraction);
 }
 
-/// A length in metres, a mass in kilograms and a volume in litres, as an examiner takes "2 km"
-/// for "2000 m" and "600 mm" for "60 cm".
+/// The digits of a number times a whole factor, exactly: "1.5" times 60 is "90".
+QString multiplied(const QString& digits, int factor)
+{
+    if (factor == 1 || digits.contains(u':'))
+        return digits;
+    if (digits.startsWith(u'-'))
+        return u'-' + multiplied(digits.sliced(1), factor);
+    const qsizetype point = digits.indexOf(u'.');
+    const qsizetype places = point < 0 ? 0 : digits.size() - point - 1;
+    QString product = QString(digits).remove(u'.');
+    qint64 carry = 0;
+    for (qsizetype at = product.size() - 1; at >= 0; --at) {
+        carry += qint64{product[at].digitValue()} * factor;
+        product[at] = QChar(u'0' + static_cast<char16_t>(carry % 10));
+        carry /= 10;
+    }
+    if (carry > 0)
+        product.prepend(QString::number(carry));
+    if (places > 0)
+        product.insert(product.size() - places, u'.');
+    return shortestNumber(product);
+}
+
+/// A value in one unit of its kind, as an examiner takes "2 km" for "2000 m", "1.8 MJ" for
+/// "1800 kJ", "480 minutes" for "8 hours" and "1.4%" for "14 per 1000": a length in metres, an
+/// area in square metres, a mass in kilograms, a volume in litres, energy in joules, a time in
+/// seconds, or in months where it is counted in months or years, and a share in per cent.
 void inBaseUnit(QString& value, QString& unit)
 {
     struct Scale
@@ -54,17 +80,48 @@ void inBaseUnit(QString& value, QString& unit)
         const char16_t* unit;
         const char16_t* base;
         int zeros;
+        int factor = 1;
     };
+    static constexpr int minute = 60;
+    static constexpr int hour = 60 * minute;
+    static constexpr int day = 24 * hour;
+    static constexpr int week = 7 * day;
+    static constexpr int months = 12;
     static constexpr Scale scales[] = {
-        {u"KM", u"M", 3},  {u"CM", u"M", -2},    {u"MM", u"M", -3},
-        {u"ML", u"L", -3}, {u"TONNE", u"KG", 3},
+        {u"KM", u"M", 3},
+        {u"CM", u"M", -2},
+        {u"MM", u"M", -3},
+        {u"KM2", u"M2", 6},
+        {u"HA", u"M2", 4},
+        {u"CM2", u"M2", -4},
+        {u"MM2", u"M2", -6},
+        {u"ML", u"L", -3},
+        {u"M3", u"L", 3},
+        {u"CM3", u"L", -3},
+        {u"KM3", u"L", 12},
+        {u"TONNE", u"KG", 3},
+        {u"KJ", u"J", 3},
+        {u"MJ", u"J", 6},
+        {u"MIN", u"S", 0, minute},
+        {u"H", u"S", 0, hour},
+        {u"DAY", u"S", 0, day},
+        {u"WEEK", u"S", 0, week},
+        {u"YEAR", u"MONTH", 0, months},
+        {u"PPM", u"%", -4},
     };
     for (const Scale& scale : scales) {
         if (unit == scale.unit) {
-            value = scale.zeros > 0 ? scaled(value, scale.zeros) : shrunk(value, -scale.zeros);
+            const QString times = multiplied(value, scale.factor);
+            value = scale.zeros >= 0 ? scaled(times, scale.zeros) : shrunk(times, -scale.zeros);
             unit = QString::fromUtf16(scale.base);
             return;
         }
+    }
+    // "Per 1000" is a share, as "per 100" is: 14 per 1000 is 1.4%.
+    static const QRegularExpression perPower("^/10(0+)$");
+    if (const QRegularExpressionMatch per = perPower.match(unit); per.hasMatch()) {
+        value = shrunk(value, static_cast<int>(per.capturedLength(1)) - 1);
+        unit = QStringLiteral("%");
     }
 }
 

@@ -38,7 +38,9 @@ const QHash<QString, Unit>& unitWords()
         add("YEAR", {"Y", "YR", "YRS"}, {"YEAR"});
         // Hectopascals and millibars are the same size.
         add("MB", {"MB", "MBAR", "HPA"}, {"MILLIBAR", "HECTOPASCAL"});
+        add("J", {"J"}, {"JOULE"});
         add("KJ", {"KJ"}, {"KILOJOULE"});
+        add("MJ", {"MJ"}, {"MEGAJOULE"});
         add("°C", {"C", "DEG", "DEGS"}, {"DEGREE", "CELSIUS", "CENTIGRADE"});
         add("%", {"%", "PCT"}, {"PERCENT"});
         add("PPM", {"PPM"}, {});
@@ -92,6 +94,7 @@ std::optional<Unit> simpleUnitAt(const AnswerTokens& tokens, qsizetype& at)
         {{u"DEGREE", u"C"}, "°C"},
         {{u"US", u"DOLLAR"}, "$"},
         {{u"US", u"$"}, "$"},
+        {{u"YEAR", u"OLD"}, "YEAR"},
     };
     for (const Phrase& phrase : phrases) {
         qsizetype next = at;

@@ -89,7 +89,11 @@ bool says(QStringView typed, const QList<AnswerTokens>& read, const QString& que
     QList<AnswerTokens> typedReadings{withNumberWords(written)};
     if (const AnswerTokens mended = answerslips::mended(written); mended != written)
         typedReadings.append(withNumberWords(mended));
-    const int zerosAsked = answerunits::zerosAskedFor(readWords(question));
+    const AnswerTokens questionWords = readWords(question);
+    if (const AnswerTokens roman = withRomanNumerals(typedReadings.first(), questionWords);
+        roman != typedReadings.first())
+        typedReadings.append(roman);
+    const int zerosAsked = answerunits::zerosAskedFor(questionWords);
     // Units as written first, and then in one unit of each kind: "2 km" is "2000 m".
     for (const bool inBaseUnits : {false, true}) {
         QList<AnswerTokens> readings;

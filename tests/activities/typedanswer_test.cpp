@@ -57,6 +57,7 @@ const Question waterfall{{"Waterfall"},
 const Question rainforest{{"Amazon"}, "In one word, name the rainforest at X."};
 const Question stage{{"Stage 3", "3"}, "In which stage does line A fall most steeply?"};
 const Question windiest{{"Day 6", "6"}, "On which day were the winds strongest?"};
+const Question distance{{"10 km", "10"}, "How far is point X from the coast?"};
 const Question higher{{"222 m"},
                       "How much higher is the summit of Grey Pike than the summit of Black Knott?"};
 
@@ -188,6 +189,10 @@ private slots:
             {"Two thousand and ten", "two thousand ten", "Twenty ten"}, {"Two thousand", "Twenty"});
         add("number in words", answer("1999"), {"Nineteen ninety-nine"},
             {"Nineteen", "Ninety-nine"});
+        add("roman numeral", stage, {"Stage III", "stage iii", "III"},
+            {"Stage II", "Stage IIII", "Stage IV"});
+        add("roman numeral", duna, {"V", "Intensity V"}, {"VI", "IV", "5 V"});
+        add("roman numeral", distance, {}, {"X", "X km"});
         add("ordinal", answer("Day 6"), {"the sixth day", "6th day", "Day six"},
             {"the sixteenth day", "the seventh day"});
         add("ordinal", answer("Year 8"), {"The eighth year", "8th year"}, {"8 years"});
@@ -236,6 +241,19 @@ private slots:
         add("metric conversion", answer("10 cm"), {"0.1 m", "100 mm"}, {"10 mm", "1 m"});
         add("metric conversion", answer("60 cm"), {"600 mm", "0.6 m"}, {"60 mm", "6 m"});
         add("metric conversion", answer("2 litres"), {"2000 ml"}, {"200 ml"});
+        add("conversion", answer("8 hours"), {"480 minutes", "480 mins", "28 800 seconds"},
+            {"48 minutes", "480 hours", "8 minutes"});
+        add("conversion", answer("12 hours"), {"half a day", "0.5 days", "720 minutes"},
+            {"half an hour", "12 days", "half"});
+        add("conversion", answer("2.5 hours"), {"two and a half hours", "150 minutes"},
+            {"2 hours", "25 hours", "two and a half days"});
+        add("conversion", answer("2 years"), {"24 months"}, {"24 years", "2 months"});
+        add("conversion", answer("1800 kJ"), {"1.8 MJ", "1 800 000 J"}, {"1800 J", "18 MJ"});
+        add("conversion", answer("20 km2"), {"20 000 000 m²", "2000 ha"},
+            {"20 000 m2", "20 000 000 m"});
+        add("conversion", answer("3 litres"), {"3000 cm3", "0.003 m3"}, {"3000 cm", "3 m3"});
+        add("conversion", answer("14 per 1000"), {"1.4%", "1.4 per cent"}, {"14%", "0.14%", "1.4"});
+        add("conversion", answer("354 ppm"), {"0.0354%"}, {"354%", "3.54%"});
 
         add("spelling", answer("30 metres"), {"30 meters", "30 meter"});
         add("spelling", answer("120 kilometres"), {"120 kilometers", "120 km"});
@@ -387,8 +405,8 @@ private slots:
         QTest::addColumn<int>("mostAccepted");
         QTest::newRow("images") << "images" << 2 << 0;
         QTest::newRow("evidence") << "evidence" << 2 << 0;
-        QTest::newRow("images, second set") << "images-2" << 8 << 3;
-        QTest::newRow("evidence, second set") << "evidence-2" << 8 << 11;
+        QTest::newRow("images, second set") << "images-2" << 7 << 3;
+        QTest::newRow("evidence, second set") << "evidence-2" << 7 << 11;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
