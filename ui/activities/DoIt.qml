@@ -52,7 +52,16 @@ Sheet {
         width: Theme.contentWidth
         height: question1.visible ? question1.height : fillinthegaps.y + fillinthegaps.height
 
-        Field { id: fillinthegaps; objectName: "fillinthegaps"; y: 84; width: 394; name: qsTr("Fill in the gaps") }
+        // On the answer line, and like the answer box, with room for the verdict.
+        Field {
+            id: fillinthegaps
+            objectName: "fillinthegaps"
+            y: question1.y + answerbox.y
+            width: Theme.contentWidth
+            name: qsTr("Fill in the gaps")
+            icon: tick.frame === 1 ? "edit" : ""
+            leftPadding: answerbox.leftPadding
+        }
 
         Item {
             id: question1
@@ -116,7 +125,8 @@ Sheet {
         id: tick
         objectName: "tick1"
         x: Theme.margin + 3
-        y: questions.y + question1.y + answerbox.y + (answerbox.height - height) / 2
+        y: questions.y + (fillinthegaps.visible ? fillinthegaps.y + (fillinthegaps.height - height) / 2
+                                                : question1.y + answerbox.y + (answerbox.height - height) / 2)
         visible: frame !== 1
     }
 }
