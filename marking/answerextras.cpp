@@ -35,7 +35,8 @@ const QSet<QString>& neutralWords()
          "TYPE",    "KIND",     "AREA",    "PART",   "IT",         "ITS",      "IS",
          "ARE",     "WAS",      "WERE",    "CALLED", "KNOWN",      "AS",       "APPROXIMATELY",
          "APPROX",  "ROUGHLY",  "THEY",    "THEM",   "THERE",      "GR",       "LATER",
-         "VILLAGE", "TOWN",     "CITY",    "HAMLET", "SETTLEMENT", "WARD",     "DISTRICT"});
+         "VILLAGE", "TOWN",     "CITY",    "HAMLET", "SETTLEMENT", "WARD",     "DISTRICT",
+         "SCALE"});
     return words;
 }
 
@@ -136,10 +137,23 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
             vocabulary.kinds.insert(token.text);
     }
     for (const AnswerToken& token : askingWords(question, asked)) {
-        if (token.isWord())
+        if (token.isWord() && !vocabulary.choices.contains(token.text)) {
             vocabulary.words.insert(token.text);
+            // "It grew by 10 cm" answers "By how much did it grow?".
+            for (const QString& form : answerwords::verbForms(token.text))
+                vocabulary.words.insert(form);
+        }
     }
-    vocabulary.words.subtract(vocabulary.choices);
+    // "How many more men than women": what comes after "than", and not before it.
+    static const QRegularExpression than(R"(^(.*)\bthan\s+(?:the\s+)?(\w+))",
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch compared = than.match(question); compared.hasMatch()) {
+        const AnswerTokens before = readAnswer(compared.captured(1));
+        for (const AnswerToken& token : readAnswer(compared.captured(2))) {
+            if (token.isWord() && !before.contains(token))
+                vocabulary.comparedWith.insert(token.text);
+        }
+    }
     return vocabulary;
 }
 
@@ -182,15 +196,45 @@ const QSet<QString>& answerTerms()
     return terms;
 }
 
+/// Whether the word after a value is the end of a compound word of the question, as "100
+/// quakes" counts earthquakes; both parts are words of four letters or more, so that "men" is no
+/// short form of "women".
+bool isShortFormAfterValue(std::span<const AnswerToken> typed, std::size_t at,
+                           const QSet<QString>& words)
+{
+    constexpr qsizetype shortest = 4;
+    const QString& word = typed[at].text;
+    if (at == 0 || typed[at - 1].isWord() || word.size() < shortest)
+        return false;
+    return std::ranges::any_of(words, [&](const QString& compound) {
+        return compound.size() >= word.size() + shortest && compound.endsWith(word);
+    });
+}
+
 } // namespace
 
-bool namesAnotherAnswer(std::span<const AnswerToken> typed, std::size_t first, std::size_t end,
-                        std::span<const AnswerToken> accepted, const QSet<QString>& kinds)
+namespace {
+
+/// Whether what follows the word at the cursor qualifies the answer rather than naming another:
+/// what follows "of" or "in", and a comparison after a value with what follows it, as in "50
+/// more men".
+bool qualifiesFrom(std::span<const AnswerToken> typed, std::size_t at)
 {
     static const QSet<QString> qualifying =
         answerwords::keys({"OF",    "IN",    "INTO",   "ON",     "AT",     "FROM",  "TO",    "BY",
                            "FOR",   "WITH",  "NEAR",   "ITS",    "THEIR",  "WHERE", "WHICH", "THAT",
                            "ABOVE", "BELOW", "BEHIND", "BESIDE", "CALLED", "THAN"});
+    const bool afterValue = at > 0 && !typed[at - 1].isWord();
+    return typed[at].isWord()
+           && (qualifying.contains(typed[at].text)
+               || (afterValue && comparingWords().contains(typed[at].text)));
+}
+
+} // namespace
+
+bool namesAnotherAnswer(std::span<const AnswerToken> typed, std::size_t first, std::size_t end,
+                        std::span<const AnswerToken> accepted, const QSet<QString>& kinds)
+{
     QSet<QString> own = kinds;
     for (const AnswerToken& token : accepted)
         own.insert(token.text);
@@ -198,9 +242,9 @@ bool namesAnotherAnswer(std::span<const AnswerToken> typed, std::size_t first, s
     for (const auto& [from, to] :
          {std::pair{std::size_t{0}, first}, std::pair{end, typed.size()}}) {
         for (std::size_t at = from; at < to; ++at) {
-            // What follows "of" or "in" qualifies, and so does a word after a value: "30 m high".
-            if (typed[at].isWord() && qualifying.contains(typed[at].text))
+            if (qualifiesFrom(typed, at))
                 break;
+            // A word after a value qualifies it: "30 m high".
             if (at > 0 && !typed[at - 1].isWord())
                 continue;
             QStringList words;
@@ -229,14 +273,27 @@ bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
     const bool article = token.text == u"A" && at + 1 < typed.size() && !typed[at + 1].isLetter();
     if (token.isLetter() && !article)
         return vocabulary.words.contains(token.text);
-    if (comparingWords().contains(token.text))
-        return vocabulary.words.contains(token.text) && !comesBeforeAValue(typed, at);
+    const bool afterComparison =
+        at > 0 && typed[at - 1].text != u"THAN" && comparingWords().contains(typed[at - 1].text);
+    if (afterComparison && vocabulary.comparedWith.contains(token.text))
+        return false;
+    if (comparingWords().contains(token.text)) {
+        if (comesBeforeAValue(typed, at))
+            return false;
+        // "12 hours later than River A": a comparison that may stand beside the answer may say
+        // what it compares with.
+        const bool thanAfterComparison = token.text == u"THAN" && at > 0
+                                         && (typed[at - 1].text == u"LATER" || afterComparison)
+                                         && isAllowedExtra(typed, at - 1, vocabulary);
+        return vocabulary.words.contains(token.text) || thanAfterComparison;
+    }
     if (token.text == u"FROM")
         return vocabulary.asksFrom
                || (!vocabulary.asksTowards && vocabulary.words.contains(token.text));
     if (isWayTo(token.text) && vocabulary.asksFrom)
         return false;
-    return neutralWords().contains(token.text) || vocabulary.words.contains(token.text);
+    return neutralWords().contains(token.text) || vocabulary.words.contains(token.text)
+           || isShortFormAfterValue(typed, at, vocabulary.words);
 }
 
 } // namespace orv::answerextras

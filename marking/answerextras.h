@@ -21,6 +21,9 @@ struct Vocabulary
     QSet<QString> units;
     /// The kind of thing that it asks for: "ward" in "Which ward".
     QSet<QString> kinds;
+    /// What it compares with, after "than": "women" in "How many more men than women", which
+    /// after "more" in an answer turns the comparison round.
+    QSet<QString> comparedWith;
     /// "From which direction": "to the west" names the other way, and the reverse.
     bool asksFrom = false;
     bool asksTowards = false;

@@ -65,6 +65,41 @@ QString key(const QString& word)
     return singular(british(word));
 }
 
+QStringList verbForms(const QString& key)
+{
+    // The past forms of the irregular verbs that questions of a picture ask with.
+    static const QHash<QString, QStringList> irregular = [] {
+        QHash<QString, QStringList> byKey;
+        for (const char* verb : {"BECOME BECAME",       "BEGIN BEGAN BEGUN",
+                                 "BLOW BLEW BLOWN",     "BREAK BROKE BROKEN",
+                                 "BRING BROUGHT",       "BUILD BUILT",
+                                 "BUY BOUGHT",          "COME CAME",
+                                 "DRIVE DROVE DRIVEN",  "FALL FELL FALLEN",
+                                 "FEEL FELT",           "FIND FOUND",
+                                 "FREEZE FROZE FROZEN", "GET GOT",
+                                 "GIVE GAVE GIVEN",     "GO WENT GONE",
+                                 "GROW GREW GROWN",     "HOLD HELD",
+                                 "KEEP KEPT",           "LEAVE LEFT",
+                                 "LOSE LOST",           "MAKE MADE",
+                                 "RISE ROSE RISEN",     "RUN RAN",
+                                 "SELL SOLD",           "SHAKE SHOOK SHAKEN",
+                                 "SHOW SHOWN",          "SINK SANK SUNK",
+                                 "SPEND SPENT",         "STRIKE STRUCK",
+                                 "TAKE TOOK TAKEN",     "WEAR WORE WORN"}) {
+            QStringList forms;
+            for (const QString& form : QString::fromLatin1(verb).split(u' '))
+                forms.append(answerwords::key(form));
+            byKey.insert(forms.takeFirst(), forms);
+        }
+        return byKey;
+    }();
+    // The regular forms: "AGED" for "AGE", "FLOWED" and "FLOWING" for "FLOW".
+    QStringList forms = irregular.value(key);
+    const QString stem = key.endsWith(u'E') ? key.chopped(1) : key;
+    forms << stem + QStringLiteral("ED") << stem + QStringLiteral("ING");
+    return forms;
+}
+
 QSet<QString> keys(std::initializer_list<const char*> words)
 {
     QSet<QString> set;

@@ -57,6 +57,14 @@ const Question waterfall{{"Waterfall"},
 const Question rainforest{{"Amazon"}, "In one word, name the rainforest at X."};
 const Question stage{{"Stage 3", "3"}, "In which stage does line A fall most steeply?"};
 const Question windiest{{"Day 6", "6"}, "On which day were the winds strongest?"};
+const Question menOverWomen{{"50 thousand", "50"},
+                            "How many thousand more men than women are aged 30 to 39?"};
+const Question women{{"50"}, "How many women are aged 30 to 39?"};
+const Question laterPeak{{"12 hours", "12"},
+                         "How many hours after River A does River B reach its peak?"};
+const Question swelling{{"10 cm", "10"}, "By how much did the swelling grow from day 5 to day 7?"};
+const Question windFell{{"140 km/h"}, "By how much did its wind speed fall from day 7 to day 8?"};
+const Question quakes{{"100"}, "How many earthquakes were recorded on day 8?"};
 const Question distance{{"10 km", "10"}, "How far is point X from the coast?"};
 const Question higher{{"222 m"},
                       "How much higher is the summit of Grey Pike than the summit of Black Knott?"};
@@ -285,6 +293,12 @@ private slots:
             {"A", "C or D", "B C", "CD", "C and D"});
         add("fuller wording", duna, {"Intensity 5", "Five"},
             {"15", "5 or 6", "Intensity 6", "5 6"});
+        add("fuller wording", swelling, {"It grew by 10 cm", "Grew 10 cm"}, {"It shrank by 10 cm"});
+        add("fuller wording", windFell, {"It fell by 140 km/h", "Fell by 140 km/h"},
+            {"It rose by 140 km/h"});
+        add("fuller wording", duna, {"5 on the scale"}, {"6 on the scale"});
+        add("fuller wording", quakes, {"100 quakes", "100 earthquakes"}, {"Quakes"});
+        add("fuller wording", women, {"50 women"}, {"50 men"});
         add("fuller wording", plate, {"Oceanic crust", "Oceanic plate"},
             {"Not oceanic", "Oceanic and continental", "Continental", "Oceanic continental"});
         add("fuller wording", rise, {"It is speeding up"}, {"Speeding up slowing down"});
@@ -293,6 +307,10 @@ private slots:
 
         add("comparison", delhi, {"16 million more people", "About 16 million"},
             {"More than 16 million", "Over 16 million", "Nearly 16 million", "16 or 17"});
+        add("comparison", menOverWomen, {"50 000 more men", "50 thousand more men than women"},
+            {"50 more women", "50 thousand more women than men", "More than 50 thousand"});
+        add("comparison", laterPeak, {"12 hours later than River A", "12 hours later"},
+            {"12 hours earlier than River A", "Later than 12 hours"});
         add("comparison", higher, {"222 m higher", "222 metres higher than Black Knott"},
             {"Higher than 222 m", "More than 222 m"});
 
@@ -406,7 +424,7 @@ private slots:
         QTest::newRow("images") << "images" << 2 << 0;
         QTest::newRow("evidence") << "evidence" << 2 << 0;
         QTest::newRow("images, second set") << "images-2" << 7 << 3;
-        QTest::newRow("evidence, second set") << "evidence-2" << 7 << 11;
+        QTest::newRow("evidence, second set") << "evidence-2" << 6 << 10;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
