@@ -59,12 +59,54 @@ const QHash<QString, QSet<QString>>& nearWords()
 
 bool isSlipOf(const AnswerToken& typed, const AnswerToken& accepted)
 {
-    if (!typed.isWord() || !accepted.isWord() || wordsOfTheQuestions().contains(typed.text)
-        || nearWords().value(accepted.text).contains(typed.written))
+    if (!typed.isWord() || !accepted.isWord())
         return false;
-    return slipreach::withinReach(typed.text, accepted.text)
-           || slipreach::withinReach(typed.written, accepted.written);
+    const bool asWritten = typed.written != typed.text || accepted.written != accepted.text;
+    if (!slipreach::withinReach(typed.text, accepted.text)
+        && !(asWritten && slipreach::withinReach(typed.written, accepted.written)))
+        return false;
+    const auto near = nearWords().constFind(accepted.text);
+    return !wordsOfTheQuestions().contains(typed.text)
+           && (near == nearWords().cend() || !near->contains(typed.written));
 }
+
+namespace {
+
+/// The word read as a number or a unit that a word is with a slip, or else nothing.
+QString mendedNow(const AnswerToken& token)
+{
+    // An abbreviation, as "hrs", has no slips: "horse" is not "hrss".
+    static const QStringList spelt = [] {
+        QStringList words = answerunits::wordsRead();
+        words.removeIf([](const QString& word) {
+            return std::ranges::none_of(
+                word, [](QChar letter) { return QStringView(u"AEIOUY").contains(letter); });
+        });
+        return words;
+    }();
+    for (const QString& word : spelt) {
+        if (isSlipOf(token, {AnswerToken::Kind::Word, word})
+            || isSlipOf(token, {AnswerToken::Kind::Word, word, word + u'S'}))
+            return word;
+    }
+    return {};
+}
+
+/// The same, remembered, since an answer is read several times and its words recur. A word's key
+/// follows from how it is written.
+const QString& mendedWord(const AnswerToken& token)
+{
+    constexpr qsizetype mostRemembered = 20000;
+    thread_local QHash<QString, QString> remembered;
+    if (remembered.size() > mostRemembered)
+        remembered.clear();
+    auto found = remembered.find(token.written);
+    if (found == remembered.end())
+        found = remembered.insert(token.written, mendedNow(token));
+    return *found;
+}
+
+} // namespace
 
 AnswerTokens mended(AnswerTokens tokens)
 {
@@ -74,17 +116,8 @@ AnswerTokens mended(AnswerTokens tokens)
         if (!token.isWord() || read.contains(token.text)
             || wordsOfTheQuestions().contains(token.text))
             continue;
-        for (const QString& word : answerunits::wordsRead()) {
-            // An abbreviation, as "hrs", has no slips: "horse" is not "hrss".
-            if (std::ranges::none_of(
-                    word, [](QChar letter) { return QStringView(u"AEIOUY").contains(letter); }))
-                continue;
-            if (isSlipOf(token, {AnswerToken::Kind::Word, word})
-                || isSlipOf(token, {AnswerToken::Kind::Word, word, word + u'S'})) {
-                token.text = token.written = word;
-                break;
-            }
-        }
+        if (const QString& word = mendedWord(token); !word.isEmpty())
+            token.text = token.written = word;
     }
     return tokens;
 }

@@ -12,7 +12,17 @@ namespace {
 
 bool isVowel(QChar letter)
 {
-    return QStringView(u"AEIOUY").contains(letter);
+    switch (letter.unicode()) {
+    case u'A':
+    case u'E':
+    case u'I':
+    case u'O':
+    case u'U':
+    case u'Y':
+        return true;
+    default:
+        return false;
+    }
 }
 
 /// A word with the letters that spell one sound alike and without those that are mostly
@@ -75,8 +85,18 @@ QChar onset(QStringView word)
         return {};
     if (isVowel(word[0]))
         return word[0];
-    const QString sound = consonants(word);
-    return sound.isEmpty() ? word[0] : sound[0];
+    // Remembered, since a word is compared with many.
+    constexpr qsizetype mostRemembered = 20000;
+    thread_local QHash<QString, QChar> remembered;
+    if (remembered.size() > mostRemembered)
+        remembered.clear();
+    const QString key = word.toString();
+    auto found = remembered.find(key);
+    if (found == remembered.end()) {
+        const QString sound = consonants(word);
+        found = remembered.insert(key, sound.isEmpty() ? word[0] : sound[0]);
+    }
+    return *found;
 }
 
 qsizetype slipsBetween(QStringView typed, QStringView wanted)
@@ -124,14 +144,17 @@ bool withinReach(QStringView written, QStringView wanted)
     if (length < shortest || written.size() < 2 || written == wanted || lengths > forgiven + 1)
         return false;
     const bool firstTwoSwapped = written[0] == wanted[1] && written[1] == wanted[0];
-    const qsizetype slips = slipsBetween(written, wanted);
     const bool beginsAlike = written[0] == wanted[0] || firstTwoSwapped;
+    // Most words compared begin otherwise, which is quicker to see than their slips.
+    if (!beginsAlike && onset(written) != onset(wanted))
+        return false;
+    const qsizetype slips = slipsBetween(written, wanted);
     // Most slips need no ear.
     if (beginsAlike && length >= shortForOne && slips <= forgiven && lengths <= forgiven)
         return true;
     // Spelling a sound another way costs up to three letters: "acshun" for "action".
     constexpr qsizetype mostForASound = 2;
-    if (slips > forgiven + mostForASound || (!beginsAlike && onset(written) != onset(wanted)))
+    if (slips > forgiven + mostForASound)
         return false;
     const bool soundsAlike = consonants(written) == consonants(wanted);
     // A sound spelt another way counts as one slip: "acshun" is "action".
