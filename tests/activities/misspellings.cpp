@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <map>
 
 namespace orv::misspellings {
 namespace {
@@ -136,21 +137,32 @@ QList<Misspelling> of(const QString& word, const QSet<QString>& realWords)
     return found;
 }
 
-QList<Case> misspeltAnswers()
+QList<Answer> acceptedAnswers()
 {
-    QList<Case> cases;
+    QList<Answer> answers;
     for (const auto& [kind, name] : {std::pair{ActivityKind::DoItImages, "images"},
                                      std::pair{ActivityKind::DoItEvidence, "evidence"}}) {
         for (const BankRecord& record : bankTable(kind)) {
             for (int question = 1; question <= 5; ++question) {
                 const QString id = QString("%1-%2-q%3").arg(name, record.activitynum).arg(question);
-                QSet<QString> typed;
-                for (const char* slot : {"a", "b", "c", "d"})
-                    misspell(id, record[QString("question%1%2").arg(question).arg(slot)], typed,
-                             cases);
+                for (const char* slot : {"a", "b", "c", "d"}) {
+                    if (const QString text =
+                            record[QString("question%1%2").arg(question).arg(slot)];
+                        !text.isEmpty())
+                        answers.append({id, text});
+                }
             }
         }
     }
+    return answers;
+}
+
+QList<Case> misspeltAnswers()
+{
+    QList<Case> cases;
+    std::map<QString, QSet<QString>> typed;
+    for (const Answer& answer : acceptedAnswers())
+        misspell(answer.id, answer.text, typed[answer.id], cases);
     return cases;
 }
 

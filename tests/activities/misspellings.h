@@ -25,6 +25,16 @@ struct Case
     const char* kind;
 };
 
+/// An accepted answer of a do-it question, as "images-12-q3" names the question.
+struct Answer
+{
+    QString id;
+    QString text;
+};
+
+/// Every accepted answer of the do-it questions, in the bank's order.
+[[nodiscard]] QList<Answer> acceptedAnswers();
+
 /// Every accepted answer of the do-it questions with one word misspelt, each way once.
 [[nodiscard]] QList<Case> misspeltAnswers();
 

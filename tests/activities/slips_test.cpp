@@ -6,6 +6,7 @@
 #include "misspellings.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -33,6 +34,43 @@ std::map<std::pair<QString, QString>, QString> nearWordsIn(const QString& path)
     return verdicts;
 }
 
+/// A word in capitals, and what it may be without a plural's ending: "CITIES" is also "CITIE",
+/// as the near words file it.
+QStringList stemsOf(const QString& word)
+{
+    QStringList stems{word};
+    if (word.endsWith(u"IES"))
+        stems.append(word.chopped(3) + "IE");
+    if (word.endsWith(u"ES"))
+        stems.append(word.chopped(2));
+    if (word.endsWith(u'S'))
+        stems.append(word.chopped(1));
+    if (word.endsWith(u'Y'))
+        stems.append(word.chopped(1) + "IE");
+    return stems;
+}
+
+/// The judged near words of a word of an accepted answer, in capitals, which are filed under its
+/// key: the word itself or, for a plural, its singular ("CITIES" under "CITIE").
+QStringList nearWordsOf(const QString& word, const std::map<QString, QStringList>& refused)
+{
+    for (const QString& key : stemsOf(word)) {
+        if (const auto found = refused.find(key); found != refused.end())
+            return found->second;
+    }
+    return {};
+}
+
+/// Whether a word in capitals is one of these, or the singular or plural of one.
+bool isOneOf(const QString& word, const QSet<QString>& words)
+{
+    const QStringList stems = stemsOf(word);
+    return std::ranges::any_of(words, [&](const QString& other) {
+        return std::ranges::any_of(stemsOf(other),
+                                   [&](const QString& stem) { return stems.contains(stem); });
+    });
+}
+
 bool marks(const QString& id, const QString& typed)
 {
     const ActivityKind kind =
@@ -45,6 +83,58 @@ bool marks(const QString& id, const QString& typed)
     for (int asked = id.section(u'-', 2, 2).sliced(1).toInt(); asked > 1; --asked)
         attempt.advance();
     return attempt.mark(typed);
+}
+
+/// An accepted answer with a near word in place of one of its words.
+struct NearWordAnswer
+{
+    QString id;
+    QString typed;
+};
+
+/// Each accepted answer with a word that it needs put in place by each judged near word of
+/// another meaning. A word that the answer is right without, as "tree" in "Oak tree", is left to
+/// the tables of judged answers, and so is a near word that another accepted answer of the
+/// question uses, or a form of one, as "Pyramid" beside "Pyramidal".
+QList<NearWordAnswer> nearWordAnswers()
+{
+    std::map<QString, QStringList> refused;
+    std::map<QString, QStringList> forms;
+    for (const auto& [pair, verdict] : nearWordsIn(QFINDTESTDATA("nearwords-judged.txt")))
+        (verdict == u"refused" ? refused : forms)[pair.first].append(pair.second);
+    static const QRegularExpression word("[A-Za-z]+");
+    const QList<misspellings::Answer> answers = misspellings::acceptedAnswers();
+    std::map<QString, QSet<QString>> wordsOfTheAnswers;
+    for (const misspellings::Answer& answer : answers) {
+        for (const QRegularExpressionMatch& found : word.globalMatch(answer.text)) {
+            const QString written = found.captured().toUpper();
+            const QStringList formsOfIt = nearWordsOf(written, forms);
+            wordsOfTheAnswers[answer.id].insert(written);
+            wordsOfTheAnswers[answer.id].unite({formsOfIt.begin(), formsOfIt.end()});
+        }
+    }
+    std::map<QString, QSet<QString>> typed;
+    QList<NearWordAnswer> cases;
+    for (const misspellings::Answer& answer : answers) {
+        for (const QRegularExpressionMatch& found : word.globalMatch(answer.text)) {
+            const auto typedFor = [&](const QString& instead) {
+                return QString(answer.text)
+                    .replace(found.capturedStart(), found.capturedLength(), instead)
+                    .simplified();
+            };
+            if (marks(answer.id, typedFor({})))
+                continue;
+            for (const QString& near : nearWordsOf(found.captured().toUpper(), refused)) {
+                const QString variant = typedFor(near.toLower());
+                if (isOneOf(near, wordsOfTheAnswers[answer.id])
+                    || typed[answer.id].contains(variant))
+                    continue;
+                typed[answer.id].insert(variant);
+                cases.append({answer.id, variant});
+            }
+        }
+    }
+    return cases;
 }
 
 } // namespace
@@ -69,6 +159,21 @@ private slots:
         }
         QVERIFY2(unjudged.isEmpty(),
                  qPrintable("Judge these in nearwords-judged.txt: " + unjudged.join(", ")));
+    }
+
+    /// Every accepted answer with a word that it needs put in place by a judged near word of
+    /// another meaning ("Sea stamp" for "Sea stump") is refused.
+    void nearWordsOfAnotherMeaningAreRefused()
+    {
+        const QList<NearWordAnswer> tried = nearWordAnswers();
+        QStringList accepted;
+        for (const auto& [id, typed] : tried) {
+            if (marks(id, typed))
+                accepted.append(id + " \"" + typed + '"');
+        }
+        qInfo().noquote() << "Near words of another meaning: tried" << tried.size() << "accepted"
+                          << accepted.size() << accepted.join("; ");
+        QVERIFY2(accepted.isEmpty(), qPrintable(accepted.join("; ")));
     }
 
     /// Misspellings of every accepted answer, each no word of the lists, are marked right.
