@@ -145,8 +145,16 @@ bool withinReach(QStringView written, QStringView wanted)
         return false;
     const bool firstTwoSwapped = written[0] == wanted[1] && written[1] == wanted[0];
     const bool beginsAlike = written[0] == wanted[0] || firstTwoSwapped;
-    // Most words compared begin otherwise, which is quicker to see than their slips.
-    if (!beginsAlike && onset(written) != onset(wanted))
+    // Most words compared begin otherwise, which is quicker to see than their slips. A vowel is
+    // its own onset, and only these letters may begin another sound than their own: "ph", "kn",
+    // "wr", "sh", "x", "j", "z", a soft "c" and a hard one, "qu" and "tion".
+    const auto respellable = [](QChar letter) {
+        return QStringView(u"CJKPQSTWXZ").contains(letter);
+    };
+    if (!beginsAlike
+        && (isVowel(written[0]) || isVowel(wanted[0])
+            || !(respellable(written[0]) || respellable(wanted[0]))
+            || onset(written) != onset(wanted)))
         return false;
     const qsizetype slips = slipsBetween(written, wanted);
     // Most slips need no ear.

@@ -7,6 +7,8 @@
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <span>
 
@@ -122,18 +124,40 @@ bool says(QStringView typed, const QList<AnswerTokens>& read, const QString& que
     return false;
 }
 
+/// A question's accepted answers and its vocabulary, as every answer to it is compared with them.
+struct Asked
+{
+    QList<AnswerTokens> read;
+    Vocabulary vocabulary;
+};
+
+/// The same, remembered for the questions marked last, since a question is marked many times.
+Asked asked(const QString& question, const QStringList& accepted)
+{
+    constexpr qsizetype mostRemembered = 500;
+    thread_local QHash<QString, Asked> remembered;
+    if (remembered.size() > mostRemembered)
+        remembered.clear();
+    const QString key = accepted.join(u'\n') + u'\n' + question;
+    auto found = remembered.find(key);
+    if (found == remembered.end()) {
+        QList<AnswerTokens> read;
+        for (const QString& answer : accepted) {
+            if (AnswerTokens tokens = readAnswer(answer); !tokens.isEmpty())
+                read.append(std::move(tokens));
+        }
+        found = remembered.insert(
+            key, {read, answerextras::vocabularyOf(question, readAnswer(question))});
+    }
+    return *found;
+}
+
 } // namespace
 
 bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
                         const QStringList& others)
 {
-    const AnswerTokens asked = readAnswer(question);
-    QList<AnswerTokens> read;
-    for (const QString& answer : accepted) {
-        if (AnswerTokens tokens = readAnswer(answer); !tokens.isEmpty())
-            read.append(std::move(tokens));
-    }
-    const Vocabulary vocabulary = answerextras::vocabularyOf(question, asked);
+    const auto [read, vocabulary] = asked(question, accepted);
     if (says(typed, read, question, vocabulary))
         return true;
     const std::optional<answerreasons::Split> split = answerreasons::splitAt(typed);
