@@ -140,7 +140,7 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
         if (token.isWord() && !vocabulary.choices.contains(token.text)) {
             vocabulary.words.insert(token.text);
             // "It grew by 10 cm" answers "By how much did it grow?".
-            for (const QString& form : answerwords::verbForms(token.text))
+            for (const QString& form : answerwords::formsOf(token.text))
                 vocabulary.words.insert(form);
         }
     }

@@ -125,6 +125,60 @@ void inBaseUnit(QString& value, QString& unit)
     }
 }
 
+/// The sum of two numbers without a sign, exactly: "7200" and "1800.5" make "9000.5".
+QString sum(const QString& first, const QString& second)
+{
+    const qsizetype places =
+        std::max(first.section(u'.', 1).size(), second.section(u'.', 1).size());
+    const auto digits = [places](const QString& number) {
+        return number.section(u'.', 0, 0) + number.section(u'.', 1).leftJustified(places, u'0');
+    };
+    QString left = digits(first);
+    QString right = digits(second);
+    const qsizetype width = std::max(left.size(), right.size()) + 1;
+    left = left.rightJustified(width, u'0');
+    right = right.rightJustified(width, u'0');
+    int carry = 0;
+    for (qsizetype at = width - 1; at >= 0; --at) {
+        carry += left[at].digitValue() + right[at].digitValue();
+        left[at] = QChar(u'0' + static_cast<char16_t>(carry % 10));
+        carry /= 10;
+    }
+    if (places > 0)
+        left.insert(left.size() - places, u'.');
+    return shortestNumber(left);
+}
+
+/// The value of the number and base unit that the reading ends with, perhaps before "and".
+std::optional<qsizetype> lastValueAt(const AnswerTokens& read, const QString& base)
+{
+    const qsizetype unit =
+        read.size() - (!read.isEmpty() && read.last().is(Kind::Word, u"AND") ? 2 : 1);
+    if (unit < 1 || !read[unit].is(Kind::Unit, base) || read[unit - 1].kind != Kind::Number)
+        return std::nullopt;
+    return unit - 1;
+}
+
+/// Whether a value in base units adds to the one before it, as "2 hours 30 minutes" and "1 km
+/// and 500 m" are one time and one length: a smaller unit after a larger, with less than one of
+/// the larger.
+bool addsToLast(AnswerTokens& read, const QString& value, const QString& base,
+                const QString& larger)
+{
+    const std::optional<qsizetype> last = lastValueAt(read, base);
+    if (!last || value.contains(u'-') || value.contains(u':') || read[*last].text.contains(u'-')
+        || read[*last].text.contains(u':'))
+        return false;
+    QString one = QStringLiteral("1");
+    QString oneUnit = larger;
+    inBaseUnit(one, oneUnit);
+    if (value.toDouble() >= one.toDouble())
+        return false;
+    read[*last].text = sum(read[*last].text, value);
+    read.resize(*last + 2);
+    return true;
+}
+
 /// "$", "£", "US$" or "x" before a number, which the cursor moves past: "x30" is "30 times".
 std::optional<QString> prefixAt(const AnswerTokens& tokens, qsizetype& at)
 {
@@ -142,6 +196,8 @@ std::optional<QString> prefixAt(const AnswerTokens& tokens, qsizetype& at)
 AnswerTokens withUnits(const AnswerTokens& tokens, Reading reading)
 {
     AnswerTokens read;
+    // The unit of the last value, as written, which a smaller one after it may add to.
+    std::optional<QString> larger;
     for (qsizetype at = 0; at < tokens.size();) {
         const std::optional<QString> prefix = prefixAt(tokens, at);
         if (tokens[at].kind != Kind::Number) {
@@ -157,8 +213,13 @@ AnswerTokens withUnits(const AnswerTokens& tokens, Reading reading)
         if (at == unscaled)
             value = scaled(value, reading.zerosUnsaid);
         std::optional<Unit> unit = unitAt(tokens, at);
-        if (unit && unit->name != prefix && reading.inBaseUnits)
+        if (unit && unit->name != prefix && reading.inBaseUnits) {
+            const QString written = unit->name;
             inBaseUnit(value, unit->name);
+            if (larger && *larger != written && addsToLast(read, value, unit->name, *larger))
+                continue;
+            larger = written;
+        }
         read.append({Kind::Number, value});
         if (prefix)
             read.append({Kind::Unit, *prefix});

@@ -65,36 +65,43 @@ QString key(const QString& word)
     return singular(british(word));
 }
 
-QStringList verbForms(const QString& key)
+QStringList formsOf(const QString& key)
 {
-    // The past forms of the irregular verbs that questions of a picture ask with.
-    static const QHash<QString, QStringList> irregular = [] {
+    // The past forms of the listed verbs that questions of a picture ask with, and the words
+    // of a measure and of its size.
+    static const QHash<QString, QStringList> listed = [] {
         QHash<QString, QStringList> byKey;
-        for (const char* verb : {"BECOME BECAME",       "BEGIN BEGAN BEGUN",
-                                 "BLOW BLEW BLOWN",     "BREAK BROKE BROKEN",
-                                 "BRING BROUGHT",       "BUILD BUILT",
-                                 "BUY BOUGHT",          "COME CAME",
-                                 "DRIVE DROVE DRIVEN",  "FALL FELL FALLEN",
-                                 "FEEL FELT",           "FIND FOUND",
-                                 "FREEZE FROZE FROZEN", "GET GOT",
-                                 "GIVE GAVE GIVEN",     "GO WENT GONE",
-                                 "GROW GREW GROWN",     "HOLD HELD",
-                                 "KEEP KEPT",           "LEAVE LEFT",
-                                 "LOSE LOST",           "MAKE MADE",
-                                 "RISE ROSE RISEN",     "RUN RAN",
-                                 "SELL SOLD",           "SHAKE SHOOK SHAKEN",
-                                 "SHOW SHOWN",          "SINK SANK SUNK",
-                                 "SPEND SPENT",         "STRIKE STRUCK",
-                                 "TAKE TOOK TAKEN",     "WEAR WORE WORN"}) {
+        for (const char* words : {"BECOME BECAME",       "BEGIN BEGAN BEGUN",
+                                  "BLOW BLEW BLOWN",     "BREAK BROKE BROKEN",
+                                  "BRING BROUGHT",       "BUILD BUILT",
+                                  "BUY BOUGHT",          "COME CAME",
+                                  "DRIVE DROVE DRIVEN",  "FALL FELL FALLEN",
+                                  "FEEL FELT",           "FIND FOUND",
+                                  "FREEZE FROZE FROZEN", "GET GOT",
+                                  "GIVE GAVE GIVEN",     "GO WENT GONE",
+                                  "GROW GREW GROWN",     "HOLD HELD",
+                                  "KEEP KEPT",           "LEAVE LEFT",
+                                  "LOSE LOST",           "MAKE MADE",
+                                  "RISE ROSE RISEN",     "RUN RAN",
+                                  "SELL SOLD",           "SHAKE SHOOK SHAKEN",
+                                  "SHOW SHOWN",          "SINK SANK SUNK",
+                                  "SPEND SPENT",         "STRIKE STRUCK",
+                                  "TAKE TOOK TAKEN",     "WEAR WORE WORN",
+                                  "DEPTH DEEP",          "DEEP DEPTH",
+                                  "HEIGHT HIGH TALL",    "HIGH HEIGHT",
+                                  "TALL HEIGHT",         "LENGTH LONG",
+                                  "LONG LENGTH",         "WIDTH WIDE",
+                                  "WIDE WIDTH",          "THICKNESS THICK",
+                                  "THICK THICKNESS"}) {
             QStringList forms;
-            for (const QString& form : QString::fromLatin1(verb).split(u' '))
+            for (const QString& form : QString::fromLatin1(words).split(u' '))
                 forms.append(answerwords::key(form));
             byKey.insert(forms.takeFirst(), forms);
         }
         return byKey;
     }();
     // The regular forms: "AGED" for "AGE", "FLOWED" and "FLOWING" for "FLOW".
-    QStringList forms = irregular.value(key);
+    QStringList forms = listed.value(key);
     const QString stem = key.endsWith(u'E') ? key.chopped(1) : key;
     forms << stem + QStringLiteral("ED") << stem + QStringLiteral("ING");
     return forms;

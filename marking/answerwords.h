@@ -18,9 +18,10 @@ namespace orv::answerwords {
 /// The keys of these words, for lists that are compared with keys.
 [[nodiscard]] QSet<QString> keys(std::initializer_list<const char*> words);
 
-/// The keys of the other forms of a verb's key that a student may answer in: "GREW" and "GROWN"
-/// for "GROW", "AGED" for "AGE", "FLOWED" and "FLOWING" for "FLOW".
-[[nodiscard]] QStringList verbForms(const QString& key);
+/// The keys of the other forms of a word's key that a student may answer in: "GREW" and "GROWN"
+/// for "GROW", "AGED" for "AGE", "FLOWED" and "FLOWING" for "FLOW", and "DEEP" for "DEPTH", as a
+/// measure is named.
+[[nodiscard]] QStringList formsOf(const QString& key);
 
 /// The value of a number word from zero to ninety; a hundred and a thousand are read apart.
 [[nodiscard]] std::optional<int> numberWord(const QString& key);

@@ -65,6 +65,7 @@ const Question laterPeak{{"12 hours", "12"},
 const Question swelling{{"10 cm", "10"}, "By how much did the swelling grow from day 5 to day 7?"};
 const Question windFell{{"140 km/h"}, "By how much did its wind speed fall from day 7 to day 8?"};
 const Question quakes{{"100"}, "How many earthquakes were recorded on day 8?"};
+const Question depth{{"2000 m", "2000"}, "At what depth, in metres, does the well turn?"};
 const Question distance{{"10 km", "10"}, "How far is point X from the coast?"};
 const Question higher{{"222 m"},
                       "How much higher is the summit of Grey Pike than the summit of Black Knott?"};
@@ -255,6 +256,9 @@ private slots:
             {"half an hour", "12 days", "half"});
         add("conversion", answer("2.5 hours"), {"two and a half hours", "150 minutes"},
             {"2 hours", "25 hours", "two and a half days"});
+        add("conversion", answer("2.5 hours"), {"2 hours 30 minutes", "2 h and 30 min"},
+            {"2 hours 50 minutes", "30 minutes 2 hours", "2 hours 30 hours"});
+        add("conversion", answer("1500 m"), {"1 km 500 m"}, {"1 km 5 m", "1 km 1500 m"});
         add("conversion", answer("2 years"), {"24 months"}, {"24 years", "2 months"});
         add("conversion", answer("1800 kJ"), {"1.8 MJ", "1 800 000 J"}, {"1800 J", "18 MJ"});
         add("conversion", answer("20 km2"), {"20 000 000 m²", "2000 ha"},
@@ -296,6 +300,7 @@ private slots:
         add("fuller wording", swelling, {"It grew by 10 cm", "Grew 10 cm"}, {"It shrank by 10 cm"});
         add("fuller wording", windFell, {"It fell by 140 km/h", "Fell by 140 km/h"},
             {"It rose by 140 km/h"});
+        add("fuller wording", depth, {"2000 m deep", "About 2000 m deep"}, {"2000 m high"});
         add("fuller wording", duna, {"5 on the scale"}, {"6 on the scale"});
         add("fuller wording", quakes, {"100 quakes", "100 earthquakes"}, {"Quakes"});
         add("fuller wording", women, {"50 women"}, {"50 men"});
