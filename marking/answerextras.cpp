@@ -36,7 +36,7 @@ const QSet<QString>& neutralWords()
          "ARE",     "WAS",      "WERE",    "CALLED", "KNOWN",      "AS",       "APPROXIMATELY",
          "APPROX",  "ROUGHLY",  "THEY",    "THEM",   "THERE",      "GR",       "LATER",
          "VILLAGE", "TOWN",     "CITY",    "HAMLET", "SETTLEMENT", "WARD",     "DISTRICT",
-         "SCALE"});
+         "SCALE",   "REF"});
     return words;
 }
 
@@ -292,6 +292,9 @@ bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
                || (!vocabulary.asksTowards && vocabulary.words.contains(token.text));
     if (isWayTo(token.text) && vocabulary.asksFrom)
         return false;
+    // A four-figure grid reference names a grid square: "grid square 3254".
+    if (token.text == u"SQUARE" && at > 0 && typed[at - 1].text == u"GRID")
+        return isAllowedExtra(typed, at - 1, vocabulary);
     return neutralWords().contains(token.text) || vocabulary.words.contains(token.text)
            || isShortFormAfterValue(typed, at, vocabulary.words);
 }

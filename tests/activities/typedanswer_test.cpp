@@ -66,6 +66,7 @@ const Question swelling{{"10 cm", "10"}, "By how much did the swelling grow from
 const Question windFell{{"140 km/h"}, "By how much did its wind speed fall from day 7 to day 8?"};
 const Question quakes{{"100"}, "How many earthquakes were recorded on day 8?"};
 const Question depth{{"2000 m", "2000"}, "At what depth, in metres, does the well turn?"};
+const Question gridReference{{"3254", "32 54"}, "Give the four-figure grid reference of the tarn."};
 const Question distance{{"10 km", "10"}, "How far is point X from the coast?"};
 const Question higher{{"222 m"},
                       "How much higher is the summit of Grey Pike than the summit of Black Knott?"};
@@ -301,6 +302,8 @@ private slots:
         add("fuller wording", windFell, {"It fell by 140 km/h", "Fell by 140 km/h"},
             {"It rose by 140 km/h"});
         add("fuller wording", depth, {"2000 m deep", "About 2000 m deep"}, {"2000 m high"});
+        add("fuller wording", gridReference, {"Grid square 3254", "Grid ref 3254", "GR 3254"},
+            {"Grid square 3253", "Square 3254"});
         add("fuller wording", duna, {"5 on the scale"}, {"6 on the scale"});
         add("fuller wording", quakes, {"100 quakes", "100 earthquakes"}, {"Quakes"});
         add("fuller wording", women, {"50 women"}, {"50 men"});
