@@ -84,12 +84,21 @@ QString mendedNow(const AnswerToken& token)
         });
         return words;
     }();
+    // Of two words in reach, the one with the same consonants: "cumics" is "cumecs", not "cubic".
+    const auto consonants = [](QString word) {
+        return word.removeIf([](QChar letter) { return QStringView(u"AEIOUY").contains(letter); });
+    };
+    QString found;
     for (const QString& word : spelt) {
         if (isSlipOf(token, {AnswerToken::Kind::Word, word})
-            || isSlipOf(token, {AnswerToken::Kind::Word, word, word + u'S'}))
-            return word;
+            || isSlipOf(token, {AnswerToken::Kind::Word, word, word + u'S'})) {
+            if (consonants(word) == consonants(token.text))
+                return word;
+            if (found.isEmpty())
+                found = word;
+        }
     }
-    return {};
+    return found;
 }
 
 /// The same, remembered, since an answer is read several times and its words recur. A word's key
