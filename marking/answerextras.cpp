@@ -44,11 +44,18 @@ const QSet<QString>& neutralWords()
 const QSet<QString>& comparingWords()
 {
     static const QSet<QString> words = answerwords::keys(
-        {"MORE",   "LESS",      "FEWER",   "THAN",    "OVER",    "UNDER",  "ABOVE",
-         "BELOW",  "BEYOND",    "GREATER", "SMALLER", "BIGGER",  "LARGER", "HIGHER",
-         "LOWER",  "LONGER",    "SHORTER", "MOST",    "LEAST",   "ALMOST", "NEARLY",
-         "EXCEED", "EXCEEDING", "BETWEEN", "MAXIMUM", "MINIMUM", "UPTO",   "ATLEAST"});
+        {"MORE",    "LESS",      "FEWER",   "THAN",     "OVER",     "UNDER",    "ABOVE",
+         "BELOW",   "BEYOND",    "GREATER", "SMALLER",  "BIGGER",   "LARGER",   "HIGHER",
+         "LOWER",   "LONGER",    "SHORTER", "MOST",     "LEAST",    "ALMOST",   "NEARLY",
+         "EXCEED",  "EXCEEDING", "BETWEEN", "MAXIMUM",  "MINIMUM",  "UPTO",     "ATLEAST",
+         "HIGHEST", "LOWEST",    "BIGGEST", "LARGEST",  "SMALLEST", "GREATEST", "FEWEST",
+         "LONGEST", "SHORTEST",  "NEAREST", "FURTHEST", "FARTHEST", "DEEPEST",  "STEEPEST"});
     return words;
+}
+
+bool isComparingWord(const QString& word)
+{
+    return comparingWords().contains(word);
 }
 
 /// The choices of "oceanic or continental crust" or "A, B, C or D", which name other answers.
@@ -63,6 +70,11 @@ QSet<QString> choicesIn(const QString& question)
     static const QRegularExpression beforeShared(
         R"((\w+)\W+(\w+)\W+or\W+(?:(?:a|an|the|of)\W+)*(\w+)\W+\2\b)",
         QRegularExpression::CaseInsensitiveOption);
+    // "Close together or far apart?": options of two words each, which end the question.
+    static const QRegularExpression twoWords(R"((\w+)\s+\w+\s+or\s+\w+\s+\w+\s*$)",
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QSet<QString> pointing =
+        answerwords::keys({"THIS", "THAT", "THESE", "THOSE", "IT", "OF", "A", "AN", "THE"});
     QSet<QString> choices;
     for (const QRegularExpressionMatch& list : clause.globalMatch(question)) {
         for (const QRegularExpressionMatch& pair : beforeShared.globalMatch(list.captured())) {
@@ -71,10 +83,18 @@ QSet<QString> choicesIn(const QString& question)
         }
         for (const QRegularExpression* beside : {&besideOr, &besideComma}) {
             for (const QRegularExpressionMatch& pair : beside->globalMatch(list.captured())) {
+                // "Three or more" bounds a number, and offers no choice.
+                if (isComparingWord(answerwords::key(pair.captured(2).toUpper())))
+                    continue;
                 for (const AnswerToken& token :
                      readAnswer(pair.captured(1) + u' ' + pair.captured(2)))
                     choices.insert(token.text);
             }
+        }
+        if (const QRegularExpressionMatch pair = twoWords.match(list.captured());
+            pair.hasMatch() && !pointing.contains(answerwords::key(pair.captured(1).toUpper()))) {
+            for (const AnswerToken& token : readAnswer(pair.captured(1)))
+                choices.insert(token.text);
         }
     }
     return choices;
@@ -116,6 +136,11 @@ bool comesBeforeAValue(std::span<const AnswerToken> typed, std::size_t at)
 }
 
 } // namespace
+
+bool isComparing(const QString& word)
+{
+    return isComparingWord(word);
+}
 
 Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
 {

@@ -39,6 +39,9 @@ struct Vocabulary
                                       std::size_t end, std::span<const AnswerToken> accepted,
                                       const QSet<QString>& kinds);
 
+/// Whether a word's key compares: "more", "under", "lowest".
+[[nodiscard]] bool isComparing(const QString& word);
+
 /// Whether a token of a typed answer may stand beside the accepted answer that it holds.
 [[nodiscard]] bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
                                   const Vocabulary& vocabulary);

@@ -9,17 +9,44 @@ namespace {
 
 using Kind = AnswerToken::Kind;
 
-/// The unit after each number of the tokens, or nothing for a number without one.
+bool isComparingAt(const AnswerTokens& tokens, qsizetype at)
+{
+    return at >= 0 && at < tokens.size() && tokens[at].isWord()
+           && answerextras::isComparing(tokens[at].text);
+}
+
+/// The unit after each number of the tokens, or nothing for a number without one. A number that
+/// a comparison bounds ("over 500 thousand", "12% or more") is left out: it says where the answer
+/// lies, and is no second answer.
 QSet<QString> valueUnits(const AnswerTokens& tokens)
 {
     QSet<QString> units;
     for (qsizetype at = 0; at < tokens.size(); ++at) {
-        if (tokens[at].kind == Kind::Number) {
-            const bool unit = at + 1 < tokens.size() && tokens[at + 1].kind == Kind::Unit;
+        if (tokens[at].kind != Kind::Number)
+            continue;
+        const bool unit = at + 1 < tokens.size() && tokens[at + 1].kind == Kind::Unit;
+        const qsizetype after = at + (unit ? 2 : 1);
+        const bool bounded = isComparingAt(tokens, at - 1)
+                             || (after < tokens.size() && tokens[after].is(Kind::Word, u"OR")
+                                 && isComparingAt(tokens, after + 1));
+        if (!bounded)
             units.insert(unit ? tokens[at + 1].text : QString());
-        }
     }
     return units;
+}
+
+/// Whether the word at the cursor names a place or a path rather than the thing itself: "near
+/// the river cliff", "edge of the city", "soil to biomass".
+bool isPlaced(const AnswerTokens& tokens, qsizetype at)
+{
+    static const QSet<QString> placing =
+        answerwords::keys({"NEAR", "BY", "BESIDE", "BEHIND", "NEXT", "OF", "IN", "ON", "AT", "FROM",
+                           "TO", "INTO", "TOWARDS", "ABOVE", "BELOW", "UNDER"});
+    static const QSet<QString> ways = answerwords::keys({"TO", "INTO", "TOWARDS"});
+    const bool before = at + 1 < tokens.size() && ways.contains(tokens[at + 1].text);
+    return before || std::ranges::any_of(tokens.first(at), [](const AnswerToken& token) {
+               return token.isWord() && placing.contains(token.text);
+           });
 }
 
 /// Words that take back or doubt an answer.
@@ -30,6 +57,17 @@ const QSet<QString>& hedges()
     return words;
 }
 
+/// Whether the word at the cursor takes back or doubts the answer: "or" is a hedge, but not in
+/// a bound such as "12% or more".
+bool isHedge(const AnswerTokens& tokens, qsizetype at)
+{
+    if (!hedges().contains(tokens[at].text))
+        return false;
+    const bool afterValue = at > 0 && !tokens[at - 1].isWord();
+    const bool bound = tokens[at].text == u"OR" && afterValue && isComparingAt(tokens, at + 1);
+    return !bound;
+}
+
 bool isLetterAnswer(const AnswerTokens& tokens)
 {
     return tokens.size() == 1 && tokens.first().isLetter();
@@ -37,26 +75,34 @@ bool isLetterAnswer(const AnswerTokens& tokens)
 
 } // namespace
 
-std::optional<Split> splitAt(QStringView typed)
+QList<Split> splitsOf(QStringView typed)
 {
     // Working comes before its result: "200 - 150 = 50".
     if (const qsizetype equals = typed.lastIndexOf(u'='); equals > 0) {
         const QStringView result = typed.sliced(equals + 1).trimmed();
         if (!result.isEmpty())
-            return Split{-1, equals};
+            return {Split{-1, equals}};
     }
     static const QRegularExpression support(
-        R"(\s*(?:([,;/])|[(\[:=]|\s[-–—]+\s|\s(?:because|cos|as|since|which|where|so|due to|caused by)\b))",
+        R"(\s*(?:([,;/])|[(\[:=]|\s[-–—]+\s|\s(?:because|cos|as|since|which|where|so|due to|caused by)\b|\s(at|from)\b))",
         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch found = support.match(typed.toString());
-    if (!found.hasMatch() || found.capturedStart() == 0)
-        return std::nullopt;
-    return Split{found.capturedStart(), found.capturedEnd(), found.capturedLength(1) > 0};
+    QList<Split> splits;
+    for (const QRegularExpressionMatch& found : support.globalMatch(typed.toString())) {
+        if (found.capturedStart() == 0)
+            continue;
+        Split::Mark mark = Split::Mark::Explains;
+        if (found.capturedLength(1) > 0)
+            mark = Split::Mark::Lists;
+        else if (found.capturedLength(2) > 0)
+            mark = Split::Mark::Tells;
+        splits.append({found.capturedStart(), found.capturedEnd(), mark});
+    }
+    return splits;
 }
 
 bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accepted,
                    const answerextras::Vocabulary& vocabulary, const AnswerTokens& labels,
-                   bool lists)
+                   Split::Mark mark)
 {
     // The words of the record's other answers name its other labels: beside a lettered answer,
     // or alone beside any answer, they are a second answer ("D, canopy", "eye, eyewall").
@@ -67,9 +113,12 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
     }
     const bool alone = support.size() <= 2;
     const bool words = std::ranges::all_of(support, &AnswerToken::isWord);
-    if (lists && alone && words && !std::ranges::any_of(accepted, isLetterAnswer))
+    const bool compares = std::ranges::any_of(support, [](const AnswerToken& token) {
+        return token.isWord() && answerextras::isComparing(token.text);
+    });
+    if (mark == Split::Mark::Lists && alone && words && !compares
+        && !std::ranges::any_of(accepted, isLetterAnswer))
         return false;
-    const QSet<QString>& hedging = hedges();
     QSet<QString> answerWords;
     QSet<QString> units;
     bool lettered = false;
@@ -82,14 +131,15 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
     for (qsizetype at = 0; at < support.size(); ++at) {
         const AnswerToken& token = support[at];
         const bool article = token.text == u"A" && at + 1 < support.size();
-        const bool label = labelWords.contains(token.text) && !answerWords.contains(token.text);
+        const bool label = labelWords.contains(token.text) && !answerWords.contains(token.text)
+                           && !isPlaced(support, at);
         if (token.isWord()
-            && ((label && (lettered || alone)) || hedging.contains(token.text)
+            && ((label && (lettered || alone)) || (isHedge(support, at))
                 || (vocabulary.choices.contains(token.text) && !answerWords.contains(token.text))
                 || (lettered && token.isLetter() && !article)))
             return false;
     }
-    return !valueUnits(support).intersects(units);
+    return mark == Split::Mark::Tells || !valueUnits(support).intersects(units);
 }
 
 bool isWorking(const AnswerTokens& working)

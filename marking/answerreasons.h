@@ -11,26 +11,36 @@
 /// the rest offers a second answer of the same kind.
 namespace orv::answerreasons {
 
-/// Where a typed answer's support begins, after a bracket, a dash, a comma or a word such as
-/// "because": the end of the answer and the start of its support. Working before an equals sign
-/// has no end of the answer before it (-1), and its support starts at the sign.
+/// Where a typed answer's support may begin: after a bracket, a dash, a comma, a word such as
+/// "because" or "at": the end of the answer and the start of its support.
+/// Working before an equals sign has no end of the answer before it (-1), and its support starts
+/// at the sign.
 struct Split
 {
+    enum class Mark {
+        /// A bracket, a dash or "because".
+        Explains,
+        /// A comma, a slash or a semicolon.
+        Lists,
+        /// "At" or "from", before when or where: "50 cumecs at hour 12".
+        Tells,
+    };
     qsizetype answerEnd;
     qsizetype supportStart;
-    /// A comma, a slash or a semicolon lists, where a bracket, a dash or "because" explains.
-    bool lists = false;
+    Mark mark = Mark::Explains;
 };
-[[nodiscard]] std::optional<Split> splitAt(QStringView typed);
+/// The places where the support may begin, in the order of the text.
+[[nodiscard]] QList<Split> splitsOf(QStringView typed);
 
 /// Whether the support offers no second answer of the kind that the accepted answers are: no
 /// other choice that the question offers, no hedge, no value in the unit of a value that is the
 /// answer, and none of the record's other answers (`labels`) beside a lettered answer or alone.
 /// After a comma, a word or two alone are a second answer ("Epicentre, focus"), but beside a
-/// lettered answer they name it ("D, the shrub layer").
+/// lettered answer they name it ("D, the shrub layer"), and a comparison says why ("Westby,
+/// lowest unemployment"). A value after "at" says when or where ("200 km/h at 10:00").
 [[nodiscard]] bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accepted,
                                  const answerextras::Vocabulary& vocabulary,
-                                 const AnswerTokens& labels, bool lists);
+                                 const AnswerTokens& labels, Split::Mark mark);
 
 /// Whether the working before a result is sums alone, with no hedge.
 [[nodiscard]] bool isWorking(const AnswerTokens& working);

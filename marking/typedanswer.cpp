@@ -6,6 +6,7 @@
 #include "marking/answerslips.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
+#include "marking/answerworking.h"
 
 #include <QHash>
 
@@ -146,8 +147,16 @@ Asked asked(const QString& question, const QStringList& accepted)
             if (AnswerTokens tokens = readAnswer(answer); !tokens.isEmpty())
                 read.append(std::move(tokens));
         }
-        found = remembered.insert(
-            key, {read, answerextras::vocabularyOf(question, readAnswer(question))});
+        Vocabulary vocabulary = answerextras::vocabularyOf(question, readAnswer(question));
+        // The words of one accepted answer may stand beside another: "moderate 5" for "5
+        // Moderate".
+        for (const AnswerTokens& tokens : read) {
+            for (const AnswerToken& token : tokens) {
+                if (token.isWord() && !vocabulary.choices.contains(token.text))
+                    vocabulary.words.insert(token.text);
+            }
+        }
+        found = remembered.insert(key, {read, std::move(vocabulary)});
     }
     return *found;
 }
@@ -160,25 +169,31 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     const auto [read, vocabulary] = asked(question, accepted);
     if (says(typed, read, question, vocabulary))
         return true;
-    const std::optional<answerreasons::Split> split = answerreasons::splitAt(typed);
-    if (!split)
-        return false;
-    // "200 - 150 = 50": the working, and then the answer.
-    if (split->answerEnd < 0)
-        return says(typed.sliced(split->supportStart + 1), read, question, vocabulary)
-               && answerreasons::isWorking(readAnswer(typed.first(split->supportStart)));
-    // "Stage 3, birth rate falls fast": the answer, and then what supports it.
-    if (!says(typed.first(split->answerEnd), read, question, vocabulary))
-        return false;
     QList<AnswerTokens> answers;
     for (const AnswerTokens& answer : read)
         answers.append(answerunits::withUnits(answer));
     AnswerTokens labels;
     for (const QString& other : others)
-        labels += readAnswer(other);
-    return answerreasons::isOnlySupport(
-        answerunits::withUnits(readAnswer(typed.sliced(split->supportStart))), answers, vocabulary,
-        labels, split->lists);
+        labels += answerunits::withUnits(readAnswer(other));
+    for (const answerreasons::Split& split : answerreasons::splitsOf(typed)) {
+        // "200 - 150 = 50": the working, and then the answer.
+        if (split.answerEnd < 0)
+            return says(typed.sliced(split.supportStart + 1), read, question, vocabulary)
+                   && answerreasons::isWorking(readAnswer(typed.first(split.supportStart)));
+        // "Stage 3, birth rate falls fast": the answer, and then what supports it.
+        const QStringView answer = typed.first(split.answerEnd);
+        const QStringView support = typed.sliced(split.supportStart);
+        if (!says(answer, read, question, vocabulary))
+            continue;
+        const AnswerTokens supportRead = readAnswer(support);
+        if (answerworking::arrivesAt(support, readAnswer(answer))
+            && answerreasons::isWorking(supportRead))
+            return true;
+        if (answerreasons::isOnlySupport(answerunits::withUnits(supportRead), answers, vocabulary,
+                                         labels, split.mark))
+            return true;
+    }
+    return false;
 }
 
 } // namespace orv

@@ -23,6 +23,8 @@ struct Question
 {
     QStringList accepted;
     QString text;
+    /// The accepted answers of the record's other questions, which name its other labels.
+    QStringList others = {};
 };
 
 const Question trench{{"Trench"}, "In one word, name the long, deep landform on the sea bed at C."};
@@ -68,6 +70,17 @@ const Question quakes{{"100"}, "How many earthquakes were recorded on day 8?"};
 const Question depth{{"2000 m", "2000"}, "At what depth, in metres, does the well turn?"};
 const Question gridReference{{"3254", "32 54"}, "Give the four-figure grid reference of the tarn."};
 const Question distance{{"10 km", "10"}, "How far is point X from the coast?"};
+const Question lag{{"6 hours", "6"}, "Rain peaked at hour 2. What is the lag time?"};
+const Question dryMonths{{"3"}, "In how many months is there a deficit?"};
+const Question poorest{{"Riverside"}, "Which ward has the highest unemployment?"};
+const Question contours{{"Close together", "Close"},
+                        "The slope is steep. Are the contours there close together or far apart?"};
+const Question flow{{"B"},
+                    "Which lettered arrow shows water soaking into the ground?",
+                    {"Soil", "Surface store", "Evaporation"}};
+const Question hotSpell{{"Heatwave"},
+                        "What is the name for four or more hot days in a row over 27 degrees?"};
+const Question shaking{{"6", "6 Strong"}, "What was the intensity at Arlo?"};
 const Question higher{{"222 m"},
                       "How much higher is the summit of Grey Pike than the summit of Black Knott?"};
 
@@ -83,7 +96,7 @@ void add(const char* kind, const Question& question, const QStringList& right,
         for (const QString& text : typed) {
             QTest::addRow("%s: %s %s %s", kind, qPrintable(text), isRight ? "is" : "is not",
                           qPrintable(question.accepted.first()))
-                << question.accepted << question.text << text << isRight;
+                << question.accepted << question.text << question.others << text << isRight;
         }
     }
 }
@@ -168,6 +181,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("accepted");
         QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("others");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
 
@@ -332,6 +346,22 @@ private slots:
         add("reason beside", windiest, {"Day 6, 260 km/h", "Day 6 (260 km/h)"},
             {"Day 6, day 7", "Day 6 or 7"});
         add("reason beside", answer("50"), {"200 - 150 = 50", "200-150=50"}, {"200 - 150 = 40"});
+        add("working beside", lag,
+            {"6 hours (hour 2 to hour 8)", "6 (8 - 2)", "6 hours, from hour 2 to hour 8",
+             "6 (2 + 4)", "6 hours at hour 8"},
+            {"6 (8 hours)", "6 hours, 8 hours", "6 (maybe 8 - 2)", "6 (8, 2)"});
+        add("working beside", dryMonths, {"3 (Jun-Aug)", "3, June to August", "3 (months 6 to 8)"},
+            {"3 (or 4)", "3, 4"});
+        add("bound beside", poorest, {"Riverside (15% or more)", "Riverside, 15% or more"},
+            {"Riverside (15% or 10%)"});
+        add("bound beside", hotSpell, {"Heatwave (28 degrees or more)"}, {"Heatwave or more"});
+        add("comparison beside", poorest, {"Riverside, fewest jobs"}, {"Riverside, Hillside"});
+        add("hedge", contours, {"Close", "close together"},
+            {"far, close", "close, far", "close or far"});
+        add("place beside a letter", flow,
+            {"B (surface to soil)", "B - into the soil", "B (near the soil)"},
+            {"B (soil)", "B, soil"});
+        add("another accepted answer's words", shaking, {"strong 6", "6 strong"}, {"strong"});
 
         add("initials", answer("USA"), {"U.S.A.", "U.S.A", "usa"}, {"US", "U.S."});
 
@@ -408,8 +438,9 @@ private slots:
     {
         QFETCH(QStringList, accepted);
         QFETCH(QString, question);
+        QFETCH(QStringList, others);
         QFETCH(QString, typed);
-        QTEST(isRightTypedAnswer(typed, accepted, question), "right");
+        QTEST(isRightTypedAnswer(typed, accepted, question, others), "right");
     }
 
     /// A paste of a page of text is marked at once, as any other answer.
@@ -432,8 +463,8 @@ private slots:
         QTest::addColumn<int>("mostAccepted");
         QTest::newRow("images") << "images" << 2 << 0;
         QTest::newRow("evidence") << "evidence" << 2 << 0;
-        QTest::newRow("images, second set") << "images-2" << 7 << 3;
-        QTest::newRow("evidence, second set") << "evidence-2" << 6 << 10;
+        QTest::newRow("images, second set") << "images-2" << 5 << 2;
+        QTest::newRow("evidence, second set") << "evidence-2" << 4 << 10;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()

@@ -1,0 +1,145 @@
+#include "marking/answerworking.h"
+
+#include "marking/answernumbers.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace orv::answerworking {
+namespace {
+
+/// A number of the working, and the sign that joins it to the one before.
+struct Term
+{
+    double value;
+    QChar sign;
+};
+
+/// The sign between two numbers, with the words that name them left out: "-" for a difference
+/// and for a range such as "Jun-Sep", "~" for "to", or nothing where nothing joins them.
+QChar signIn(QStringView between)
+{
+    static const QRegularExpression to(R"(\b(?:to|until|till)\b)",
+                                       QRegularExpression::CaseInsensitiveOption);
+    QChar sign;
+    for (const QChar character : between) {
+        QChar read;
+        if (character == u'+')
+            read = u'+';
+        else if (character == u'-' || character == u'\u2013' || character == u'\u2212')
+            read = u'-';
+        else if (character == u'*' || character == u'\u00d7')
+            read = u'*';
+        else if (character == u'/' || character == u'\u00f7')
+            read = u'/';
+        if (!read.isNull()) {
+            if (!sign.isNull())
+                return {};
+            sign = read;
+        }
+    }
+    if (between.toString().contains(to))
+        return sign.isNull() ? QChar(u'~') : QChar();
+    return sign;
+}
+
+/// The months of the year by the first three letters of their names.
+std::optional<int> monthAt(const QString& word)
+{
+    static const QStringList months{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    static const QRegularExpression name(
+        "^(?:JAN(?:UARY)?|FEB(?:RUARY)?|MAR(?:CH)?|APR(?:IL)?|MAY|JUNE?|JULY?|AUG(?:UST)?|"
+        "SEPT?(?:EMBER)?|OCT(?:OBER)?|NOV(?:EMBER)?|DEC(?:EMBER)?)$");
+    if (!name.match(word).hasMatch())
+        return std::nullopt;
+    return static_cast<int>(months.indexOf(word.first(3))) + 1;
+}
+
+/// The numbers of the working and their signs, or nothing where two numbers stand unjoined.
+std::optional<QList<Term>> termsOf(const QString& text)
+{
+    static const QRegularExpression word(R"([A-Za-z]+)");
+    const bool digits =
+        std::ranges::any_of(text, [](QChar character) { return character.isDigit(); });
+    QList<Term> terms;
+    qsizetype after = 0;
+    const auto add = [&](double value, qsizetype start, qsizetype end) {
+        const QChar sign = signIn(QStringView(text).sliced(after, start - after));
+        if (!terms.isEmpty() && sign.isNull())
+            return false;
+        terms.append({value, sign});
+        after = end;
+        return true;
+    };
+    for (qsizetype at = 0; at < text.size();) {
+        if (digits && isDigitAt(text, at)) {
+            const qsizetype start = at;
+            bool number = false;
+            const double value = digitsAt(text, at).toDouble(&number);
+            if (!number || !add(value, start, at))
+                return std::nullopt;
+        } else if (const QRegularExpressionMatch found =
+                       word.match(text, at, QRegularExpression::NormalMatch,
+                                  QRegularExpression::AnchorAtOffsetMatchOption);
+                   !digits && found.hasMatch()) {
+            const std::optional<int> month = monthAt(found.captured().toUpper());
+            at = found.capturedEnd();
+            if (month && !add(*month, found.capturedStart(), at))
+                return std::nullopt;
+        } else {
+            ++at;
+        }
+    }
+    return terms;
+}
+
+/// What the working comes to: one value for a sum, or a span counted without its ends and with
+/// them, as "hour 4 to hour 12" is 8 hours and "5 to 9 July" 5 days.
+QList<double> outcomesOf(const QList<Term>& terms)
+{
+    constexpr qsizetype span = 2;
+    if (terms.size() < span)
+        return {};
+    if (terms.size() == span && (terms[1].sign == u'~' || terms[1].sign == u'-')) {
+        const double difference = std::abs(terms[1].value - terms[0].value);
+        return {difference, difference + 1};
+    }
+    double sum = terms.first().value;
+    for (const Term& term : terms.sliced(1)) {
+        if (term.sign == u'+')
+            sum += term.value;
+        else if (term.sign == u'-')
+            sum -= term.value;
+        else if (term.sign == u'*')
+            sum *= term.value;
+        else if (term.sign == u'/' && term.value != 0)
+            sum /= term.value;
+        else
+            return {};
+    }
+    return {sum};
+}
+
+} // namespace
+
+bool arrivesAt(QStringView working, const AnswerTokens& answer)
+{
+    const std::optional<QList<Term>> terms = termsOf(working.toString());
+    if (!terms)
+        return false;
+    constexpr double near = 1e-9;
+    for (const double outcome : outcomesOf(*terms)) {
+        for (const AnswerToken& token : answer) {
+            bool number = false;
+            const double value = token.text.toDouble(&number);
+            if (token.kind == AnswerToken::Kind::Number && number
+                && std::abs(value - outcome) < near)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace orv::answerworking

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "marking/answertokens.h"
+
+/// Working beside a value that shows how it was found: "15 (70 - 55)", "8 hours (hour 4 to hour
+/// 12)", "4 months, Jun-Sep". Its numbers are no second answer, since they arrive at the answer.
+namespace orv::answerworking {
+
+/// Whether the numbers of the text, joined by signs or by "to", arrive at one of the answer's
+/// numbers: a sum or a difference worked out, or the span of a range, counting its ends or not.
+/// Words between the numbers ("coal 5 + gas 40") name what they are. Months count as numbers
+/// where no digits are written.
+[[nodiscard]] bool arrivesAt(QStringView working, const AnswerTokens& answer);
+
+} // namespace orv::answerworking
