@@ -248,6 +248,15 @@ AnswerTokens withNumberWords(const AnswerTokens& tokens)
             read.append(tokens[at++]);
         }
     }
+    // "Minus 9" is -9, but "12 minus 3" is working.
+    for (qsizetype at = 0; at + 1 < read.size(); ++at) {
+        const bool sign = read[at].is(Kind::Word, u"MINUS") || read[at].is(Kind::Word, u"NEGATIVE");
+        if (sign && read[at + 1].kind == Kind::Number && !read[at + 1].text.startsWith(u'-')
+            && (at == 0 || read[at - 1].kind != Kind::Number)) {
+            read[at + 1].text.prepend(u'-');
+            read.remove(at);
+        }
+    }
     return read;
 }
 

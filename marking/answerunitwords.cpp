@@ -47,7 +47,7 @@ const QHash<QString, Unit>& unitWords()
         add("PP", {"PP"}, {});
         add("$", {"$", "USD"}, {"DOLLAR"});
         add("£", {"£", "GBP"}, {"POUND"});
-        add("TIMES", {"X", "TIME"}, {});
+        add("TIMES", {"X", "TIME", "FOLD"}, {});
         add("HA", {"HA"}, {"HECTARE"});
         add("KG", {"KG"}, {"KILOGRAM"});
         add("TONNE", {}, {"TONNE"});

@@ -243,7 +243,8 @@ private slots:
             {"100 km", "100 m2"});
         add("unit", answer("17 degrees Celsius"), {"17 C", "17 degrees", "17 degrees C"});
         add("unit", answer("940 mb"), {"940 millibars", "940 hPa"}, {"940 m"});
-        add("unit", answer("30 times"), {"30x", "x30", "Thirty times", "30 X"}, {"30 years"});
+        add("unit", answer("30 times"), {"30x", "x30", "Thirty times", "30 X", "30-fold"},
+            {"30 years", "3-fold"});
         add("unit", answer("14 per 1000"), {"14/1000", "14 per thousand"}, {"14 per 100", "14"});
         add("unit", answer("354 ppm"), {"354 p.p.m.", "354 parts per million", "354 PPM"},
             {"354 ppt", "354 p"});
@@ -425,7 +426,8 @@ private slots:
         add("decimal point and thousands", answer("16000000"), {"16 000 000", "16,000,000"},
             {"16 000", "16 00 000"});
         add("minus", answer("9"), {"9", "Nine"}, {"-9"});
-        add("minus", answer("-4"), {"-4"}, {"4", "4-"});
+        add("minus", answer("-4"), {"-4", "minus 4", "Minus four", "negative 4"},
+            {"4", "4-", "minus 5", "10 minus 4"});
         add("decimal point and thousands", answer("0.6 m"), {"0.6m", "0.60 metres"},
             {"6 m", "0.06 m", "06 m"});
 
