@@ -1,6 +1,6 @@
 #include "marking/answerunits.h"
 
-#include "marking/answernumbers.h"
+#include "marking/answerdecimals.h"
 #include "marking/answerunitwords.h"
 
 #include <QHash>
@@ -23,50 +23,6 @@ std::optional<int> multiplierAt(const AnswerTokens& tokens, qsizetype at, bool m
         return zeros.value("MILLION");
     const auto found = zeros.constFind(tokens[at].text);
     return found == zeros.cend() ? std::nullopt : std::optional(*found);
-}
-
-QString scaled(const QString& digits, int zeros)
-{
-    if (digits.contains(u':'))
-        return digits;
-    QString fraction = digits.section(u'.', 1).leftJustified(zeros, u'0');
-    const QString whole = digits.section(u'.', 0, 0) + fraction.first(zeros);
-    fraction.remove(0, zeros);
-    return shortestNumber(fraction.isEmpty() ? whole : whole + u'.' + fraction);
-}
-
-/// The digits of a number a power of ten smaller: "600" by 3 places is "0.6".
-QString shrunk(const QString& digits, int places)
-{
-    if (digits.contains(u':') || digits.startsWith(u'-'))
-        return digits.startsWith(u'-') ? u'-' + shrunk(digits.sliced(1), places) : digits;
-    QString whole = digits.section(u'.', 0, 0).rightJustified(places + 1, u'0');
-    const QString fraction = whole.sliced(whole.size() - places) + digits.section(u'.', 1);
-    whole.chop(places);
-    return shortestNumber(fraction.isEmpty() ? whole : whole + u'.' + fraction);
-}
-
-/// The digits of a number times a whole factor, exactly: "1.5" times 60 is "90".
-QString multiplied(const QString& digits, int factor)
-{
-    if (factor == 1 || digits.contains(u':'))
-        return digits;
-    if (digits.startsWith(u'-'))
-        return u'-' + multiplied(digits.sliced(1), factor);
-    const qsizetype point = digits.indexOf(u'.');
-    const qsizetype places = point < 0 ? 0 : digits.size() - point - 1;
-    QString product = QString(digits).remove(u'.');
-    qint64 carry = 0;
-    for (qsizetype at = product.size() - 1; at >= 0; --at) {
-        carry += qint64{product[at].digitValue()} * factor;
-        product[at] = QChar(u'0' + static_cast<char16_t>(carry % 10));
-        carry /= 10;
-    }
-    if (carry > 0)
-        product.prepend(QString::number(carry));
-    if (places > 0)
-        product.insert(product.size() - places, u'.');
-    return shortestNumber(product);
 }
 
 /// A value in one unit of its kind, as an examiner takes "2 km" for "2000 m", "1.8 MJ" for
@@ -111,8 +67,9 @@ void inBaseUnit(QString& value, QString& unit)
     };
     for (const Scale& scale : scales) {
         if (unit == scale.unit) {
-            const QString times = multiplied(value, scale.factor);
-            value = scale.zeros >= 0 ? scaled(times, scale.zeros) : shrunk(times, -scale.zeros);
+            const QString times = answerdecimals::multiplied(value, scale.factor);
+            value = scale.zeros >= 0 ? answerdecimals::scaled(times, scale.zeros)
+                                     : answerdecimals::shrunk(times, -scale.zeros);
             unit = QString::fromUtf16(scale.base);
             return;
         }
@@ -120,33 +77,9 @@ void inBaseUnit(QString& value, QString& unit)
     // "Per 1000" is a share, as "per 100" is: 14 per 1000 is 1.4%.
     static const QRegularExpression perPower("^/10(0+)$");
     if (const QRegularExpressionMatch per = perPower.match(unit); per.hasMatch()) {
-        value = shrunk(value, static_cast<int>(per.capturedLength(1)) - 1);
+        value = answerdecimals::shrunk(value, static_cast<int>(per.capturedLength(1)) - 1);
         unit = QStringLiteral("%");
     }
-}
-
-/// The sum of two numbers without a sign, exactly: "7200" and "1800.5" make "9000.5".
-QString sum(const QString& first, const QString& second)
-{
-    const qsizetype places =
-        std::max(first.section(u'.', 1).size(), second.section(u'.', 1).size());
-    const auto digits = [places](const QString& number) {
-        return number.section(u'.', 0, 0) + number.section(u'.', 1).leftJustified(places, u'0');
-    };
-    QString left = digits(first);
-    QString right = digits(second);
-    const qsizetype width = std::max(left.size(), right.size()) + 1;
-    left = left.rightJustified(width, u'0');
-    right = right.rightJustified(width, u'0');
-    int carry = 0;
-    for (qsizetype at = width - 1; at >= 0; --at) {
-        carry += left[at].digitValue() + right[at].digitValue();
-        left[at] = QChar(u'0' + static_cast<char16_t>(carry % 10));
-        carry /= 10;
-    }
-    if (places > 0)
-        left.insert(left.size() - places, u'.');
-    return shortestNumber(left);
 }
 
 /// The value of the number and base unit that the reading ends with, perhaps before "and".
@@ -174,7 +107,7 @@ bool addsToLast(AnswerTokens& read, const QString& value, const QString& base,
     inBaseUnit(one, oneUnit);
     if (value.toDouble() >= one.toDouble())
         return false;
-    read[*last].text = sum(read[*last].text, value);
+    read[*last].text = answerdecimals::sum(read[*last].text, value);
     read.resize(*last + 2);
     return true;
 }
@@ -207,11 +140,11 @@ AnswerTokens withUnits(const AnswerTokens& tokens, Reading reading)
         QString value = tokens[at++].text;
         const qsizetype unscaled = at;
         while (const std::optional<int> zeros = multiplierAt(tokens, at, reading.mIsMillion)) {
-            value = scaled(value, *zeros);
+            value = answerdecimals::scaled(value, *zeros);
             ++at;
         }
         if (at == unscaled)
-            value = scaled(value, reading.zerosUnsaid);
+            value = answerdecimals::scaled(value, reading.zerosUnsaid);
         std::optional<Unit> unit = unitAt(tokens, at);
         if (unit && unit->name != prefix && reading.inBaseUnits) {
             const QString written = unit->name;
