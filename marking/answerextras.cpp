@@ -257,6 +257,11 @@ bool qualifiesFrom(std::span<const AnswerToken> typed, std::size_t at)
 
 } // namespace
 
+bool isAnswerTerm(const QString& words)
+{
+    return answerTerms().contains(words);
+}
+
 bool namesAnotherAnswer(std::span<const AnswerToken> typed, std::size_t first, std::size_t end,
                         std::span<const AnswerToken> accepted, const QSet<QString>& kinds)
 {

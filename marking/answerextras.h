@@ -39,6 +39,9 @@ struct Vocabulary
                                       std::size_t end, std::span<const AnswerToken> accepted,
                                       const QSet<QString>& kinds);
 
+/// Whether words' keys, joined by spaces, are a do-it answer of the bank: "CORRIE", "SHRUB LAYER".
+[[nodiscard]] bool isAnswerTerm(const QString& words);
+
 /// Whether a word's key compares: "more", "under", "lowest".
 [[nodiscard]] bool isComparing(const QString& word);
 

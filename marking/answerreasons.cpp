@@ -15,6 +15,16 @@ bool isComparingAt(const AnswerTokens& tokens, qsizetype at)
            && answerextras::isComparing(tokens[at].text);
 }
 
+/// Whether a comparison bounds the number at the cursor: "over 500 thousand", "12% or more".
+bool isBounded(const AnswerTokens& tokens, qsizetype at)
+{
+    const bool unit = at + 1 < tokens.size() && tokens[at + 1].kind == Kind::Unit;
+    const qsizetype after = at + (unit ? 2 : 1);
+    return isComparingAt(tokens, at - 1)
+           || (after < tokens.size() && tokens[after].is(Kind::Word, u"OR")
+               && isComparingAt(tokens, after + 1));
+}
+
 /// The unit after each number of the tokens, or nothing for a number without one. A number that
 /// a comparison bounds ("over 500 thousand", "12% or more") is left out: it says where the answer
 /// lies, and is no second answer.
@@ -25,11 +35,7 @@ QSet<QString> valueUnits(const AnswerTokens& tokens)
         if (tokens[at].kind != Kind::Number)
             continue;
         const bool unit = at + 1 < tokens.size() && tokens[at + 1].kind == Kind::Unit;
-        const qsizetype after = at + (unit ? 2 : 1);
-        const bool bounded = isComparingAt(tokens, at - 1)
-                             || (after < tokens.size() && tokens[after].is(Kind::Word, u"OR")
-                                 && isComparingAt(tokens, after + 1));
-        if (!bounded)
+        if (!isBounded(tokens, at))
             units.insert(unit ? tokens[at + 1].text : QString());
     }
     return units;
@@ -52,8 +58,9 @@ bool isPlaced(const AnswerTokens& tokens, qsizetype at)
 /// Words that take back or doubt an answer.
 const QSet<QString>& hedges()
 {
-    static const QSet<QString> words = answerwords::keys(
-        {"OR", "EITHER", "MAYBE", "PERHAPS", "PROBABLY", "POSSIBLY", "NOT", "NO", "NEVER"});
+    static const QSet<QString> words =
+        answerwords::keys({"OR", "EITHER", "MAYBE", "PERHAPS", "PROBABLY", "POSSIBLY", "UNSURE",
+                           "NOT", "NO", "NEVER"});
     return words;
 }
 
@@ -63,6 +70,11 @@ bool isHedge(const AnswerTokens& tokens, qsizetype at)
 {
     if (!hedges().contains(tokens[at].text))
         return false;
+    // "Not in the ash zone" gives a reason, where "not sure", or "not" alone, takes it back.
+    static const QSet<QString> denials = answerwords::keys({"NOT", "NO", "NEVER"});
+    static const QSet<QString> doubts = answerwords::keys({"SURE", "CERTAIN", "KNOW"});
+    if (denials.contains(tokens[at].text))
+        return at + 1 == tokens.size() || doubts.contains(tokens[at + 1].text);
     const bool afterValue = at > 0 && !tokens[at - 1].isWord();
     const bool bound = tokens[at].text == u"OR" && afterValue && isComparingAt(tokens, at + 1);
     return !bound;
@@ -100,6 +112,26 @@ QList<Split> splitsOf(QStringView typed)
     return splits;
 }
 
+namespace {
+
+/// Whether the support of a lettered answer is only the name of a feature that the question
+/// does not ask for, which names the letter as something else: "B (corrie)" where the question
+/// asks for an arete.
+bool namesAnotherFeature(const AnswerTokens& support, const answerextras::Vocabulary& vocabulary)
+{
+    QStringList words;
+    for (const AnswerToken& token : support) {
+        if (!token.isWord())
+            return false;
+        words.append(token.text);
+    }
+    return answerextras::isAnswerTerm(words.join(u' '))
+           && !std::ranges::all_of(
+               words, [&](const QString& word) { return vocabulary.words.contains(word); });
+}
+
+} // namespace
+
 bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accepted,
                    const answerextras::Vocabulary& vocabulary, const AnswerTokens& labels,
                    Split::Mark mark)
@@ -116,9 +148,6 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
     const bool compares = std::ranges::any_of(support, [](const AnswerToken& token) {
         return token.isWord() && answerextras::isComparing(token.text);
     });
-    if (mark == Split::Mark::Lists && alone && words && !compares
-        && !std::ranges::any_of(accepted, isLetterAnswer))
-        return false;
     QSet<QString> answerWords;
     QSet<QString> units;
     bool lettered = false;
@@ -128,13 +157,23 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
         units += valueUnits(answer);
         lettered = lettered || isLetterAnswer(answer);
     }
+    if (mark == Split::Mark::Lists && alone && words && !compares && !lettered)
+        return false;
+    if (lettered && namesAnotherFeature(support, vocabulary))
+        return false;
+    // Beside an answer of words, a label alone is a second answer, but a label described is not:
+    // "stump (eroded stack)".
+    const bool onlyLabels =
+        alone && std::ranges::all_of(support, [&](const AnswerToken& token) {
+            return labelWords.contains(token.text) || answerWords.contains(token.text);
+        });
     for (qsizetype at = 0; at < support.size(); ++at) {
         const AnswerToken& token = support[at];
         const bool article = token.text == u"A" && at + 1 < support.size();
         const bool label = labelWords.contains(token.text) && !answerWords.contains(token.text)
                            && !isPlaced(support, at);
         if (token.isWord()
-            && ((label && (lettered || alone)) || (isHedge(support, at))
+            && ((label && (lettered || onlyLabels)) || (isHedge(support, at))
                 || (vocabulary.choices.contains(token.text) && !answerWords.contains(token.text))
                 || (lettered && token.isLetter() && !article)))
             return false;
@@ -144,9 +183,11 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
 
 bool isWorking(const AnswerTokens& working)
 {
-    return std::ranges::none_of(working, [](const AnswerToken& token) {
-        return token.isWord() && hedges().contains(token.text);
-    });
+    for (qsizetype at = 0; at < working.size(); ++at) {
+        if (working[at].isWord() && isHedge(working, at))
+            return false;
+    }
+    return true;
 }
 
 } // namespace orv::answerreasons

@@ -81,6 +81,9 @@ const Question flow{{"B"},
 const Question hotSpell{{"Heatwave"},
                         "What is the name for four or more hot days in a row over 27 degrees?"};
 const Question shaking{{"6", "6 Strong"}, "What was the intensity at Arlo?"};
+const Question corrieLetter{{"C"}, "Which letter on the map marks a corrie?"};
+const Question archLetter{{"Arch"}, "Name landform C.", {"Cave", "Stack"}};
+const Question safest{{"Hillside"}, "Which village is safest from the lava?"};
 const Question higher{{"222 m"},
                       "How much higher is the summit of Grey Pike than the summit of Black Knott?"};
 
@@ -363,6 +366,11 @@ private slots:
             {"B (surface to soil)", "B - into the soil", "B (near the soil)"},
             {"B (soil)", "B, soil"});
         add("another accepted answer's words", shaking, {"strong 6", "6 strong"}, {"strong"});
+        add("feature beside a letter", corrieLetter, {"C (corrie)", "C - a deep armchair hollow"},
+            {"C (arete)", "C, arete"});
+        add("label described", archLetter, {"Arch (widened cave)"}, {"Arch (cave)", "Arch, cave"});
+        add("reason beside", safest, {"Hillside - not in the lava's path", "Hillside (no lava)"},
+            {"Hillside (not sure)", "Hillside, not", "Hillside (unsure)"});
 
         add("initials", answer("USA"), {"U.S.A.", "U.S.A", "usa"}, {"US", "U.S."});
 
@@ -466,7 +474,7 @@ private slots:
         QTest::newRow("images") << "images" << 2 << 0;
         QTest::newRow("evidence") << "evidence" << 2 << 0;
         QTest::newRow("images, second set") << "images-2" << 5 << 2;
-        QTest::newRow("evidence, second set") << "evidence-2" << 4 << 10;
+        QTest::newRow("evidence, second set") << "evidence-2" << 4 << 9;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
