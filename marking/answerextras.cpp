@@ -169,13 +169,19 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
                 vocabulary.words.insert(form);
         }
     }
-    // "How many more men than women": what comes after "than", and not before it.
-    static const QRegularExpression than(R"(^(.*)\bthan\s+(?:the\s+)?(\w+))",
+    // "How many more men than women", "longer in country Q than in country P": the words that
+    // name what comes after "than", and not before it.
+    static const QRegularExpression than(R"(^(.*)\bthan\b([^.?!,;:]*))",
                                          QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch compared = than.match(question); compared.hasMatch()) {
         const AnswerTokens before = readAnswer(compared.captured(1));
+        bool named = false;
         for (const AnswerToken& token : readAnswer(compared.captured(2))) {
-            if (token.isWord() && !before.contains(token))
+            const bool neutral = !token.isWord() || neutralWords().contains(token.text);
+            if (neutral && named)
+                break;
+            named = named || !neutral;
+            if (!neutral && !before.contains(token))
                 vocabulary.comparedWith.insert(token.text);
         }
     }
@@ -219,6 +225,22 @@ const QSet<QString>& answerTerms()
         return found;
     }();
     return terms;
+}
+
+/// Whether a word names what the question compares with after a comparison of its own, as
+/// "women" in "50 more women" or "P" in "15 years longer in country P", rather than after "than".
+bool turnsComparisonRound(std::span<const AnswerToken> typed, std::size_t at,
+                          const QSet<QString>& comparedWith)
+{
+    if (!comparedWith.contains(typed[at].text))
+        return false;
+    for (std::size_t before = at; before-- > 0;) {
+        if (!typed[before].isWord() || typed[before].text == u"THAN")
+            return false;
+        if (comparingWords().contains(typed[before].text))
+            return true;
+    }
+    return false;
 }
 
 /// Whether the word after a value is the end of a compound word of the question, as "100
@@ -296,7 +318,8 @@ bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
     const AnswerToken& token = typed[at];
     if (token.kind == Kind::Unit)
         return vocabulary.units.contains(token.text);
-    if (!token.isWord() || refusedWords().contains(token.text))
+    if (!token.isWord() || refusedWords().contains(token.text)
+        || turnsComparisonRound(typed, at, vocabulary.comparedWith))
         return false;
     // A letter names something else on the picture, unless it is "a" before a word or the
     // question names it too: "line B".
@@ -305,8 +328,6 @@ bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
         return vocabulary.words.contains(token.text);
     const bool afterComparison =
         at > 0 && typed[at - 1].text != u"THAN" && comparingWords().contains(typed[at - 1].text);
-    if (afterComparison && vocabulary.comparedWith.contains(token.text))
-        return false;
     if (comparingWords().contains(token.text)) {
         if (comesBeforeAValue(typed, at))
             return false;

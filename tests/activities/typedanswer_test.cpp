@@ -62,6 +62,8 @@ const Question windiest{{"Day 6", "6"}, "On which day were the winds strongest?"
 const Question menOverWomen{{"50 thousand", "50"},
                             "How many thousand more men than women are aged 30 to 39?"};
 const Question women{{"50"}, "How many women are aged 30 to 39?"};
+const Question longerLife{
+    {"15 years", "15"}, "How many years longer is life expectancy in country Q than in country P?"};
 const Question laterPeak{{"12 hours", "12"},
                          "How many hours after River A does River B reach its peak?"};
 const Question swelling{{"10 cm", "10"}, "By how much did the swelling grow from day 5 to day 7?"};
@@ -335,6 +337,9 @@ private slots:
             {"More than 16 million", "Over 16 million", "Nearly 16 million", "16 or 17"});
         add("comparison", menOverWomen, {"50 000 more men", "50 thousand more men than women"},
             {"50 more women", "50 thousand more women than men", "More than 50 thousand"});
+        add("comparison", longerLife,
+            {"15 years longer in country Q", "15 years longer than in country P"},
+            {"15 years longer in country P", "15 years more in P"});
         add("comparison", laterPeak, {"12 hours later than River A", "12 hours later"},
             {"12 hours earlier than River A", "Later than 12 hours"});
         add("comparison", higher, {"222 m higher", "222 metres higher than Black Knott"},
