@@ -78,12 +78,14 @@ bool DoItAttempt::accepts(const QString& typed) const
     QStringList accepted;
     for (const char* letter : answerLetters)
         accepted.append(field(m_question, letter));
-    QStringList others;
+    QList<OtherQuestion> others;
     for (int question = 1; !field(question).isEmpty(); ++question) {
-        for (const char* letter : answerLetters) {
-            if (question != m_question)
-                others.append(field(question, letter));
-        }
+        if (question == m_question)
+            continue;
+        OtherQuestion other{field(question), {}};
+        for (const char* letter : answerLetters)
+            other.accepted.append(field(question, letter));
+        others.append(std::move(other));
     }
     return isRightTypedAnswer(typed, accepted, field(m_question), others);
 }

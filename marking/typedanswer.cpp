@@ -9,6 +9,7 @@
 #include "marking/answerworking.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <span>
@@ -161,10 +162,27 @@ Asked asked(const QString& question, const QStringList& accepted)
     return *found;
 }
 
+/// Whether a question names a letter that is one of the accepted answers, as "What type of
+/// volcano is Y?" names Y. "A" at the start of a sentence is an article.
+bool namesLetterOf(const QString& question, const QStringList& accepted)
+{
+    static const QRegularExpression letter(R"((?<![.?!]\s)(?<!^)\b([A-Z])\b|\b([B-Z])\b)");
+    for (const QRegularExpressionMatch& found : letter.globalMatch(question)) {
+        const QString named = found.captured(1) + found.captured(2);
+        if (std::ranges::any_of(accepted, [&](const QString& answer) {
+                const AnswerTokens tokens = readAnswer(answer);
+                return tokens.size() == 1 && tokens.first().isLetter()
+                       && tokens.first().text == named;
+            }))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
-                        const QStringList& others)
+                        const QList<OtherQuestion>& others)
 {
     const auto [read, vocabulary] = asked(question, accepted);
     if (says(typed, read, question, vocabulary))
@@ -172,9 +190,21 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     QList<AnswerTokens> answers;
     for (const AnswerTokens& answer : read)
         answers.append(answerunits::withUnits(answer));
+    // What another question says the lettered answer is may stand beside it, as words of its
+    // question do: "Y (composite)".
     AnswerTokens labels;
-    for (const QString& other : others)
-        labels += answerunits::withUnits(readAnswer(other));
+    Vocabulary beside = vocabulary;
+    for (const OtherQuestion& other : others) {
+        const bool own = namesLetterOf(other.question, accepted);
+        for (const QString& answer : other.accepted) {
+            for (const AnswerToken& token : answerunits::withUnits(readAnswer(answer))) {
+                if (!own)
+                    labels.append(token);
+                else if (token.isWord())
+                    beside.words.insert(token.text);
+            }
+        }
+    }
     for (const answerreasons::Split& split : answerreasons::splitsOf(typed)) {
         // "200 - 150 = 50": the working, and then the answer.
         if (split.answerEnd < 0)
@@ -189,7 +219,7 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
         if (answerworking::arrivesAt(support, readAnswer(answer))
             && answerreasons::isWorking(supportRead))
             return true;
-        if (answerreasons::isOnlySupport(answerunits::withUnits(supportRead), answers, vocabulary,
+        if (answerreasons::isOnlySupport(answerunits::withUnits(supportRead), answers, beside,
                                          labels, split.mark))
             return true;
     }

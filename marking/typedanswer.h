@@ -4,6 +4,14 @@
 
 namespace orv {
 
+/// Another question of the same record. Its answers name the picture's other labels, unless it
+/// names the letter that is the typed answer: "What type of volcano is Y?" says what Y is.
+struct OtherQuestion
+{
+    QString question;
+    QStringList accepted;
+};
+
 /// Whether a typed answer to the question says what one of its accepted answers says, as a fair
 /// examiner marks a one-line answer. Case, accents, punctuation, a hyphen or a space between
 /// words, singular or plural, British or US spelling, a number in words or digits and a unit in
@@ -15,6 +23,7 @@ namespace orv {
 /// 55)"), unless that offers a second answer of the same kind: another choice of the question, or
 /// another of the record's answers, which name the picture's other labels ("D, canopy").
 [[nodiscard]] bool isRightTypedAnswer(QStringView typed, const QStringList& accepted,
-                                      const QString& question, const QStringList& others = {});
+                                      const QString& question,
+                                      const QList<OtherQuestion>& others = {});
 
 } // namespace orv

@@ -23,8 +23,8 @@ struct Question
 {
     QStringList accepted;
     QString text;
-    /// The accepted answers of the record's other questions, which name its other labels.
-    QStringList others = {};
+    /// The record's other questions, whose answers name its other labels.
+    QList<OtherQuestion> others = {};
 };
 
 const Question trench{{"Trench"}, "In one word, name the long, deep landform on the sea bed at C."};
@@ -79,12 +79,20 @@ const Question contours{{"Close together", "Close"},
                         "The slope is steep. Are the contours there close together or far apart?"};
 const Question flow{{"B"},
                     "Which lettered arrow shows water soaking into the ground?",
-                    {"Soil", "Surface store", "Evaporation"}};
+                    {{"Which store holds the water below the surface?", {"Soil", "Soil store"}},
+                     {"Name the store at the top of the picture.", {"Surface store"}},
+                     {"What is flow C called?", {"Evaporation"}}}};
 const Question hotSpell{{"Heatwave"},
                         "What is the name for four or more hot days in a row over 27 degrees?"};
 const Question shaking{{"6", "6 Strong"}, "What was the intensity at Arlo?"};
 const Question corrieLetter{{"C"}, "Which letter on the map marks a corrie?"};
-const Question archLetter{{"Arch"}, "Name landform C.", {"Cave", "Stack"}};
+const Question archLetter{{"Arch"},
+                          "Name landform C.",
+                          {{"Name landform B.", {"Cave"}}, {"Name landform D.", {"Stack"}}}};
+const Question explosive{{"Y"},
+                         "Which volcano erupts more explosively: X or Y?",
+                         {{"What type of volcano is X?", {"Shield"}},
+                          {"What type of volcano is Y?", {"Composite", "Stratovolcano"}}}};
 const Question safest{{"Hillside"}, "Which village is safest from the lava?"};
 const Question higher{{"222 m"},
                       "How much higher is the summit of Grey Pike than the summit of Black Knott?"};
@@ -186,7 +194,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("accepted");
         QTest::addColumn<QString>("question");
-        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QList<OtherQuestion>>("others");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
 
@@ -373,6 +381,8 @@ private slots:
         add("another accepted answer's words", shaking, {"strong 6", "6 strong"}, {"strong"});
         add("feature beside a letter", corrieLetter, {"C (corrie)", "C - a deep armchair hollow"},
             {"C (arete)", "C, arete"});
+        add("the letter's own label", explosive, {"Y (composite)", "Y, a stratovolcano"},
+            {"Y (shield)", "Y, shield", "X (composite)"});
         add("label described", archLetter, {"Arch (widened cave)"}, {"Arch (cave)", "Arch, cave"});
         add("reason beside", safest, {"Hillside - not in the lava's path", "Hillside (no lava)"},
             {"Hillside (not sure)", "Hillside, not", "Hillside (unsure)"});
@@ -453,7 +463,7 @@ private slots:
     {
         QFETCH(QStringList, accepted);
         QFETCH(QString, question);
-        QFETCH(QStringList, others);
+        QFETCH(QList<OtherQuestion>, others);
         QFETCH(QString, typed);
         QTEST(isRightTypedAnswer(typed, accepted, question, others), "right");
     }
