@@ -77,6 +77,27 @@ QString consonants(QStringView word)
     return sound;
 }
 
+/// The fewest slips that can take one word to the other, from the letters that each has more of
+/// than the other, which is quick to count: a slip adds, drops or changes one letter of each.
+qsizetype fewestSlipsByLetters(QStringView typed, QStringView wanted)
+{
+    constexpr int letters = 26;
+    std::array<int, letters + 1> more{};
+    const auto slot = [](QChar letter) {
+        const int offset = letter.unicode() - u'A';
+        return offset >= 0 && offset < letters ? offset : letters;
+    };
+    for (const QChar letter : typed)
+        ++more.at(static_cast<std::size_t>(slot(letter)));
+    for (const QChar letter : wanted)
+        --more.at(static_cast<std::size_t>(slot(letter)));
+    qsizetype typedMore = 0;
+    qsizetype wantedMore = 0;
+    for (const int count : more)
+        (count > 0 ? typedMore : wantedMore) += std::abs(count);
+    return std::max(typedMore, wantedMore);
+}
+
 } // namespace
 
 QChar onset(QStringView word)
@@ -99,7 +120,7 @@ QChar onset(QStringView word)
     return *found;
 }
 
-qsizetype slipsBetween(QStringView typed, QStringView wanted)
+qsizetype slipsBetween(QStringView typed, QStringView wanted, qsizetype most)
 {
     const qsizetype rows = typed.size() + 1;
     const qsizetype columns = wanted.size() + 1;
@@ -121,6 +142,7 @@ qsizetype slipsBetween(QStringView typed, QStringView wanted)
     for (qsizetype column = 0; column < columns; ++column)
         at(0, column) = column;
     for (qsizetype row = 1; row < rows; ++row) {
+        qsizetype fewest = at(row, 0);
         for (qsizetype column = 1; column < columns; ++column) {
             const bool same = typed[row - 1] == wanted[column - 1];
             at(row, column) = std::min({at(row - 1, column) + 1, at(row, column - 1) + 1,
@@ -128,9 +150,13 @@ qsizetype slipsBetween(QStringView typed, QStringView wanted)
             if (row > 1 && column > 1 && typed[row - 1] == wanted[column - 2]
                 && typed[row - 2] == wanted[column - 1])
                 at(row, column) = std::min(at(row, column), at(row - 2, column - 2) + 1);
+            fewest = std::min(fewest, at(row, column));
         }
+        // No later row costs less than this one.
+        if (fewest > most)
+            return most + 1;
     }
-    return at(rows - 1, columns - 1);
+    return std::min(at(rows - 1, columns - 1), most + 1);
 }
 
 bool withinReach(QStringView written, QStringView wanted)
@@ -156,12 +182,14 @@ bool withinReach(QStringView written, QStringView wanted)
             || !(respellable(written[0]) || respellable(wanted[0]))
             || onset(written) != onset(wanted)))
         return false;
-    const qsizetype slips = slipsBetween(written, wanted);
+    // Spelling a sound another way costs up to three letters: "acshun" for "action".
+    constexpr qsizetype mostForASound = 2;
+    if (fewestSlipsByLetters(written, wanted) > forgiven + mostForASound)
+        return false;
+    const qsizetype slips = slipsBetween(written, wanted, forgiven + mostForASound);
     // Most slips need no ear.
     if (beginsAlike && length >= shortForOne && slips <= forgiven && lengths <= forgiven)
         return true;
-    // Spelling a sound another way costs up to three letters: "acshun" for "action".
-    constexpr qsizetype mostForASound = 2;
     if (slips > forgiven + mostForASound)
         return false;
     const bool soundsAlike = consonants(written) == consonants(wanted);

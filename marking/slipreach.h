@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <limits>
+
 /// How far a slip of the pen may take a word from itself, whatever the word that it lands on.
 namespace orv::slipreach {
 
@@ -9,8 +11,10 @@ namespace orv::slipreach {
 /// "F" for "ph" and "K" for a hard "c".
 [[nodiscard]] QChar onset(QStringView word);
 
-/// Letters left out, added or changed, and two neighbours swapped, each counted once.
-[[nodiscard]] qsizetype slipsBetween(QStringView typed, QStringView wanted);
+/// Letters left out, added or changed, and two neighbours swapped, each counted once; or one more
+/// than the most that matter, once there are sure to be more.
+[[nodiscard]] qsizetype slipsBetween(QStringView typed, QStringView wanted,
+                                     qsizetype most = std::numeric_limits<qsizetype>::max() - 1);
 
 /// Whether a word written in capitals is in reach of the wanted one by slips alone: one in a word
 /// of four to eight letters and two in a longer one, and one more where the word still sounds as
