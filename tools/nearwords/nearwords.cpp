@@ -137,32 +137,45 @@ QSet<QString> answerWords(const QString& path)
     return words;
 }
 
-/// The listed words by how they begin and their length, since a slip keeps how a word begins.
+/// The listed words, with their keys, by how they begin and their length, since a slip keeps
+/// how a word begins.
 struct Index
 {
     explicit Index(const QSet<QString>& words)
     {
         for (const QString& word : words) {
-            byLetter[{word[0], word.size()}].insert(word);
-            byOnset[{slipreach::onset(word), word.size()}].insert(word);
+            keys.insert(word, answerwords::key(word));
+            byLetter[{word[0], word.size()}].append(word);
+            byOnset[{slipreach::onset(word), word.size()}].append(word);
         }
     }
 
-    /// Those that may begin as a word does: with its letter, its sound or its second letter.
-    [[nodiscard]] QSet<QString> near(const QString& word, qsizetype length) const
+    /// Those that may begin as a word does, each once: with its letter, its second letter or its
+    /// sound.
+    template <typename Visit>
+    void visitNear(const QString& word, qsizetype length, Visit visit) const
     {
-        QSet<QString> found;
-        for (const auto& [index, start] :
-             {std::pair{&byLetter, word[0]}, std::pair{&byLetter, word[1]},
-              std::pair{&byOnset, slipreach::onset(word)}}) {
-            if (const auto words = index->find({start, length}); words != index->end())
-                found += words->second;
-        }
-        return found;
+        const QChar first = word[0];
+        const QChar second = word[1];
+        const auto visitAll = [&](const auto& index, QChar start, auto wanted) {
+            if (const auto words = index.find({start, length}); words != index.end()) {
+                for (const QString& near : words->second) {
+                    if (wanted(near))
+                        visit(near);
+                }
+            }
+        };
+        const auto any = [](const QString&) { return true; };
+        visitAll(byLetter, first, any);
+        if (second != first)
+            visitAll(byLetter, second, any);
+        visitAll(byOnset, slipreach::onset(word),
+                 [&](const QString& near) { return near[0] != first && near[0] != second; });
     }
 
-    std::map<std::pair<QChar, qsizetype>, QSet<QString>> byLetter;
-    std::map<std::pair<QChar, qsizetype>, QSet<QString>> byOnset;
+    QHash<QString, QString> keys;
+    std::map<std::pair<QChar, qsizetype>, QStringList> byLetter;
+    std::map<std::pair<QChar, qsizetype>, QStringList> byOnset;
 };
 
 /// The listed words in reach of a slip from an answer word: other words, and its own forms.
@@ -177,16 +190,16 @@ void addNearWords(const QString& written, const WordList& list, const Index& ind
     constexpr qsizetype mostSlips = 3;
     for (qsizetype length = written.size() - mostSlips; length <= written.size() + mostSlips;
          ++length) {
-        for (const QString& word : index.near(written, length)) {
-            const QString wordKey = answerwords::key(word);
+        index.visitNear(written, length, [&](const QString& word) {
+            const QString& wordKey = index.keys[word];
             if (wordKey == key
                 || !(slipreach::withinReach(word, written) || slipreach::withinReach(wordKey, key)))
-                continue;
+                return;
             if (areForms(word, written, list) || areSpellings(word, written, list))
                 near.second.insert(word);
             else
                 near.first.insert(word);
-        }
+        });
     }
 }
 
