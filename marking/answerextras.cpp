@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <array>
+
 namespace orv::answerextras {
 namespace {
 
@@ -169,6 +171,16 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
                 vocabulary.words.insert(form);
         }
     }
+    // A height measured from a place that the question names, or from a value that it gives, or
+    // compared with another, is no height above sea level.
+    static const QSet<QString> heights =
+        answerwords::keys({"HIGH", "HEIGHT", "ALTITUDE", "ELEVATION"});
+    static const QSet<QString> relative = answerwords::keys(
+        {"ABOVE", "BELOW", "THAN", "HIGHER", "LOWER", "TALLER", "DIFFERENCE", "BETWEEN"});
+    vocabulary.asksHeight =
+        vocabulary.words.intersects(heights) && !vocabulary.words.intersects(relative)
+        && std::ranges::none_of(answerunits::withUnits(asked),
+                                [](const AnswerToken& token) { return token.kind == Kind::Unit; });
     // "How many more men than women", "longer in country Q than in country P": the words that
     // name what comes after "than", and not before it.
     static const QRegularExpression than(R"(^(.*)\bthan\b([^.?!,;:]*))",
@@ -238,6 +250,27 @@ bool turnsComparisonRound(std::span<const AnswerToken> typed, std::size_t at,
         if (!typed[before].isWord() || typed[before].text == u"THAN")
             return false;
         if (comparingWords().contains(typed[before].text))
+            return true;
+    }
+    return false;
+}
+
+/// Whether a word is of "above sea level" or "asl" after a height: "968 m above sea level".
+bool isOfSeaLevel(std::span<const AnswerToken> typed, std::size_t at)
+{
+    const auto afterHeight = [&](std::size_t start) {
+        return start > 0 && typed[start - 1].kind == Kind::Unit;
+    };
+    if (typed[at].text == u"ASL")
+        return afterHeight(at);
+    static const std::array<QStringView, 3> phrase{u"ABOVE", u"SEA", u"LEVEL"};
+    for (std::size_t offset = 0; offset < phrase.size() && offset <= at; ++offset) {
+        const std::size_t start = at - offset;
+        if (start + phrase.size() <= typed.size() && afterHeight(start)
+            && std::ranges::equal(typed.subspan(start, phrase.size()), phrase,
+                                  [](const AnswerToken& token, QStringView word) {
+                                      return token.is(Kind::Word, word);
+                                  }))
             return true;
     }
     return false;
@@ -321,6 +354,8 @@ bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
     if (!token.isWord() || refusedWords().contains(token.text)
         || turnsComparisonRound(typed, at, vocabulary.comparedWith))
         return false;
+    if (vocabulary.asksHeight && isOfSeaLevel(typed, at))
+        return true;
     // A letter names something else on the picture, unless it is "a" before a word or the
     // question names it too: "line B".
     const bool article = token.text == u"A" && at + 1 < typed.size() && !typed[at + 1].isLetter();

@@ -24,6 +24,9 @@ struct Vocabulary
     /// What it compares with, after "than": "women" in "How many more men than women", which
     /// after "more" in an answer turns the comparison round.
     QSet<QString> comparedWith;
+    /// Whether it asks for a height of its own, measured from no place that it names, which an
+    /// answer may give above sea level: "How high is the summit?".
+    bool asksHeight = false;
     /// "From which direction": "to the west" names the other way, and the reverse.
     bool asksFrom = false;
     bool asksTowards = false;

@@ -71,6 +71,7 @@ const Question windFell{{"140 km/h"}, "By how much did its wind speed fall from 
 const Question quakes{{"100"}, "How many earthquakes were recorded on day 8?"};
 const Question depth{{"2000 m", "2000"}, "At what depth, in metres, does the well turn?"};
 const Question gridReference{{"3254", "32 54"}, "Give the four-figure grid reference of the tarn."};
+const Question summit{{"968 m", "968"}, "How high is the highest point on the map?"};
 const Question distance{{"10 km", "10"}, "How far is point X from the coast?"};
 const Question lag{{"6 hours", "6"}, "Rain peaked at hour 2. What is the lag time?"};
 const Question dryMonths{{"3"}, "In how many months is there a deficit?"};
@@ -332,6 +333,8 @@ private slots:
         add("fuller wording", depth, {"2000 m deep", "About 2000 m deep"}, {"2000 m high"});
         add("fuller wording", gridReference, {"Grid square 3254", "Grid ref 3254", "GR 3254"},
             {"Grid square 3253", "Square 3254"});
+        add("fuller wording", summit, {"968 m above sea level", "968m a.s.l."},
+            {"968 m above the valley", "968 m sea level"});
         add("fuller wording", duna, {"5 on the scale"}, {"6 on the scale"});
         add("fuller wording", quakes, {"100 quakes", "100 earthquakes"}, {"Quakes"});
         add("fuller wording", women, {"50 women"}, {"50 men"});
@@ -351,7 +354,7 @@ private slots:
         add("comparison", laterPeak, {"12 hours later than River A", "12 hours later"},
             {"12 hours earlier than River A", "Later than 12 hours"});
         add("comparison", higher, {"222 m higher", "222 metres higher than Black Knott"},
-            {"Higher than 222 m", "More than 222 m"});
+            {"Higher than 222 m", "More than 222 m", "222 m above sea level"});
 
         add("hedge", pull, {"Pull", "A pull factor"},
             {"Push, pull", "Pull push", "Pull/push", "pull and push", "Push or pull",
