@@ -20,7 +20,9 @@ struct Split
     enum class Mark {
         /// A bracket, a dash or "because".
         Explains,
-        /// A comma, a slash or a semicolon.
+        /// A comma, a slash or a semicolon. A comma or a colon between digits is part of a number
+        /// ("100,000", "10:00"), and a slash with no space beside it part of a unit or a pair
+        /// ("km/h", "push/pull").
         Lists,
         /// "At" or "from", before when or where: "50 cumecs at hour 12".
         Tells,

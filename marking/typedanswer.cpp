@@ -210,11 +210,13 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
         if (split.answerEnd < 0)
             return says(typed.sliced(split.supportStart + 1), read, question, vocabulary)
                    && answerreasons::isWorking(readAnswer(typed.first(split.supportStart)));
-        // "Stage 3, birth rate falls fast": the answer, and then what supports it.
+        // "Stage 3, birth rate falls fast": the answer, and then what supports it. Where what
+        // comes before a mark says no answer, neither does what comes before a later one, since
+        // the answer holds no mark.
         const QStringView answer = typed.first(split.answerEnd);
         const QStringView support = typed.sliced(split.supportStart);
         if (!says(answer, read, question, vocabulary))
-            continue;
+            return false;
         const AnswerTokens supportRead = readAnswer(support);
         if (answerworking::arrivesAt(support, readAnswer(answer))
             && answerreasons::isWorking(supportRead))

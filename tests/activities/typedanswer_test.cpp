@@ -370,6 +370,12 @@ private slots:
             {"6 hours (hour 2 to hour 8)", "6 (8 - 2)", "6 hours, from hour 2 to hour 8",
              "6 (2 + 4)", "6 hours at hour 8"},
             {"6 (8 hours)", "6 hours, 8 hours", "6 (maybe 8 - 2)", "6 (8, 2)"});
+        add("working beside", answer("12,000"),
+            {"12,000 (from 3,000 to 15,000)", "12,000 at 10:00"},
+            {"12,000, 15,000", "12,000 (15,000)"});
+        add("working beside", answer("140 km/h"),
+            {"140 km/h at 10:00", "140 km/h (from 60 to 200)"},
+            {"140 km/h, 60 km/h", "140 km/h at 10:00 or 12:00"});
         add("working beside", dryMonths, {"3 (Jun-Aug)", "3, June to August", "3 (months 6 to 8)"},
             {"3 (or 4)", "3, 4"});
         add("bound beside", poorest, {"Riverside (15% or more)", "Riverside, 15% or more"},
