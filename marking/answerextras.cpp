@@ -171,6 +171,8 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
                 vocabulary.words.insert(form);
         }
     }
+    // A form of one word may be another choice: "slowing" beside "slow".
+    vocabulary.words.subtract(vocabulary.choices);
     // A height measured from a place that the question names, or from a value that it gives, or
     // compared with another, is no height above sea level.
     static const QSet<QString> heights =

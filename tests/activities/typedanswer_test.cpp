@@ -72,6 +72,8 @@ const Question quakes{{"100"}, "How many earthquakes were recorded on day 8?"};
 const Question depth{{"2000 m", "2000"}, "At what depth, in metres, does the well turn?"};
 const Question gridReference{{"3254", "32 54"}, "Give the four-figure grid reference of the tarn."};
 const Question summit{{"968 m", "968"}, "How high is the highest point on the map?"};
+const Question slowStart{{"Speeding up"},
+                         "After a slow start, is the rise speeding up or slowing down?"};
 const Question distance{{"10 km", "10"}, "How far is point X from the coast?"};
 const Question lag{{"6 hours", "6"}, "Rain peaked at hour 2. What is the lag time?"};
 const Question dryMonths{{"3"}, "In how many months is there a deficit?"};
@@ -335,6 +337,7 @@ private slots:
             {"Grid square 3253", "Square 3254"});
         add("fuller wording", summit, {"968 m above sea level", "968m a.s.l."},
             {"968 m above the valley", "968 m sea level"});
+        add("fuller wording", slowStart, {"It is speeding up"}, {"Speeding up, slowing"});
         add("fuller wording", duna, {"5 on the scale"}, {"6 on the scale"});
         add("fuller wording", quakes, {"100 quakes", "100 earthquakes"}, {"Quakes"});
         add("fuller wording", women, {"50 women"}, {"50 men"});
