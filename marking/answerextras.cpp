@@ -314,6 +314,18 @@ bool qualifiesFrom(std::span<const AnswerToken> typed, std::size_t at)
 
 } // namespace
 
+bool asksAnotherKind(const Vocabulary& one, const Vocabulary& other)
+{
+    static const QSet<QString> sorts = answerwords::keys(
+        {"LANDFORM", "FEATURE", "PROCESS", "LAYER",     "ZONE",       "MARGIN",  "PLATE",
+         "BOUNDARY", "STORE",   "FLOW",    "SECTOR",    "BIOME",      "SOURCE",  "FUEL",
+         "HAZARD",   "ROCK",    "COUNTRY", "CONTINENT", "SETTLEMENT", "VILLAGE", "TOWN",
+         "CITY",     "WARD",    "MONTH",   "DAY",       "YEAR"});
+    const QSet<QString> asked = one.kinds & sorts;
+    const QSet<QString> askedByOther = other.kinds & sorts;
+    return !asked.isEmpty() && !askedByOther.isEmpty() && !asked.intersects(askedByOther);
+}
+
 bool isAnswerTerm(const QString& words)
 {
     return answerTerms().contains(words);

@@ -42,6 +42,11 @@ struct Vocabulary
                                       std::size_t end, std::span<const AnswerToken> accepted,
                                       const QSet<QString>& kinds);
 
+/// Whether two questions ask for things of different kinds, as "Name the process" and "Name
+/// landform A" do, so that the answer to one is no second answer to the other. Where either
+/// names no kind of thing, they may ask for the same.
+[[nodiscard]] bool asksAnotherKind(const Vocabulary& one, const Vocabulary& other);
+
 /// Whether words' keys, joined by spaces, are a do-it answer of the bank: "CORRIE", "SHRUB LAYER".
 [[nodiscard]] bool isAnswerTerm(const QString& words);
 

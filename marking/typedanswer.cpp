@@ -195,6 +195,11 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     AnswerTokens labels;
     Vocabulary beside = vocabulary;
     for (const OtherQuestion& other : others) {
+        // The answer to a question of another kind is no second answer: "spit (longshore
+        // drift)", where another question asks for the process.
+        if (answerextras::asksAnotherKind(vocabulary,
+                                          asked(other.question, other.accepted).vocabulary))
+            continue;
         const bool own = namesLetterOf(other.question, accepted);
         for (const QString& answer : other.accepted) {
             for (const AnswerToken& token : answerunits::withUnits(readAnswer(answer))) {

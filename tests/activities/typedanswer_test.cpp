@@ -96,6 +96,11 @@ const Question explosive{{"Y"},
                          "Which volcano erupts more explosively: X or Y?",
                          {{"What type of volcano is X?", {"Shield"}},
                           {"What type of volcano is Y?", {"Composite", "Stratovolcano"}}}};
+const Question sandSpit{
+    {"Spit"},
+    "Name landform A, which grows out across the bay.",
+    {{"Name the process that carries sand along the coast.", {"Longshore drift"}},
+     {"Name landform B, the sheltered water behind it.", {"Lagoon"}}}};
 const Question safest{{"Hillside"}, "Which village is safest from the lava?"};
 const Question higher{{"222 m"},
                       "How much higher is the summit of Grey Pike than the summit of Black Knott?"};
@@ -395,6 +400,8 @@ private slots:
             {"C (arete)", "C, arete"});
         add("the letter's own label", explosive, {"Y (composite)", "Y, a stratovolcano"},
             {"Y (shield)", "Y, shield", "X (composite)"});
+        add("another kind's answer", sandSpit, {"Spit (longshore drift)", "Spit - longshore drift"},
+            {"Spit (lagoon)", "Spit, longshore drift"});
         add("label described", archLetter, {"Arch (widened cave)"}, {"Arch (cave)", "Arch, cave"});
         add("reason beside", safest, {"Hillside - not in the lava's path", "Hillside (no lava)"},
             {"Hillside (not sure)", "Hillside, not", "Hillside (unsure)"});
