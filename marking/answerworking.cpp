@@ -122,7 +122,38 @@ QList<double> outcomesOf(const QList<Term>& terms)
     return {sum};
 }
 
+/// The factor of a change that the question names: 2 for "doubled", 0.5 for "halved".
+std::optional<double> factorIn(QStringView question)
+{
+    static const QRegularExpression change(
+        R"(\b(doubled?|doubling|trebled?|trebling|tripled?|tripling|quadrupled?|halved?|halving)\b)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch found = change.match(question.toString());
+    if (!found.hasMatch())
+        return std::nullopt;
+    const QString word = found.captured(1).toLower();
+    if (word.startsWith(u"doubl"))
+        return 2.0;
+    if (word.startsWith(u"trebl") || word.startsWith(u"tripl"))
+        return 3.0;
+    if (word.startsWith(u"quadrupl"))
+        return 4.0;
+    return 0.5;
+}
+
 } // namespace
+
+bool belies(QStringView working, QStringView question)
+{
+    const std::optional<double> factor = factorIn(question);
+    const std::optional<QList<Term>> terms = termsOf(working.toString());
+    constexpr qsizetype span = 2;
+    if (!factor || !terms || terms->size() != span || terms->first().value == 0
+        || ((*terms)[1].sign != u'~' && (*terms)[1].sign != u'-'))
+        return false;
+    constexpr double near = 1e-9;
+    return std::abs((*terms)[1].value / terms->first().value - *factor) > near;
+}
 
 bool arrivesAt(QStringView working, const AnswerTokens& answer)
 {

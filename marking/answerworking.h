@@ -12,4 +12,8 @@ namespace orv::answerworking {
 /// where no digits are written.
 [[nodiscard]] bool arrivesAt(QStringView working, const AnswerTokens& answer);
 
+/// Whether a change from one value to another beside the answer is not the change that the
+/// question names: "10 to 15" is no trebling, where "5 to 15" is.
+[[nodiscard]] bool belies(QStringView working, QStringView question);
+
 } // namespace orv::answerworking

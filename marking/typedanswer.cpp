@@ -222,6 +222,8 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
         const QStringView support = typed.sliced(split.supportStart);
         if (!says(answer, read, question, vocabulary))
             return false;
+        if (answerworking::belies(support, question))
+            continue;
         const AnswerTokens supportRead = readAnswer(support);
         if (answerworking::arrivesAt(support, readAnswer(answer))
             && answerreasons::isWorking(supportRead))

@@ -101,6 +101,7 @@ const Question sandSpit{
     "Name landform A, which grows out across the bay.",
     {{"Name the process that carries sand along the coast.", {"Longshore drift"}},
      {"Name landform B, the sheltered water behind it.", {"Lagoon"}}}};
+const Question doubled{{"Bus"}, "Which way of travelling doubled?"};
 const Question safest{{"Hillside"}, "Which village is safest from the lava?"};
 const Question higher{{"222 m"},
                       "How much higher is the summit of Grey Pike than the summit of Black Knott?"};
@@ -402,6 +403,8 @@ private slots:
             {"Y (shield)", "Y, shield", "X (composite)"});
         add("another kind's answer", sandSpit, {"Spit (longshore drift)", "Spit - longshore drift"},
             {"Spit (lagoon)", "Spit, longshore drift"});
+        add("change beside", doubled, {"Bus (4 to 8 thousand)", "Bus, from 4 to 8"},
+            {"Bus (4 to 6 thousand)", "Bus, 8 to 4"});
         add("label described", archLetter, {"Arch (widened cave)"}, {"Arch (cave)", "Arch, cave"});
         add("reason beside", safest, {"Hillside - not in the lava's path", "Hillside (no lava)"},
             {"Hillside (not sure)", "Hillside, not", "Hillside (unsure)"});
@@ -508,7 +511,7 @@ private slots:
         QTest::newRow("images") << "images" << 2 << 0;
         QTest::newRow("evidence") << "evidence" << 2 << 0;
         QTest::newRow("images, second set") << "images-2" << 5 << 2;
-        QTest::newRow("evidence, second set") << "evidence-2" << 4 << 9;
+        QTest::newRow("evidence, second set") << "evidence-2" << 4 << 8;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
