@@ -1,6 +1,7 @@
 #include "marking/answerextras.h"
 
 #include "bank/bankrecord.h"
+#include "marking/answerslips.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
 
@@ -395,8 +396,12 @@ bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
     // A four-figure grid reference names a grid square: "grid square 3254".
     if (token.text == u"SQUARE" && at > 0 && typed[at - 1].text == u"GRID")
         return isAllowedExtra(typed, at - 1, vocabulary);
+    // A word of the question may have a slip, as "earthqakes".
     return neutralWords().contains(token.text) || vocabulary.words.contains(token.text)
-           || isShortFormAfterValue(typed, at, vocabulary.words);
+           || isShortFormAfterValue(typed, at, vocabulary.words)
+           || std::ranges::any_of(vocabulary.words, [&token](const QString& word) {
+                  return answerslips::isSlipOf(token, {Kind::Word, word});
+              });
 }
 
 } // namespace orv::answerextras
