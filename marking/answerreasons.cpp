@@ -9,6 +9,7 @@ namespace {
 
 using Kind = AnswerToken::Kind;
 
+/// Whether the token at the cursor is a word that compares: "over", "more".
 bool isComparingAt(const AnswerTokens& tokens, qsizetype at)
 {
     return at >= 0 && at < tokens.size() && tokens[at].isWord()
@@ -173,7 +174,7 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
         const bool label = labelWords.contains(token.text) && !answerWords.contains(token.text)
                            && !isPlaced(support, at);
         if (token.isWord()
-            && ((label && (lettered || onlyLabels)) || (isHedge(support, at))
+            && ((label && (lettered || onlyLabels)) || isHedge(support, at)
                 || (vocabulary.choices.contains(token.text) && !answerWords.contains(token.text))
                 || (lettered && token.isLetter() && !article)))
             return false;
