@@ -97,7 +97,7 @@ QList<Split> splitsOf(QStringView typed)
             return {Split{-1, equals}};
     }
     static const QRegularExpression support(
-        R"(\s*(?:((?<!\d),|,(?!\d)|;|/(?=\s)|(?<=\s)/)|[(\[=]|(?<!\d):|:(?!\d)|\s[-–—]+\s|\s(?:because|cos|as|since|which|where|so|due to|caused by)\b|\s(at|from)\b))",
+        R"(\s*(?:((?<!\d),|,(?!\d)|;|/(?=\s)|(?<=\s)/)|[(\[=]|(?<!\d):|:(?!\d)|\s[-–—]+\s|\s(?:because|cos|as|since|which|where|so|due to|caused by)\b|\s(at|from)\b|\s(?-i:to)\s+(?=[A-Z][a-z])(?!(?-i:North|South|East|West)\b)))",
         QRegularExpression::CaseInsensitiveOption);
     QList<Split> splits;
     for (const QRegularExpressionMatch& found : support.globalMatch(typed.toString())) {

@@ -18,7 +18,7 @@ namespace orv::answerreasons {
 struct Split
 {
     enum class Mark {
-        /// A bracket, a dash or "because".
+        /// A bracket, a dash, "because", or "to" before a name: "uphill to Grey Pike".
         Explains,
         /// A comma, a slash or a semicolon. A comma or a colon between digits is part of a number
         /// ("100,000", "10:00"), and a slash with no space beside it part of a unit or a pair

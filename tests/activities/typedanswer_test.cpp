@@ -405,6 +405,10 @@ private slots:
             {"Spit (lagoon)", "Spit, longshore drift"});
         add("change beside", doubled, {"Bus (4 to 8 thousand)", "Bus, from 4 to 8"},
             {"Bus (4 to 6 thousand)", "Bus, 8 to 4"});
+        add("place after to", walker, {"Uphill to Black Crag", "uphill to High Moss"},
+            {"Uphill to Downhill", "Uphill to Black Crag or downhill"});
+        add("place after to", stage, {}, {"Stage 3 to Stage 4"});
+        add("place after to", river, {}, {"South to North"});
         add("label described", archLetter, {"Arch (widened cave)"}, {"Arch (cave)", "Arch, cave"});
         add("reason beside", safest, {"Hillside - not in the lava's path", "Hillside (no lava)"},
             {"Hillside (not sure)", "Hillside, not", "Hillside (unsure)"});
