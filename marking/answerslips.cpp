@@ -2,6 +2,7 @@
 
 #include "bank/bankrecord.h"
 #include "marking/answerunitwords.h"
+#include "marking/answerwords.h"
 #include "marking/slipreach.h"
 
 #include <QFile>
@@ -68,6 +69,25 @@ bool isSlipOf(const AnswerToken& typed, const AnswerToken& accepted)
     const auto near = nearWords().constFind(accepted.text);
     return !wordsOfTheQuestions().contains(typed.text)
            && (near == nearWords().cend() || !near->contains(typed.written));
+}
+
+bool isJoinedSlipOf(std::span<const AnswerToken> typed, std::span<const AnswerToken> accepted)
+{
+    const auto joined = [](std::span<const AnswerToken> tokens) {
+        QString letters;
+        for (const AnswerToken& token : tokens) {
+            if (!token.isWord() || token.isLetter())
+                return QString();
+            letters += token.written;
+        }
+        return letters;
+    };
+    const QString written = joined(typed);
+    const QString wanted = joined(accepted);
+    return typed.size() < accepted.size() && !written.isEmpty() && !wanted.isEmpty()
+           && slipreach::slipsBetween(written, wanted, 1) == 1
+           && isSlipOf({AnswerToken::Kind::Word, answerwords::key(written), written},
+                       {AnswerToken::Kind::Word, answerwords::key(wanted), wanted});
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "marking/answertokens.h"
 
+#include <span>
+
 /// The slips of the pen that an examiner forgives in a word: "Subduktion", "Equater", "Sheild".
 namespace orv::answerslips {
 
@@ -11,6 +13,13 @@ namespace orv::answerslips {
 /// answer word ("Stamp" for "Stump"), though a form of the word itself is ("Terraces" for
 /// "Terraced").
 [[nodiscard]] bool isSlipOf(const AnswerToken& typed, const AnswerToken& accepted);
+
+/// Whether typed words are the accepted ones with some written together and one slip in them:
+/// "hotpsot" for "hot spot". Words written apart are not, for each is read as a word: "meta city"
+/// is no "megacity". A letter has no slips, for it names something on the picture: "earthquake"
+/// is not "earthquake A".
+[[nodiscard]] bool isJoinedSlipOf(std::span<const AnswerToken> typed,
+                                  std::span<const AnswerToken> accepted);
 
 /// The tokens with a slip in a word that is read as a number or a unit mended: "16 millon",
 /// "15 yeers".

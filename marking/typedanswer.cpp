@@ -72,7 +72,8 @@ bool holds(Tokens typed, Tokens accepted, const Vocabulary& vocabulary)
         const std::size_t lastEnd = std::min(typed.size(), first + longestRun);
         for (std::size_t end = std::max(first + 1, afterLastRefused); end <= lastEnd; ++end) {
             const Tokens run = typed.subspan(first, end - first);
-            if ((said(run) == wanted || saysWithSlips(run, accepted))
+            if ((said(run) == wanted || saysWithSlips(run, accepted)
+                 || answerslips::isJoinedSlipOf(run, accepted))
                 && !answerextras::namesAnotherAnswer(typed, first, end, accepted, vocabulary.kinds))
                 return true;
         }

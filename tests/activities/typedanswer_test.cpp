@@ -444,6 +444,10 @@ private slots:
         add("slip", answer("Truncated spur"), {"truncated spurr", "Trunkated spur"},
             {"Truncated spurt"});
         add("slip", answer("50 cumecs"), {"50 cumics", "50 cumecz"}, {"50 cubic"});
+        add("slip in words written together", answer("Hot spot"), {"hotpsot", "Hotspto"},
+            {"hotshot", "Hot spit"});
+        add("slip in words written together", answer("Megacity"), {}, {"meta city"});
+        add("slip in words written together", answer("Earthquake A"), {}, {"Earthquake"});
         add("slip in a word of the question", quakes, {"100 earthqakes", "100 erthquakes"});
         add("slip", answer("16 million"), {"16 millon", "16 milion"}, {"16 billion"});
         add("slip", answer("Suburbs"), {"surburbs", "Subirbs"}, {"Superbs"});

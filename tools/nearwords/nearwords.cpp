@@ -124,6 +124,8 @@ QSet<QString> answerWords(const QString& path)
         qFatal("Cannot read %s", qPrintable(path));
     QSet<QString> words;
     static const QRegularExpression word("[A-Za-z]+");
+    static const QRegularExpression run("[A-Za-z]{2,}(?:[ -]+[A-Za-z]{2,})+");
+    static const QRegularExpression nonLetter("[^A-Z]");
     static const QRegularExpression slot("^question[1-5][a-d]$");
     for (const QJsonValue record : QJsonDocument::fromJson(file.readAll()).array()) {
         const QJsonObject fields = record.toObject();
@@ -132,6 +134,9 @@ QSet<QString> answerWords(const QString& path)
                 continue;
             for (const QRegularExpressionMatch& found : word.globalMatch(field->toString()))
                 words.insert(found.captured().toUpper());
+            // Words written together, as a slip may join them: "hotpsot" for "hot spot".
+            for (const QRegularExpressionMatch& found : run.globalMatch(field->toString()))
+                words.insert(found.captured().toUpper().remove(nonLetter));
         }
     }
     return words;
