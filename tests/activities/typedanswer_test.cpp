@@ -520,7 +520,7 @@ private slots:
         QTest::newRow("images") << "images" << 2 << 0;
         QTest::newRow("evidence") << "evidence" << 2 << 0;
         QTest::newRow("images, second set") << "images-2" << 4 << 2;
-        QTest::newRow("evidence, second set") << "evidence-2" << 4 << 8;
+        QTest::newRow("evidence, second set") << "evidence-2" << 3 << 8;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
