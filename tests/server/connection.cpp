@@ -50,6 +50,21 @@ QByteArray Connection::perform(const QByteArray& target)
     return curl_easy_perform(m_curl.get()) == CURLE_OK ? reply : QByteArray();
 }
 
+Connection::Times Connection::lastTimes() const
+{
+    const auto milliseconds = [&](CURLINFO info) {
+        curl_off_t microseconds = 0;
+        curl_easy_getinfo(m_curl.get(), info, &microseconds);
+        return static_cast<double>(microseconds) / 1000;
+    };
+    long connections = 0;
+    curl_easy_getinfo(m_curl.get(), CURLINFO_NUM_CONNECTS, &connections);
+    return {.reused = connections == 0,
+            .connected = milliseconds(CURLINFO_CONNECT_TIME_T),
+            .secured = milliseconds(CURLINFO_APPCONNECT_TIME_T),
+            .answered = milliseconds(CURLINFO_STARTTRANSFER_TIME_T)};
+}
+
 LooseValue Connection::signIn(const QString& school, const QString& userid, const QString& password)
 {
     const QString scrambled =

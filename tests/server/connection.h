@@ -21,6 +21,17 @@ public:
 
     LooseValue signIn(const QString& school, const QString& userid, const QString& password);
 
+    /// Whether the last request went on a connection made before it, and when its connection was
+    /// made, secured, and answered, in ms from its start.
+    struct Times
+    {
+        bool reused;
+        double connected;
+        double secured;
+        double answered;
+    };
+    [[nodiscard]] Times lastTimes() const;
+
 private:
     QByteArray perform(const QByteArray& target);
 

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <cstdio>
 #include <latch>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -348,6 +349,9 @@ struct Saver
 {
     QByteArray from;
     QString userid;
+    /// As the app does: one connection for as long as the server keeps it, and a save after each
+    /// answer, some seconds apart. Otherwise a new connection for each save, a second apart.
+    bool asTheApp;
 };
 
 struct Saves
@@ -359,15 +363,25 @@ struct Saves
     std::vector<double> times;
 };
 
-/// Saves until `end`, one a second as a student answering does, each on a connection of its own,
-/// since the server closes one that is idle for two seconds; after a save that fails it signs in
-/// again, as its user would.
+/// Saves until `end`; after a save that fails it signs in again, as its user would. The app sets
+/// no time limit of its own on a request, so a save is cut when its connection ends without a
+/// reply, or none has come within the minute that `Connection` waits. As the app's network layer
+/// does, a save that could not go on a connection that the server had just closed as idle goes
+/// again on a new one.
 void saveUntil(const LiveServer& server, const Saver& saver, Clock::time_point end, Saves& saves)
 {
     const std::array feeds{"&jsonfeed=" + bookWith(0).toJson().toUtf8().toPercentEncoding(),
                            "&jsonfeed=" + bookWith(1).toJson().toUtf8().toPercentEncoding()};
-    LooseValue user =
-        Connection(server, saver.from.constData()).signIn(schoolCode, saver.userid, password);
+    std::mt19937 random(static_cast<unsigned>(qHash(saver.from)));
+    // A true-or-false round: one tap marks an answer, and a right one moves on a second later.
+    std::uniform_int_distribution<int> thinking(1000, 3000);
+    std::unique_ptr<Connection> kept;
+    const auto connection = [&]() -> Connection& {
+        if (!kept || !saver.asTheApp)
+            kept = std::make_unique<Connection>(server, saver.from.constData());
+        return *kept;
+    };
+    LooseValue user = connection().signIn(schoolCode, saver.userid, password);
     QString seed = user["token"].text();
     for (int i = 0; Clock::now() < end; ++i) {
         const FormFields save{{"questiontosave", QString::number(number(savedKind))},
@@ -376,9 +390,12 @@ void saveUntil(const LiveServer& server, const Saver& saver, Clock::time_point e
                               {"token123", RollingToken(user["idvalue"].text(), seed).text()}};
         QElapsedTimer timer;
         timer.start();
-        Connection connection(server, saver.from.constData());
-        const QByteArray body =
-            connection.post(path::saveActivity, encodeForm(as(user, save)) + feeds.at(i % 2));
+        const QByteArray form = encodeForm(as(user, save)) + feeds.at(i % 2);
+        QByteArray body = connection().post(path::saveActivity, form);
+        if (body.isEmpty() && saver.asTheApp && kept->lastTimes().reused) {
+            kept.reset();
+            body = connection().post(path::saveActivity, form);
+        }
         const double took = millisecondsSince(timer);
         const QString reply = FormReply(body).success();
         if (isAcceptance(reply)) {
@@ -388,13 +405,21 @@ void saveUntil(const LiveServer& server, const Saver& saver, Clock::time_point e
                 const std::scoped_lock lock(saves.mutex);
                 saves.times.push_back(took);
             }
-            std::this_thread::sleep_for(1s);
+            std::this_thread::sleep_for(saver.asTheApp ? std::chrono::milliseconds(thinking(random))
+                                                       : std::chrono::milliseconds(1s));
             continue;
         }
         ++(body.isEmpty() ? saves.cut : saves.refused);
-        user = connection.signIn(schoolCode, saver.userid, password);
+        user = kept->signIn(schoolCode, saver.userid, password);
         seed = user["token"].text();
     }
+}
+
+void printSaves(const char* who, Saves& saves)
+{
+    std::printf("  %s: %d saves, %d cut, %d refused; slowest %.0f ms, median %.0f ms\n", who,
+                saves.made.load(), saves.cut.load(), saves.refused.load(), most(saves.times),
+                median(saves.times));
 }
 
 struct SignIns
@@ -402,17 +427,31 @@ struct SignIns
     std::vector<double> times;
     int failed = 0;
     int busy = 0;
+    /// Of the slowest that succeeded.
+    Connection::Times slowest{};
 };
 
-void note(SignIns& signIns, const LooseValue& reply, double took)
+void note(SignIns& signIns, const LooseValue& reply, double took, const Connection::Times& times)
 {
     const QString said = status(reply);
-    if (said == "success")
+    if (said == "success") {
+        if (took > most(signIns.times))
+            signIns.slowest = times;
         signIns.times.push_back(took);
-    else if (said.contains("try again"))
+    } else if (said.contains("try again")) {
         ++signIns.busy;
-    else
+    } else {
         ++signIns.failed;
+    }
+}
+
+void printSignIns(const char* where, const SignIns& signIns)
+{
+    std::printf("  teachers at %s: %zu signed in, median %.0f ms, slowest %.0f ms (connected at "
+                "%.0f, secured at %.0f, answered at %.0f), %d told to try again, %d failed\n",
+                where, signIns.times.size(), median(signIns.times), most(signIns.times),
+                signIns.slowest.connected, signIns.slowest.secured, signIns.slowest.answered,
+                signIns.busy, signIns.failed);
 }
 
 void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
@@ -425,6 +464,7 @@ void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
 
     const Clock::time_point end = Clock::now() + length;
     Saves saves;
+    Saves appSaves;
     std::mutex mutex;
     std::vector<double> refusals;
     std::atomic<int> guessed = 0;
@@ -435,11 +475,14 @@ void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
     {
         constexpr int savers = 40;
         std::vector<std::jthread> threads;
-        const int everyone = savers + addresses * each + teachers;
+        const int everyone = 2 * savers + addresses * each + teachers;
         threads.reserve(static_cast<std::size_t>(everyone));
-        for (int i = 0; i < savers; ++i) {
+        for (int i = 0; i < 2 * savers; ++i) {
             threads.emplace_back([&, i] {
-                saveUntil(server, {address(2, i + 1), studentId(100 + i)}, end, saves);
+                const bool asTheApp = i >= savers;
+                saveUntil(server,
+                          {address(asTheApp ? 6 : 2, i % savers + 1), studentId(100 + i), asTheApp},
+                          end, asTheApp ? appSaves : saves);
             });
         }
         std::this_thread::sleep_for(1s);
@@ -478,7 +521,7 @@ void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
                     connection.signIn(schoolCode, teacherId(teacher), password);
                 const double took = millisecondsSince(timer);
                 const std::scoped_lock lock(mutex);
-                note(usual ? known : strangers, reply, took);
+                note(usual ? known : strangers, reply, took, connection.lastTimes());
             });
         }
     }
@@ -486,18 +529,10 @@ void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
                 "(%d as busy), %d unanswered; the slowest refusal %.0f ms, median %.0f ms\n",
                 addresses, each, static_cast<long long>(length.count()), guessed.load(),
                 busy.load(), unanswered.load(), most(refusals), median(refusals));
-    std::printf("  40 other devices saving: %d saves, %d cut, %d refused; slowest %.0f ms, "
-                "median %.0f ms\n",
-                saves.made.load(), saves.cut.load(), saves.refused.load(), most(saves.times),
-                median(saves.times));
-    std::printf("  teachers at their usual devices: %zu signed in, median %.0f ms, slowest %.0f "
-                "ms, %d told to try again, %d failed\n",
-                known.times.size(), median(known.times), most(known.times), known.busy,
-                known.failed);
-    std::printf("  teachers at new devices: %zu signed in, median %.0f ms, slowest %.0f ms, %d "
-                "told to try again, %d failed\n",
-                strangers.times.size(), median(strangers.times), most(strangers.times),
-                strangers.busy, strangers.failed);
+    printSaves("40 other devices saving each second on a new connection", saves);
+    printSaves("40 devices saving as the app does", appSaves);
+    printSignIns("their usual devices", known);
+    printSignIns("new devices", strangers);
 }
 
 } // namespace
@@ -505,18 +540,33 @@ void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
 int main(int argc, char* argv[])
 {
     const QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString program = arguments.size() > 1 ? arguments[1] : test::serverProgram();
-    // Beside the program, since the usual temporary folder may be held in memory.
-    const QTemporaryDir folder(QCoreApplication::applicationDirPath() + "/load-benchmark");
-    makeSchool(folder.path());
-    const LiveServer server(folder.path(), {}, folder.filePath("server.log"), program);
-    std::printf("Measuring %s\n", qUtf8Printable(program));
+    QStringList programs = QCoreApplication::arguments().mid(1);
+    const bool guessesAlone = programs.removeAll("--guesses") > 0;
+    int rounds = 1;
+    if (const qsizetype option = programs.indexOf("--rounds");
+        option >= 0 && option + 1 < programs.size()) {
+        rounds = std::max(1, programs[option + 1].toInt());
+        programs.remove(option, 2);
+    }
+    if (programs.isEmpty())
+        programs << test::serverProgram();
 
-    timeTheKindsOfId(server, 8, 6);
-    timeTheKindsOfId(server, 32, 7);
-    askForForgottenPasswords(server, folder.filePath("outbox"));
-    exportAtOnce(server, 512);
-    guessFromManyAddresses(server, 150, 4, 40s);
+    for (int round = 0; round < rounds; ++round) {
+        for (const QString& program : programs) {
+            // Beside the program, since the usual temporary folder may be held in memory.
+            const QTemporaryDir folder(QCoreApplication::applicationDirPath() + "/load-benchmark");
+            makeSchool(folder.path());
+            const LiveServer server(folder.path(), {}, folder.filePath("server.log"), program);
+            std::printf("Measuring %s\n", qUtf8Printable(program));
+            if (!guessesAlone) {
+                timeTheKindsOfId(server, 8, 6);
+                timeTheKindsOfId(server, 32, 7);
+                askForForgottenPasswords(server, folder.filePath("outbox"));
+                exportAtOnce(server, 512);
+            }
+            guessFromManyAddresses(server, 150, 4, 40s);
+            std::fflush(stdout);
+        }
+    }
     return EXIT_SUCCESS;
 }
