@@ -7,6 +7,9 @@
 #include "server/storage/accounts.h"
 #include "server/storage/signins.h"
 
+#include <chrono>
+#include <optional>
+
 namespace orv::server {
 
 /// One request that has passed the gate, as its handler sees it.
@@ -22,6 +25,8 @@ struct Call
     QString peer;
     /// Sent after a `success` reply's own field, for what the app is to tell the user.
     FormFields replyDetails{};
+    /// The reply goes no sooner than this, when set.
+    std::optional<std::chrono::steady_clock::time_point> answerNotBefore{};
 
     template <typename Work>
     [[nodiscard]] auto read(const Work& work) const

@@ -7,8 +7,6 @@
 #include "server/storage/earlierwordings.h"
 #include "server/storage/progress.h"
 
-#include <thread>
-
 namespace orv::server::forms {
 namespace {
 
@@ -86,10 +84,10 @@ bool redeemTemporaryPassword(const Call& call, Account& account, const QString& 
 
 /// Says no once the floor of a refusal's time has passed, and notes who was refused and from where.
 /// A user id that names nobody is not logged as typed: it may be a password in the wrong box.
-QString refuseSignIn(const Call& call, std::chrono::steady_clock::time_point began,
-                     const QString& status, const QString& who, const char* why)
+QString refuseSignIn(Call& call, std::chrono::steady_clock::time_point began, const QString& status,
+                     const QString& who, const char* why)
 {
-    std::this_thread::sleep_until(began + call.services.refusedSignInTime);
+    call.answerNotBefore = began + call.services.refusedSignInTime;
     qCInfo(serverLog, "Sign-in refused for %s at %s: %s", qUtf8Printable(who),
            qUtf8Printable(call.peer), why);
     return signInRefusal(status);

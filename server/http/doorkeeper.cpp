@@ -52,10 +52,54 @@ std::optional<Doorkeeper::Turn> Doorkeeper::leave(const Turn& ended)
 {
     const std::scoped_lock lock(m_mutex);
     if (const auto found = m_addresses.find(ended.address); found != m_addresses.end()) {
-        std::erase(found->second.served, ended.hold);
-        --m_served;
+        if (ended.hold->aside) {
+            --found->second.aside;
+            --m_aside;
+        } else {
+            std::erase(found->second.served, ended.hold);
+            --m_served;
+        }
         forgetIfIdle(found);
     }
+    return admitNext();
+}
+
+Doorkeeper::Aside Doorkeeper::standAside(const Turn& turn)
+{
+    const std::scoped_lock lock(m_mutex);
+    const auto found = m_addresses.find(turn.address);
+    if (found == m_addresses.end() || turn.hold->aside
+        || found->second.aside >= m_limits.asidePerAddress || m_aside >= m_limits.asideInAll)
+        return {.granted = false, .next = std::nullopt};
+    std::erase(found->second.served, turn.hold);
+    --m_served;
+    turn.hold->aside = true;
+    ++found->second.aside;
+    ++m_aside;
+    return {.granted = true, .next = admitNext()};
+}
+
+bool Doorkeeper::comeBack(const Turn& turn)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (!turn.hold->aside)
+        return true;
+    const auto found = m_addresses.find(turn.address);
+    if (found == m_addresses.end() || m_waiting > 0 || m_served >= m_limits.servedInAll
+        || std::ssize(found->second.served) >= m_limits.servedPerAddress)
+        return false;
+    turn.hold->aside = false;
+    --found->second.aside;
+    --m_aside;
+    found->second.served.push_back(turn.hold);
+    ++m_served;
+    return true;
+}
+
+std::optional<Doorkeeper::Turn> Doorkeeper::admitNext()
+{
+    if (m_served >= m_limits.servedInAll)
+        return std::nullopt;
     // The waiting connection of the address that is served on fewest, and of those the oldest.
     auto next = m_addresses.end();
     for (auto candidate = m_addresses.begin(); candidate != m_addresses.end(); ++candidate) {
@@ -109,7 +153,7 @@ void Doorkeeper::makeRoomFor(const Address& newcomer)
 
 bool Doorkeeper::Address::idle() const
 {
-    return served.empty() && waiting.empty();
+    return served.empty() && waiting.empty() && aside == 0;
 }
 
 std::size_t Doorkeeper::Address::kept() const

@@ -26,6 +26,12 @@ namespace orv::server {
 /// it is doing, the one that has least of its request in hand first. The next to be served is
 /// always one of the address that is served on fewest, so that devices that hold many, from
 /// however many addresses, trickling or not, cannot shut another out.
+///
+/// A served connection that has only to wait before it answers, as a refused sign-in does, may
+/// stand aside meanwhile: its place goes to one that waits, so that a crowd of such answers keeps
+/// no other device waiting at the door. So many may stand aside from each address, and from all
+/// together. Once it has answered, it is served on if a place is free that no waiting connection
+/// needs, and otherwise it ends.
 class Doorkeeper
 {
 public:
@@ -37,6 +43,8 @@ public:
         int servedInAll;
         std::size_t waiting; ///< in all
         Clock::duration longestWait;
+        int asidePerAddress;
+        int asideInAll;
     };
 
     /// What a served connection and the doorkeeper both see.
@@ -46,6 +54,8 @@ public:
         std::atomic<bool> yield = false;
         /// The bytes of its current request that have come; none while it waits for a request.
         std::atomic<qint64> received = 0;
+        /// Whether it stands aside. The doorkeeper's own, under its lock.
+        bool aside = false;
     };
 
     /// A connection that is served.
@@ -69,6 +79,19 @@ public:
     /// its place, if any.
     [[nodiscard]] std::optional<Turn> leave(const Turn& ended);
 
+    struct Aside
+    {
+        bool granted;
+        /// To be served on another thread, since the one that stands aside goes on waiting.
+        std::optional<Turn> next;
+    };
+    /// Gives up the place of a served connection that has only to wait before it answers, when no
+    /// more than may stand aside already do. It still leaves, once it has ended.
+    [[nodiscard]] Aside standAside(const Turn& turn);
+    /// Whether a connection that has stood aside may be served on, once it has answered: when there
+    /// is a place for it that no waiting connection needs. Otherwise it is to end.
+    [[nodiscard]] bool comeBack(const Turn& turn);
+
 private:
     struct Waiting
     {
@@ -79,8 +102,9 @@ private:
     {
         std::vector<std::shared_ptr<Hold>> served;
         std::deque<Waiting> waiting;
+        int aside = 0;
 
-        /// Neither served nor waiting, and so to be forgotten.
+        /// Neither served, waiting nor aside, and so to be forgotten.
         [[nodiscard]] bool idle() const;
         /// Served, and not asked to end.
         [[nodiscard]] std::size_t kept() const;
@@ -88,6 +112,8 @@ private:
     using Addresses = std::map<std::string, Address, std::less<>>;
 
     Turn admit(Addresses::iterator address, int socket);
+    /// The waiting connection to be served next, when there is a place for it.
+    std::optional<Turn> admitNext();
     void makeRoomFor(const Address& newcomer);
     void forgetIfIdle(Addresses::iterator address);
     void cutLongWaits();
@@ -98,6 +124,7 @@ private:
     bool m_stopping = false;
     Addresses m_addresses;
     int m_served = 0;
+    int m_aside = 0;
     std::size_t m_waiting = 0;
     std::thread m_sweeper;
 };

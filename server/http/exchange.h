@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QList>
 
+#include <chrono>
+#include <optional>
+
 namespace orv::server {
 
 /// What the server reads of an HTTP request.
@@ -37,6 +40,9 @@ struct HttpResponse
     QByteArray contentType;
     QByteArray body;
     QList<std::pair<QByteArray, QByteArray>> headers;
+    /// When set, the answer is sent no sooner. It waits without holding a place that another
+    /// connection needs.
+    std::optional<std::chrono::steady_clock::time_point> notBefore;
 };
 
 } // namespace orv::server

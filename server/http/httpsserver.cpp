@@ -13,6 +13,8 @@
 #include <httplib.h>
 #include <sys/resource.h>
 
+#include <thread>
+
 namespace orv::server {
 namespace {
 
@@ -28,6 +30,11 @@ constexpr int servedPerAddress = 32;
 // Connections are served on threads of their own, less those kept free to let new ones in: a new
 // connection is let in, or made to wait, on a thread of the pool.
 constexpr int servedInAll = mostConnections - servedPerAddress;
+// A refused sign-in waits before it is answered. Meanwhile it stands aside, on a thread of its own
+// beyond those of the served, so that a crowd of guesses holds no place that a device needs; as
+// many as one address, or all, may be served on.
+constexpr int asidePerAddress = servedPerAddress;
+constexpr int asideInAll = servedInAll;
 // A served connection has so long for its handshake, and each request so long from its first byte
 // to its last: enough for a megabyte over a slow wireless network. A request that comes slower
 // than any network, once it has had a couple of seconds, is cut sooner.
@@ -51,7 +58,7 @@ bool isHangUp(const std::string& reason)
     return reason.find("unexpected eof") != std::string::npos;
 }
 // Files that the server keeps open beside its connections, with room to spare.
-constexpr rlim_t filesBesideWaiting = 2 * mostConnections + 512;
+constexpr rlim_t filesBesideWaiting = 2 * mostConnections + asideInAll + 512;
 
 // Only the app connects, and it speaks TLS 1.2 or 1.3 with an AEAD cipher, as every suite of
 // TLS 1.3 is.
@@ -66,6 +73,8 @@ constexpr qsizetype largestRequest = 4 * HttpsServer::largestBody;
 thread_local qsizetype bytesReceived = 0;
 /// Set when this thread's connection has sent what cannot be read on from, once it is answered.
 thread_local bool closeAfterAnswer = false;
+/// The connection that this thread serves.
+thread_local const Doorkeeper::Turn* servedTurn = nullptr;
 
 /// httplib keeps a request line, headers and chunk sizes of any length in memory, so the TLS
 /// records beneath it are counted, and a connection that sends too much is cut off.
@@ -83,7 +92,7 @@ void meterRecords(int writing, int, int type, const void* data, size_t size, SSL
 class Workers final : public httplib::TaskQueue
 {
 public:
-    Workers() { m_pool.setMaxThreadCount(mostConnections); }
+    Workers() { m_pool.setMaxThreadCount(mostConnections + asideInAll); }
     void enqueue(std::function<void()> job) override { m_pool.start(std::move(job)); }
     void shutdown() override { m_pool.waitForDone(); }
 
@@ -116,16 +125,47 @@ public:
         , m_door({.servedPerAddress = servedPerAddress,
                   .servedInAll = servedInAll,
                   .waiting = std::max(mostOpenFiles(), filesBesideWaiting) - filesBesideWaiting,
-                  .longestWait = longestWait})
-    {}
+                  .longestWait = longestWait,
+                  .asidePerAddress = asidePerAddress,
+                  .asideInAll = asideInAll})
+    {
+        new_task_queue = [this] {
+            auto workers = std::make_unique<Workers>();
+            m_workers = workers.get();
+            return workers.release();
+        };
+    }
+
+    /// Holds this thread's answer back until `when`. Meanwhile its connection stands aside if it
+    /// may, and another is served in its place. False if the connection is to end after it.
+    bool answerAt(std::chrono::steady_clock::time_point when)
+    {
+        if (!servedTurn) {
+            std::this_thread::sleep_until(when);
+            return true;
+        }
+        if (std::optional<Doorkeeper::Turn> next = m_door.standAside(*servedTurn).next)
+            m_workers->enqueue([this, next = std::move(*next)] { serveFrom(next); });
+        std::this_thread::sleep_until(when);
+        return m_door.comeBack(*servedTurn);
+    }
 
 private:
     bool process_and_close_socket(socket_t socket) override
     {
-        for (std::optional<Doorkeeper::Turn> turn = m_door.enter(socket, peerAddress(socket)); turn;
-             turn = m_door.leave(*turn))
-            serve(*turn);
+        if (std::optional<Doorkeeper::Turn> turn = m_door.enter(socket, peerAddress(socket)))
+            serveFrom(*turn);
         return true;
+    }
+
+    /// Serves `first`, and then each waiting connection that the doorkeeper gives in its place.
+    void serveFrom(const Doorkeeper::Turn& first)
+    {
+        for (std::optional<Doorkeeper::Turn> turn = first; turn; turn = m_door.leave(*turn)) {
+            servedTurn = &*turn;
+            serve(*turn);
+            servedTurn = nullptr;
+        }
     }
 
     [[nodiscard]] bool stopping() const { return svr_sock_ == INVALID_SOCKET; }
@@ -192,6 +232,7 @@ private:
 
     Doorkeeper m_door;
     HandshakeLog m_failedHandshakes;
+    Workers* m_workers = nullptr; ///< httplib's, while it listens
 };
 
 HttpRequest translate(const httplib::Request& request, HttpRequest::Method method,
@@ -252,6 +293,17 @@ void send(const HttpResponse& answer, const httplib::Request& request, httplib::
         response.set_header(name.toStdString(), value.toStdString());
 }
 
+/// Sends a handler's answer, no sooner than it may go.
+void answer(GuardedServer& server, const HttpResponse& answer, const httplib::Request& request,
+            httplib::Response& response)
+{
+    send(answer, request, response);
+    if (answer.notBefore && !server.answerAt(*answer.notBefore)) {
+        closeAfterAnswer = true;
+        response.set_header("Connection", "close");
+    }
+}
+
 } // namespace
 
 HttpsServer::HttpsServer(const QString& address, int port, const CertificateFiles& files,
@@ -267,7 +319,6 @@ HttpsServer::HttpsServer(const QString& address, int port, const CertificateFile
     SSL_CTX_set_min_proto_version(m_server->ssl_context(), TLS1_2_VERSION);
     SSL_CTX_set_cipher_list(m_server->ssl_context(), aeadSuites);
     SSL_CTX_set_msg_callback(m_server->ssl_context(), meterRecords);
-    m_server->new_task_queue = [] { return std::make_unique<Workers>().release(); };
     m_server->set_payload_max_length(largestBody).set_tcp_nodelay(true);
     addHandlers();
     bind(address);
@@ -306,15 +357,19 @@ void HttpsServer::addHandlers()
         [](const httplib::Request&, httplib::Response&) { bytesReceived = 0; });
 
     const std::string anyPath = R"([\s\S]*)";
-    m_server->Get(anyPath, [this](const httplib::Request& request, httplib::Response& response) {
-        send(m_handler(translate(request, HttpRequest::Method::Get, queryOf(request))), request,
-             response);
+    auto& server = static_cast<GuardedServer&>(*m_server);
+    m_server->Get(anyPath, [this, &server](const httplib::Request& request,
+                                           httplib::Response& response) {
+        answer(server, m_handler(translate(request, HttpRequest::Method::Get, queryOf(request))),
+               request, response);
     });
     // Only a handler that reads the body itself may take a form of more than 8 KB.
-    m_server->Post(anyPath, [this](const httplib::Request& request, httplib::Response& response,
-                                   const httplib::ContentReader& read) {
-        send(m_handler(translate(request, HttpRequest::Method::Post, bodyOf(request, read))),
-             request, response);
+    m_server->Post(anyPath, [this, &server](const httplib::Request& request,
+                                            httplib::Response& response,
+                                            const httplib::ContentReader& read) {
+        answer(server,
+               m_handler(translate(request, HttpRequest::Method::Post, bodyOf(request, read))),
+               request, response);
     });
 }
 

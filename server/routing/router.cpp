@@ -78,6 +78,7 @@ HttpResponse answerForm(const FormRoute& route, Call& call)
     const QString cookie = call.cookie;
     const QString value = route.handle(call);
     HttpResponse response = formResponse(route, value, call.replyDetails);
+    response.notBefore = call.answerNotBefore;
     if (call.cookie != cookie)
         response.headers.push_back(
             {"Set-Cookie", cookiePrefix + call.cookie.toLatin1()

@@ -189,6 +189,43 @@ private slots:
                 close(turn.socket);
         }
     }
+
+    void aConnectionThatOnlyWaitsToAnswerGivesItsPlaceToAnother()
+    {
+        Doorkeeper door({.servedPerAddress = 2,
+                         .servedInAll = 2,
+                         .waiting = 10,
+                         .longestWait = 1h,
+                         .asidePerAddress = 1,
+                         .asideInAll = 2});
+        const std::optional<Doorkeeper::Turn> first = door.enter(anyFile(), "10.0.0.1");
+        const std::optional<Doorkeeper::Turn> second = door.enter(anyFile(), "10.0.0.1");
+        QVERIFY(first && second);
+        const int waiting = anyFile();
+        QVERIFY(!door.enter(waiting, "10.0.0.2"));
+
+        // Its place goes to the one that waits, to be served on another thread.
+        const Doorkeeper::Aside aside = door.standAside(*first);
+        QVERIFY(aside.granted && aside.next);
+        QCOMPARE(aside.next->socket, waiting);
+        QCOMPARE(aside.next->address, "10.0.0.2");
+        // No more than one of each address stands aside, nor one twice.
+        QVERIFY(!door.standAside(*second).granted);
+        QVERIFY(!door.standAside(*first).granted);
+
+        // Once it ends, it gives up no place, since it held none: the next waits for one.
+        const int third = anyFile();
+        QVERIFY(!door.enter(third, "10.0.0.3"));
+        QVERIFY(!door.leave(*first));
+        const std::optional<Doorkeeper::Turn> admitted = door.leave(*second);
+        QVERIFY(admitted);
+        QCOMPARE(admitted->socket, third);
+        QVERIFY(door.standAside(*aside.next).granted);
+        QVERIFY(!door.leave(*aside.next));
+        QVERIFY(!door.leave(*admitted));
+        for (const int socket : {first->socket, second->socket, waiting, third})
+            close(socket);
+    }
 };
 
 QTEST_GUILESS_MAIN(ConnectionRulesTest)

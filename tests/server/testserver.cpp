@@ -13,6 +13,8 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
+#include <thread>
+
 namespace orv::server {
 namespace {
 
@@ -87,6 +89,8 @@ HttpResponse TestServer::send(HttpRequest::Method method, const QByteArray& path
 {
     HttpResponse response =
         respond(services, {method, path, encodeForm(fields), accept, cookie, peer}, now);
+    if (response.notBefore)
+        std::this_thread::sleep_until(*response.notBefore);
     for (const auto& [name, value] : response.headers) {
         if (name == "Set-Cookie")
             cookie = value;
