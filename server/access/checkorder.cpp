@@ -4,6 +4,13 @@
 
 namespace orv::server {
 
+namespace {
+
+/// Turns older than this many are as good as none.
+constexpr quint64 rememberedTurns = 4096;
+
+} // namespace
+
 CheckOrder::Joined CheckOrder::join(const QString& peer, Lane lane, int room)
 {
     if (lane == Lane::Acquaintance) {
@@ -12,23 +19,36 @@ CheckOrder::Joined CheckOrder::join(const QString& peer, Lane lane, int room)
     }
 
     Joined joined;
+    const std::size_t own = waitingAt(peer);
     if (m_strangerCount >= room) {
-        const auto most = std::ranges::max_element(m_rotation, {}, [&](const QString& address) {
-            return m_strangers.value(address).size();
-        });
-        const std::size_t own = m_strangers.value(peer).size();
-        if (room <= 0 || most == m_rotation.end() || m_strangers.value(*most).size() <= own + 1)
+        if (room <= 0 || m_rotation.empty())
             return joined;
-        const QString heaviest = *most;
-        std::deque<Ticket>& theirs = m_strangers[heaviest];
-        joined.bumped = theirs.back();
-        theirs.pop_back();
+        // The one that would be checked last: the last of the address with most waiting, and of
+        // those the one latest in the rotation.
+        auto last = m_rotation.cbegin();
+        for (auto address = m_rotation.cbegin(); address != m_rotation.cend(); ++address) {
+            if (waitingAt(*address) >= waitingAt(*last))
+                last = address;
+        }
+        // The newcomer would be checked in its address's turn after those that it has waiting.
+        const std::size_t theirs = waitingAt(*last);
+        const bool sooner =
+            own + 1 < theirs
+            || (own + 1 == theirs
+                && (own > 0 ? std::ranges::find(m_rotation, peer) < last : placeFor(peer) <= last));
+        if (!sooner)
+            return joined;
+        std::deque<Ticket>& waiting = m_strangers[*last];
+        joined.bumped = waiting.back();
+        waiting.pop_back();
         --m_strangerCount;
+        if (waiting.empty())
+            forget(QString(*last));
     }
-    std::deque<Ticket>& own = m_strangers[peer];
-    if (own.empty())
-        m_rotation.push_back(peer);
-    own.push_back(m_nextTicket);
+    std::deque<Ticket>& waiting = m_strangers[peer];
+    if (waiting.empty())
+        m_rotation.insert(placeFor(peer), peer);
+    waiting.push_back(m_nextTicket);
     ++m_strangerCount;
     joined.ticket = m_nextTicket++;
     return joined;
@@ -49,11 +69,29 @@ std::optional<CheckOrder::Ticket> CheckOrder::next(bool strangers)
     const Ticket ticket = waiting.front();
     waiting.pop_front();
     --m_strangerCount;
+    if (++m_turns % rememberedTurns == 0) {
+        m_lastTurns.removeIf(
+            [&](const auto& entry) { return entry.value() + rememberedTurns < m_turns; });
+    }
+    m_lastTurns.insert(peer, m_turns);
+    // Its turn is the latest of all, so its next comes after every other's.
     if (waiting.empty())
         m_strangers.remove(peer);
     else
         m_rotation.push_back(peer);
     return ticket;
+}
+
+std::size_t CheckOrder::waitingAt(const QString& peer) const
+{
+    const auto found = m_strangers.constFind(peer);
+    return found == m_strangers.cend() ? 0 : found->size();
+}
+
+std::deque<QString>::const_iterator CheckOrder::placeFor(const QString& peer) const
+{
+    return std::ranges::upper_bound(m_rotation, lastTurn(peer), {},
+                                    [&](const QString& address) { return lastTurn(address); });
 }
 
 bool CheckOrder::leave(Ticket ticket)

@@ -14,10 +14,11 @@ namespace orv::server {
 /// A sign-in from an address where the account has lately signed in, or that carries the account's
 /// own live sign-in, is an acquaintance's: guessers seldom have one, so those go first, in the
 /// order in which they came. The rest, strangers', take turns by address, so that an address with
-/// many waiting has no more turns than one with a single sign-in. Strangers may only be so many at
-/// once, as many as can be checked within the time that a sign-in may wait; when there are, one
-/// more is let in only in place of the last of the address with most waiting, and only if its own
-/// address has fewer waiting than that one.
+/// many waiting has no more turns than one with a single sign-in, and the address whose last turn
+/// is longest ago goes first: a device that seldom signs in is checked before the addresses that
+/// guess all the time. Strangers may only be so many at once, as many as can be checked within the
+/// time that a sign-in may wait; when there are, one more is let in only in place of the one that
+/// would be checked last, and only if it would itself be checked before that one.
 class CheckOrder
 {
 public:
@@ -43,10 +44,18 @@ private:
     Ticket m_nextTicket = 1;
     std::deque<Ticket> m_acquaintances;
     QHash<QString, std::deque<Ticket>> m_strangers;
-    /// The addresses with strangers waiting, the one whose turn is next first.
+    /// The addresses with strangers waiting, the one whose turn is next first: by their last turns,
+    /// and those alike in the order in which they came.
     std::deque<QString> m_rotation;
     int m_strangerCount = 0;
+    /// The strangers' turns so far, and the last of each address, for as long as it matters.
+    quint64 m_turns = 0;
+    QHash<QString, quint64> m_lastTurns;
 
+    [[nodiscard]] quint64 lastTurn(const QString& peer) const { return m_lastTurns.value(peer); }
+    [[nodiscard]] std::size_t waitingAt(const QString& peer) const;
+    /// Where an address that has none waiting would join the rotation.
+    [[nodiscard]] std::deque<QString>::const_iterator placeFor(const QString& peer) const;
     void forget(const QString& peer);
 };
 

@@ -55,7 +55,11 @@ private slots:
         const Lane known = Lane::Acquaintance;
         QTest::newRow("strangers take turns by address") << std::vector{
             join("A", 9, 1), join("A", 9, 2), join("A", 9, 3), join("B", 9, 4), join("C", 9, 5),
-            next(1),         next(4),         next(5),         next(2),         join("B", 9, 6),
+            next(1),         next(4),         next(5),         next(2),         join("D", 9, 6),
+            next(6),         next(3),         next(0)};
+        QTest::newRow("the address whose last turn is longest ago goes first") << std::vector{
+            join("A", 9, 1), join("B", 9, 2), next(1),         next(2), join("B", 9, 3),
+            join("A", 9, 4), join("C", 9, 5), join("B", 9, 6), next(5), next(4),
             next(3),         next(6),         next(0)};
         QTest::newRow("acquaintances go first, in the order in which they came")
             << std::vector{join("A", 9, 1),
@@ -70,6 +74,12 @@ private slots:
                            // B has 1 and A 2: room for B no more, nor for A.
                            join("B", 3, 0), join("A", 3, 0), join("C", 3, 5, 2), next(1), next(4),
                            next(5), next(0)};
+        QTest::newRow("when full, one checked sooner takes the place of the last")
+            << std::vector{join("A", 9, 1), join("B", 9, 2), next(1), next(2), join("A", 2, 3),
+                           join("B", 2, 4), join("A", 2, 0),
+                           // C has had no turn: it goes before A and B, in place of B, whose turn
+                           // came after A's. B then would be checked after A, and is refused.
+                           join("C", 2, 5, 4), join("B", 2, 0), next(5), next(3), next(0)};
         QTest::newRow("acquaintances need no room")
             << std::vector{join("A", 1, 1), join("A", 1, 0), join("A", 1, 2, 0, known),
                            join("B", 0, 0), next(2),         next(1)};
@@ -126,11 +136,11 @@ private slots:
         std::this_thread::sleep_for(20ms);
         auto strangerB = waitFor("B", Lane::Stranger, 0ms);
         std::this_thread::sleep_for(20ms);
-        // Full: a third from A is refused at once, and so is one from C, since no address has
-        // more waiting than C would.
+        // Full: a third from A is refused at once, and so is a second from B, since neither
+        // would be checked before the last of those waiting.
         const auto began = CheckQueue::Clock::now();
         QVERIFY(!queue.take("A", Lane::Stranger));
-        QVERIFY(!queue.take("C", Lane::Stranger));
+        QVERIFY(!queue.take("B", Lane::Stranger));
         QVERIFY(CheckQueue::Clock::now() - began < 50ms);
 
         auto acquaintance = waitFor("D", Lane::Acquaintance, 300ms);
