@@ -7,7 +7,7 @@ namespace orv::server {
 namespace {
 
 /// Turns older than this many are as good as none.
-constexpr quint64 rememberedTurns = 4096;
+constexpr quint64 rememberedTurns = quint64{1} << 16;
 
 } // namespace
 
@@ -21,8 +21,10 @@ CheckOrder::Joined CheckOrder::join(const QString& peer, Lane lane, int room)
     Joined joined;
     const std::size_t own = waitingAt(peer);
     if (m_strangerCount >= room) {
-        if (room <= 0 || m_rotation.empty())
+        if (room <= 0 || m_rotation.empty()) {
+            takeTurn(peer);
             return joined;
+        }
         // The one that would be checked last: the last of the address with most waiting, and of
         // those the one latest in the rotation.
         auto last = m_rotation.cbegin();
@@ -36,14 +38,17 @@ CheckOrder::Joined CheckOrder::join(const QString& peer, Lane lane, int room)
             own + 1 < theirs
             || (own + 1 == theirs
                 && (own > 0 ? std::ranges::find(m_rotation, peer) < last : placeFor(peer) <= last));
-        if (!sooner)
+        if (!sooner) {
+            takeTurn(peer);
             return joined;
-        std::deque<Ticket>& waiting = m_strangers[*last];
+        }
+        const QString loser = *last;
+        std::deque<Ticket>& waiting = m_strangers[loser];
         joined.bumped = waiting.back();
         waiting.pop_back();
         --m_strangerCount;
         if (waiting.empty())
-            forget(QString(*last));
+            forget(loser);
     }
     std::deque<Ticket>& waiting = m_strangers[peer];
     if (waiting.empty())
@@ -69,17 +74,26 @@ std::optional<CheckOrder::Ticket> CheckOrder::next(bool strangers)
     const Ticket ticket = waiting.front();
     waiting.pop_front();
     --m_strangerCount;
+    if (waiting.empty())
+        m_strangers.remove(peer);
+    else
+        m_rotation.push_back(peer);
+    takeTurn(peer);
+    return ticket;
+}
+
+void CheckOrder::takeTurn(const QString& peer)
+{
     if (++m_turns % rememberedTurns == 0) {
         m_lastTurns.removeIf(
             [&](const auto& entry) { return entry.value() + rememberedTurns < m_turns; });
     }
     m_lastTurns.insert(peer, m_turns);
     // Its turn is the latest of all, so its next comes after every other's.
-    if (waiting.empty())
-        m_strangers.remove(peer);
-    else
+    if (const auto found = std::ranges::find(m_rotation, peer); found != m_rotation.end()) {
+        m_rotation.erase(found);
         m_rotation.push_back(peer);
-    return ticket;
+    }
 }
 
 std::size_t CheckOrder::waitingAt(const QString& peer) const

@@ -16,9 +16,10 @@ namespace orv::server {
 /// order in which they came. The rest, strangers', take turns by address, so that an address with
 /// many waiting has no more turns than one with a single sign-in, and the address whose last turn
 /// is longest ago goes first: a device that seldom signs in is checked before the addresses that
-/// guess all the time. Strangers may only be so many at once, as many as can be checked within the
-/// time that a sign-in may wait; when there are, one more is let in only in place of the one that
-/// would be checked last, and only if it would itself be checked before that one.
+/// guess all the time. A sign-in refused for want of room counts as a turn of its address.
+/// Strangers may only be so many at once, as many as can be checked within the time that a sign-in
+/// may wait; when there are, one more is let in only in place of the one that would be checked
+/// last, and only if it would itself be checked before that one.
 class CheckOrder
 {
 public:
@@ -56,6 +57,8 @@ private:
     [[nodiscard]] std::size_t waitingAt(const QString& peer) const;
     /// Where an address that has none waiting would join the rotation.
     [[nodiscard]] std::deque<QString>::const_iterator placeFor(const QString& peer) const;
+    /// Gives the address the latest turn of all, so that its next comes after every other's.
+    void takeTurn(const QString& peer);
     void forget(const QString& peer);
 };
 

@@ -71,15 +71,15 @@ private slots:
                            next(0)};
         QTest::newRow("when full, the address with most gives up its last")
             << std::vector{join("A", 3, 1), join("A", 3, 2), join("A", 3, 3), join("B", 3, 4, 3),
-                           // B has 1 and A 2: room for B no more, nor for A.
-                           join("B", 3, 0), join("A", 3, 0), join("C", 3, 5, 2), next(1), next(4),
-                           next(5), next(0)};
-        QTest::newRow("when full, one checked sooner takes the place of the last")
-            << std::vector{join("A", 9, 1), join("B", 9, 2), next(1), next(2), join("A", 2, 3),
-                           join("B", 2, 4), join("A", 2, 0),
-                           // C has had no turn: it goes before A and B, in place of B, whose turn
-                           // came after A's. B then would be checked after A, and is refused.
-                           join("C", 2, 5, 4), join("B", 2, 0), next(5), next(3), next(0)};
+                           // B has 1 and A 2: room for B no more, nor for A. Being refused counts
+                           // as a turn, so C, which has had none, goes first.
+                           join("B", 3, 0), join("A", 3, 0), join("C", 3, 5, 2), next(5), next(4),
+                           next(1), next(0)};
+        QTest::newRow("when full, one checked sooner takes the place of the last") << std::vector{
+            join("A", 9, 1), join("B", 9, 2), next(1), next(2), join("A", 2, 3), join("B", 2, 4),
+            // A is refused, which counts as a turn: it now goes after B. C has had
+            // none, so it goes before both, in place of A's, which then has none.
+            join("A", 2, 0), join("C", 2, 5, 3), join("B", 2, 0), next(5), next(4), next(0)};
         QTest::newRow("acquaintances need no room")
             << std::vector{join("A", 1, 1), join("A", 1, 0), join("A", 1, 2, 0, known),
                            join("B", 0, 0), next(2),         next(1)};
