@@ -239,6 +239,35 @@ private slots:
         QCOMPARE_LT(waited, 20s);
     }
 
+    void aRefusedSignInWaitsOutItsTimeWithoutHoldingAPlace()
+    {
+        // As many as one address is served on, each refused after the least time that a refusal
+        // takes. Meanwhile that address's next request is let in, and answered before any of them.
+        constexpr int share = 32;
+        const char* const from = "127.0.0.8";
+        std::vector<std::future<std::pair<QString, Clock::time_point>>> refusals;
+        const Clock::time_point sent = Clock::now();
+        for (int i = 0; i < share; ++i) {
+            refusals.push_back(std::async(std::launch::async, [this, from] {
+                const QString said = Connection(*m_server, from)
+                                         .signIn("NOSUCH", "NOBODY", "WRONG")["status"]
+                                         .text();
+                return std::pair(said, Clock::now());
+            }));
+        }
+        std::this_thread::sleep_for(300ms);
+        const QByteArray notice =
+            Connection(*m_server, from).post(path::notice, "versionnumber=3.28");
+        const Clock::time_point answered = Clock::now();
+        QVERIFY(notice.startsWith("var1="));
+        for (auto& refusal : refusals) {
+            const auto [said, when] = refusal.get();
+            QCOMPARE(said, "Login details not recognised.");
+            QCOMPARE_GE(when - sent, 500ms);
+            QCOMPARE_LT(answered, when);
+        }
+    }
+
     void aFailedHandshakeIsLoggedWithItsAddressOnceAMinute()
     {
         for (int i = 0; i < 3; ++i)
