@@ -29,6 +29,8 @@
 #include <random>
 #include <thread>
 
+#include <unistd.h>
+
 using namespace orv;
 using namespace orv::server;
 using namespace std::chrono_literals;
@@ -337,6 +339,21 @@ void exportAtOnce(const LiveServer& server, int count)
 
 // Guesses from many addresses --------------------------------------------------------------------
 
+/// The processor time that the server has used, in seconds.
+double processorTimeOf(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // After the program's name, in brackets, come its state and then, 11th and 12th, its times.
+    const QList<QByteArray> fields = stat.readAll().split(')').last().simplified().split(' ');
+    constexpr int user = 11;
+    constexpr int system = 12;
+    if (fields.size() <= system)
+        return -1;
+    return (fields[user].toDouble() + fields[system].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
 MarkBook bookWith(int mark)
 {
     MarkBook book(savedKind);
@@ -462,6 +479,7 @@ void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
         Connection(server, address(3, i + 1).constData())
             .signIn(schoolCode, teacherId(i), password);
 
+    const double processorTime = processorTimeOf(server.process.processId());
     const Clock::time_point end = Clock::now() + length;
     Saves saves;
     Saves appSaves;
@@ -526,9 +544,11 @@ void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
         }
     }
     std::printf("%d addresses, each with %d wrong passwords in flight, for %lld s: %d refused "
-                "(%d as busy), %d unanswered; the slowest refusal %.0f ms, median %.0f ms\n",
+                "(%d as busy), %d unanswered; the slowest refusal %.0f ms, median %.0f ms; the "
+                "server used %.0f s of processor time\n",
                 addresses, each, static_cast<long long>(length.count()), guessed.load(),
-                busy.load(), unanswered.load(), most(refusals), median(refusals));
+                busy.load(), unanswered.load(), most(refusals), median(refusals),
+                processorTimeOf(server.process.processId()) - processorTime);
     printSaves("40 other devices saving each second on a new connection", saves);
     printSaves("40 devices saving as the app does", appSaves);
     printSignIns("their usual devices", known);
