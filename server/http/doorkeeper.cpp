@@ -85,8 +85,13 @@ bool Doorkeeper::comeBack(const Turn& turn)
     if (!turn.hold->aside)
         return true;
     const auto found = m_addresses.find(turn.address);
-    if (found == m_addresses.end() || m_waiting > 0 || m_served >= m_limits.servedInAll
-        || std::ssize(found->second.served) >= m_limits.servedPerAddress)
+    const auto needsPlace = [&](const auto& address) {
+        return !address.second.waiting.empty()
+               && std::ssize(address.second.served) < m_limits.servedPerAddress;
+    };
+    if (found == m_addresses.end() || m_served >= m_limits.servedInAll
+        || std::ssize(found->second.served) >= m_limits.servedPerAddress
+        || std::ranges::any_of(m_addresses, needsPlace))
         return false;
     turn.hold->aside = false;
     --found->second.aside;

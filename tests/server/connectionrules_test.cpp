@@ -226,6 +226,39 @@ private slots:
         for (const int socket : {first->socket, second->socket, waiting, third})
             close(socket);
     }
+
+    void aConnectionThatHasAnsweredIsServedOnWhereThereIsRoom()
+    {
+        Doorkeeper door({.servedPerAddress = 1,
+                         .servedInAll = 2,
+                         .waiting = 10,
+                         .longestWait = 1h,
+                         .asidePerAddress = 1,
+                         .asideInAll = 2});
+        const std::optional<Doorkeeper::Turn> one = door.enter(anyFile(), "10.0.0.1");
+        const std::optional<Doorkeeper::Turn> other = door.enter(anyFile(), "10.0.0.2");
+        QVERIFY(one && other);
+        // This one waits for its own address's connection to end, and needs no other place.
+        const int own = anyFile();
+        QVERIFY(!door.enter(own, "10.0.0.2"));
+        QVERIFY(door.standAside(*one).granted);
+        QVERIFY(door.comeBack(*one));
+        // Nor is one that never stood aside turned away.
+        QVERIFY(door.comeBack(*other));
+
+        // With no place left, it is to end, and frees none.
+        QVERIFY(door.standAside(*one).granted);
+        const std::optional<Doorkeeper::Turn> third = door.enter(anyFile(), "10.0.0.3");
+        QVERIFY(third);
+        QVERIFY(!door.comeBack(*one));
+        QVERIFY(!door.leave(*one));
+        const std::optional<Doorkeeper::Turn> next = door.leave(*other);
+        QVERIFY(next && next->socket == own);
+        QVERIFY(!door.leave(*next));
+        QVERIFY(!door.leave(*third));
+        for (const int socket : {one->socket, other->socket, own, third->socket})
+            close(socket);
+    }
 };
 
 QTEST_GUILESS_MAIN(ConnectionRulesTest)
