@@ -1,8 +1,9 @@
 // Measures the real server on loopback under four kinds of load: how soon the wrong passwords of
 // one address are refused for each kind of user id; forgotten passwords asked for by an outsider;
 // a crowd of PDF exports; and guesses from many addresses, while other devices save and teachers
-// sign in. Give the path of another brindleorv-server to measure that one instead of the one built
-// beside this. Every loop ends by itself.
+// sign in. Give the paths of other brindleorv-servers to measure those in turn instead of the one
+// built beside this, `--rounds N` to measure them N times over, and `--guesses` to measure the
+// guesses from many addresses alone. Every loop ends by itself.
 
 #include "bank/bankrecord.h"
 #include "common/paths.h"
