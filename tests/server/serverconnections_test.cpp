@@ -246,6 +246,7 @@ private slots:
         constexpr int share = 32;
         const char* const from = "127.0.0.8";
         std::vector<std::future<std::pair<QString, Clock::time_point>>> refusals;
+        refusals.reserve(share);
         const Clock::time_point sent = Clock::now();
         for (int i = 0; i < share; ++i) {
             refusals.push_back(std::async(std::launch::async, [this, from] {

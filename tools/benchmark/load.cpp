@@ -472,6 +472,38 @@ void printSignIns(const char* where, const SignIns& signIns)
                 signIns.busy, signIns.failed);
 }
 
+struct Guesses
+{
+    std::atomic<int> made = 0;
+    std::atomic<int> busy = 0;
+    std::atomic<int> unanswered = 0;
+    std::mutex mutex;
+    std::vector<double> times;
+};
+
+/// Wrong passwords one after another on one connection until `end`, by turns for a staff id and
+/// for an id that names nobody.
+void guessUntil(const LiveServer& server, const QByteArray& from, int guesser,
+                Clock::time_point end, Guesses& guesses)
+{
+    Connection connection(server, from.constData());
+    for (int n = 0; Clock::now() < end; ++n) {
+        const QString userid = n % 2 ? staffId((guesser + n) % staffToGuess)
+                                     : QString("NOBODY%1").arg(guesser * 1000 + n);
+        QElapsedTimer timer;
+        timer.start();
+        const QString said = status(connection.signIn(schoolCode, userid, wrong));
+        const double took = millisecondsSince(timer);
+        ++guesses.made;
+        if (said.isEmpty())
+            ++guesses.unanswered;
+        else if (said.contains("try again in a moment"))
+            ++guesses.busy;
+        const std::scoped_lock lock(guesses.mutex);
+        guesses.times.push_back(took);
+    }
+}
+
 void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
                             std::chrono::seconds length)
 {
@@ -484,11 +516,8 @@ void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
     const Clock::time_point end = Clock::now() + length;
     Saves saves;
     Saves appSaves;
+    Guesses guesses;
     std::mutex mutex;
-    std::vector<double> refusals;
-    std::atomic<int> guessed = 0;
-    std::atomic<int> busy = 0;
-    std::atomic<int> unanswered = 0;
     SignIns known;
     SignIns strangers;
     {
@@ -506,24 +535,8 @@ void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
         }
         std::this_thread::sleep_for(1s);
         for (int i = 0; i < addresses * each; ++i) {
-            threads.emplace_back([&, i] {
-                Connection connection(server, address(4, i / each + 1).constData());
-                for (int n = 0; Clock::now() < end; ++n) {
-                    const QString userid = n % 2 ? staffId((i + n) % staffToGuess)
-                                                 : QString("NOBODY%1").arg(i * 1000 + n);
-                    QElapsedTimer timer;
-                    timer.start();
-                    const QString said = status(connection.signIn(schoolCode, userid, wrong));
-                    const double took = millisecondsSince(timer);
-                    ++guessed;
-                    if (said.isEmpty())
-                        ++unanswered;
-                    else if (said.contains("try again in a moment"))
-                        ++busy;
-                    const std::scoped_lock lock(mutex);
-                    refusals.push_back(took);
-                }
-            });
+            threads.emplace_back(
+                [&, i] { guessUntil(server, address(4, i / each + 1), i, end, guesses); });
         }
         // Teachers sign in meanwhile, one each second from the fifth, at their own devices and at
         // new ones.
@@ -547,9 +560,9 @@ void guessFromManyAddresses(const LiveServer& server, int addresses, int each,
     std::printf("%d addresses, each with %d wrong passwords in flight, for %lld s: %d refused "
                 "(%d as busy), %d unanswered; the slowest refusal %.0f ms, median %.0f ms; the "
                 "server used %.0f s of processor time\n",
-                addresses, each, static_cast<long long>(length.count()), guessed.load(),
-                busy.load(), unanswered.load(), most(refusals), median(refusals),
-                processorTimeOf(server.process.processId()) - processorTime);
+                addresses, each, static_cast<long long>(length.count()), guesses.made.load(),
+                guesses.busy.load(), guesses.unanswered.load(), most(guesses.times),
+                median(guesses.times), processorTimeOf(server.process.processId()) - processorTime);
     printSaves("40 other devices saving each second on a new connection", saves);
     printSaves("40 devices saving as the app does", appSaves);
     printSignIns("their usual devices", known);
