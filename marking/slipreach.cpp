@@ -39,8 +39,8 @@ QString respeltNow(QStringView word)
         std::pair{QRegularExpression("CK|CH|C|Q"), QStringLiteral("K")},
         std::pair{QRegularExpression("Z"), QStringLiteral("S")},
         std::pair{QRegularExpression("J|G(?=[EIY])"), QStringLiteral("G")},
-        // The silent letters of "limb", "knoll", "wreck", "rhyme" and "ghyll".
-        std::pair{QRegularExpression("(?<=M)B|^K(?=N)|^W(?=R)|(?<=[RGW])H"), QString()},
+        // The silent letters of "limb", "knoll", "wreck", "rhyme", "ghyll" and "sight".
+        std::pair{QRegularExpression("(?<=M)B|^K(?=N)|^W(?=R)|(?<=[RGW])H|(?<=I)GH"), QString()},
     };
     QString spelt = word.toString();
     for (const auto& [letters, sound] : spellings)

@@ -444,6 +444,8 @@ private slots:
         add("slip", answer("Truncated spur"), {"truncated spurr", "Trunkated spur"},
             {"Truncated spurt"});
         add("slip", answer("50 cumecs"), {"50 cumics", "50 cumecz"}, {"50 cubic"});
+        add("slip", answer("Campsite"), {"Campsight"}, {"Camp sight"});
+        add("slip", answer("Brownfield site"), {}, {"Brownfield sight"});
         add("slip in words written together", answer("Hot spot"), {"hotpsot", "Hotspto"},
             {"hotshot", "Hot spit"});
         add("slip in words written together", answer("Megacity"), {}, {"meta city"});
