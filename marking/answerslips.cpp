@@ -84,7 +84,10 @@ bool isJoinedSlipOf(std::span<const AnswerToken> typed, std::span<const AnswerTo
     };
     const QString written = joined(typed);
     const QString wanted = joined(accepted);
-    return typed.size() < accepted.size() && !written.isEmpty() && !wanted.isEmpty()
+    // Words written apart are each read as a word, unless they still sound as the answer.
+    const bool apart = typed.size() > accepted.size();
+    return typed.size() != accepted.size() && !written.isEmpty() && !wanted.isEmpty()
+           && !(apart && !slipreach::soundAlike(written, wanted))
            && slipreach::slipsBetween(written, wanted, 1) == 1
            && isSlipOf({AnswerToken::Kind::Word, answerwords::key(written), written},
                        {AnswerToken::Kind::Word, answerwords::key(wanted), wanted});

@@ -14,10 +14,10 @@ namespace orv::answerslips {
 /// "Terraced").
 [[nodiscard]] bool isSlipOf(const AnswerToken& typed, const AnswerToken& accepted);
 
-/// Whether typed words are the accepted ones with some written together and one slip in them:
-/// "hotpsot" for "hot spot". Words written apart are not, for each is read as a word: "meta city"
-/// is no "megacity". A letter has no slips, for it names something on the picture: "earthquake"
-/// is not "earthquake A".
+/// Whether typed words are the accepted ones written together or apart with one slip in them:
+/// "hotpsot" for "hot spot". Words written apart are each read as a word, unless they still sound
+/// as the answer: "youth full" is "youthful", but "meta city" is no "megacity". A letter has no
+/// slips, for it names something on the picture: "earthquake" is not "earthquake A".
 [[nodiscard]] bool isJoinedSlipOf(std::span<const AnswerToken> typed,
                                   std::span<const AnswerToken> accepted);
 

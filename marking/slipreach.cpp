@@ -159,6 +159,11 @@ qsizetype slipsBetween(QStringView typed, QStringView wanted, qsizetype most)
     return std::min(at(rows - 1, columns - 1), most + 1);
 }
 
+bool soundAlike(QStringView one, QStringView other)
+{
+    return consonants(one) == consonants(other);
+}
+
 bool withinReach(QStringView written, QStringView wanted)
 {
     constexpr qsizetype shortest = 3;
@@ -192,7 +197,7 @@ bool withinReach(QStringView written, QStringView wanted)
         return true;
     if (slips > forgiven + mostForASound)
         return false;
-    const bool soundsAlike = consonants(written) == consonants(wanted);
+    const bool soundsAlike = soundAlike(written, wanted);
     // A sound spelt another way counts as one slip: "acshun" is "action".
     const auto letters = [](QStringView word) {
         QString kept = word.toString();

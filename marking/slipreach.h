@@ -16,6 +16,11 @@ namespace orv::slipreach {
 [[nodiscard]] qsizetype slipsBetween(QStringView typed, QStringView wanted,
                                      qsizetype most = std::numeric_limits<qsizetype>::max() - 1);
 
+/// Whether two words in capitals sound alike, roughly: their consonants as respelt, each once, are
+/// the same. "Shail" sounds as "shale" and "youthfull" as "youthful", but "metacity" not as
+/// "megacity".
+[[nodiscard]] bool soundAlike(QStringView one, QStringView other);
+
 /// Whether a word written in capitals is in reach of the wanted one by slips alone: one in a word
 /// of four to eight letters and two in a longer one, and one more where the word still sounds as
 /// the wanted one ("Shail" for "Shale"). A word of three letters may have one letter changed or
