@@ -133,6 +133,51 @@ bool namesAnotherFeature(const AnswerTokens& support, const answerextras::Vocabu
 
 } // namespace
 
+namespace {
+
+/// What the accepted answers of a question hold, as a reason beside one of them is weighed.
+struct AcceptedWords
+{
+    QSet<QString> words;
+    QSet<QString> units;
+    bool lettered = false;
+};
+
+AcceptedWords acceptedWordsOf(const QList<AnswerTokens>& accepted)
+{
+    AcceptedWords held;
+    for (const AnswerTokens& answer : accepted) {
+        for (const AnswerToken& token : answer)
+            held.words.insert(token.text);
+        held.units += valueUnits(answer);
+        held.lettered = held.lettered || isLetterAnswer(answer);
+    }
+    return held;
+}
+
+/// Whether a word of the support makes it a second answer: a label of the record where a label
+/// cannot stand, a hedge, another choice of the question, or another letter beside a letter.
+bool holdsAnotherAnswer(const AnswerTokens& support, const AcceptedWords& accepted,
+                        const QSet<QString>& labelWords, bool onlyLabels,
+                        const answerextras::Vocabulary& vocabulary)
+{
+    for (qsizetype at = 0; at < support.size(); ++at) {
+        const AnswerToken& token = support[at];
+        if (!token.isWord())
+            continue;
+        const bool article = token.text == u"A" && at + 1 < support.size();
+        const bool label = labelWords.contains(token.text) && !accepted.words.contains(token.text)
+                           && !isPlaced(support, at);
+        if ((label && (accepted.lettered || onlyLabels)) || isHedge(support, at)
+            || (vocabulary.choices.contains(token.text) && !accepted.words.contains(token.text))
+            || (accepted.lettered && token.isLetter() && !article))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accepted,
                    const answerextras::Vocabulary& vocabulary, const AnswerTokens& labels,
                    Split::Mark mark)
@@ -149,37 +194,20 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
     const bool compares = std::ranges::any_of(support, [](const AnswerToken& token) {
         return token.isWord() && answerextras::isComparing(token.text);
     });
-    QSet<QString> answerWords;
-    QSet<QString> units;
-    bool lettered = false;
-    for (const AnswerTokens& answer : accepted) {
-        for (const AnswerToken& token : answer)
-            answerWords.insert(token.text);
-        units += valueUnits(answer);
-        lettered = lettered || isLetterAnswer(answer);
-    }
-    if (mark == Split::Mark::Lists && alone && words && !compares && !lettered)
+    const AcceptedWords held = acceptedWordsOf(accepted);
+    if (mark == Split::Mark::Lists && alone && words && !compares && !held.lettered)
         return false;
-    if (lettered && namesAnotherFeature(support, vocabulary))
+    if (held.lettered && namesAnotherFeature(support, vocabulary))
         return false;
     // Beside an answer of words, a label alone is a second answer, but a label described is not:
     // "stump (eroded stack)".
     const bool onlyLabels =
         alone && std::ranges::all_of(support, [&](const AnswerToken& token) {
-            return labelWords.contains(token.text) || answerWords.contains(token.text);
+            return labelWords.contains(token.text) || held.words.contains(token.text);
         });
-    for (qsizetype at = 0; at < support.size(); ++at) {
-        const AnswerToken& token = support[at];
-        const bool article = token.text == u"A" && at + 1 < support.size();
-        const bool label = labelWords.contains(token.text) && !answerWords.contains(token.text)
-                           && !isPlaced(support, at);
-        if (token.isWord()
-            && ((label && (lettered || onlyLabels)) || isHedge(support, at)
-                || (vocabulary.choices.contains(token.text) && !answerWords.contains(token.text))
-                || (lettered && token.isLetter() && !article)))
-            return false;
-    }
-    return mark == Split::Mark::Tells || !valueUnits(support).intersects(units);
+    if (holdsAnotherAnswer(support, held, labelWords, onlyLabels, vocabulary))
+        return false;
+    return mark == Split::Mark::Tells || !valueUnits(support).intersects(held.units);
 }
 
 bool isWorking(const AnswerTokens& working)

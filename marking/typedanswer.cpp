@@ -180,6 +180,40 @@ bool namesLetterOf(const QString& question, const QStringList& accepted)
     return false;
 }
 
+/// What the record's other questions bring to what may stand beside an answer: the labels that
+/// their answers name, which would be a second answer, and the words that a question naming the
+/// answer's own letter says of it, which describe it.
+struct Beside
+{
+    AnswerTokens labels;
+    Vocabulary vocabulary;
+};
+
+Beside besideOf(const Vocabulary& vocabulary, const QStringList& accepted,
+                const QList<OtherQuestion>& others)
+{
+    Beside beside{{}, vocabulary};
+    for (const OtherQuestion& other : others) {
+        // The answer to a question of another kind is no second answer: "spit (longshore
+        // drift)", where another question asks for the process.
+        if (answerextras::asksAnotherKind(vocabulary,
+                                          asked(other.question, other.accepted).vocabulary))
+            continue;
+        // What another question says the lettered answer is may stand beside it, as words of
+        // its question do: "Y (composite)".
+        const bool own = namesLetterOf(other.question, accepted);
+        for (const QString& answer : other.accepted) {
+            for (const AnswerToken& token : answerunits::withUnits(readAnswer(answer))) {
+                if (!own)
+                    beside.labels.append(token);
+                else if (token.isWord())
+                    beside.vocabulary.words.insert(token.text);
+            }
+        }
+    }
+    return beside;
+}
+
 } // namespace
 
 bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
@@ -191,26 +225,7 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     QList<AnswerTokens> answers;
     for (const AnswerTokens& answer : read)
         answers.append(answerunits::withUnits(answer));
-    // What another question says the lettered answer is may stand beside it, as words of its
-    // question do: "Y (composite)".
-    AnswerTokens labels;
-    Vocabulary beside = vocabulary;
-    for (const OtherQuestion& other : others) {
-        // The answer to a question of another kind is no second answer: "spit (longshore
-        // drift)", where another question asks for the process.
-        if (answerextras::asksAnotherKind(vocabulary,
-                                          asked(other.question, other.accepted).vocabulary))
-            continue;
-        const bool own = namesLetterOf(other.question, accepted);
-        for (const QString& answer : other.accepted) {
-            for (const AnswerToken& token : answerunits::withUnits(readAnswer(answer))) {
-                if (!own)
-                    labels.append(token);
-                else if (token.isWord())
-                    beside.words.insert(token.text);
-            }
-        }
-    }
+    const auto [labels, beside] = besideOf(vocabulary, accepted, others);
     for (const answerreasons::Split& split : answerreasons::splitsOf(typed)) {
         // "200 - 150 = 50": the working, and then the answer.
         if (split.answerEnd < 0)
