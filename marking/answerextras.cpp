@@ -1,6 +1,7 @@
 #include "marking/answerextras.h"
 
 #include "bank/bankrecord.h"
+#include "marking/answerdirections.h"
 #include "marking/answerslips.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
@@ -145,6 +146,33 @@ bool isComparing(const QString& word)
     return isComparingWord(word);
 }
 
+namespace {
+
+/// The keys of the words of the tokens.
+QSet<QString> wordsOf(const AnswerTokens& tokens)
+{
+    QSet<QString> words;
+    for (const AnswerToken& token : tokens) {
+        if (token.isWord())
+            words.insert(token.text);
+    }
+    return words;
+}
+
+/// The words that a question writes as possessives: "EARTH" in "the Earth's path".
+QSet<QString> possessivesIn(const QString& question)
+{
+    static const QRegularExpression possessive(R"((\w+)['’]s\b)");
+    QSet<QString> words;
+    for (const QRegularExpressionMatch& owner : possessive.globalMatch(question)) {
+        for (const AnswerToken& token : readAnswer(owner.captured(1) + u's'))
+            words.insert(token.text);
+    }
+    return words;
+}
+
+} // namespace
+
 Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
 {
     static const QRegularExpression from(R"(\bfrom (which|what)\b)",
@@ -164,6 +192,8 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
         for (const AnswerToken& token : readAnswer(named.captured(1)))
             vocabulary.kinds.insert(token.text);
     }
+    vocabulary.questionWords = wordsOf(asked);
+    vocabulary.possessives = possessivesIn(question);
     for (const AnswerToken& token : askingWords(question, asked)) {
         if (token.isWord() && !vocabulary.choices.contains(token.text)) {
             vocabulary.words.insert(token.text);
@@ -358,6 +388,82 @@ bool namesAnotherAnswer(std::span<const AnswerToken> typed, std::size_t first, s
         }
     }
     return false;
+}
+
+namespace {
+
+/// Words that place a part within a whole, that make a word another one, or that name what people
+/// made of a natural thing, as "inner" in "inner suburbs", "counter" in "counter-urbanisation" or
+/// "enhanced" in "enhanced greenhouse effect": before an answer they name another thing.
+const QSet<QString>& otherThingWords()
+{
+    static const QSet<QString> words = answerwords::keys(
+        {"INNER",  "OUTER",  "UPPER",   "MIDDLE", "MID",   "CENTRAL",  "FRONT",     "BACK",
+         "TOP",    "BOTTOM", "COUNTER", "ANTI",   "NON",   "DE",       "RE",        "SUB",
+         "SUPER",  "SEMI",   "POST",    "PRE",    "INTER", "INTRA",    "UN",        "DIS",
+         "MIS",    "MULTI",  "MEGA",    "MICRO",  "MACRO", "MINI",     "ULTRA",     "NEO",
+         "PSEUDO", "QUASI",  "TRANS",   "HYPER",  "HYPO",  "INFRA",    "FALSE",     "FAKE",
+         "HALF",   "PART",   "PARTLY",  "FORMER", "EX",    "ENHANCED", "ARTIFICIAL"});
+    return words;
+}
+
+} // namespace
+
+bool qualifiesAnswer(std::span<const AnswerToken> typed, std::size_t at, std::size_t end,
+                     const Vocabulary& vocabulary)
+{
+    constexpr qsizetype shortest = 3;
+    const AnswerToken& token = typed[at];
+    const QString& word = token.text;
+    if (!token.isWord() || word.size() < shortest || refusedWords().contains(word)
+        || comparingWords().contains(word) || answerwords::numberWord(word)
+        || answerwords::ordinalWord(word) || vocabulary.choices.contains(word)
+        || vocabulary.labels.contains(word) || answerdirections::isCompassWord(word)
+        || otherThingWords().contains(word) || neutralWords().contains(word)
+        || (vocabulary.questionWords.contains(word) && !vocabulary.possessives.contains(word)))
+        return false;
+    // Nor may it name another answer, alone, with the answer or in place of the answer's first
+    // words: "hanging valley", or "birth rate" beside "death rate".
+    for (std::size_t from = at + 1; from <= end; ++from) {
+        QStringList term{word};
+        for (const AnswerToken& next : typed.subspan(from, end - from))
+            term.append(next.text);
+        if (answerTerms().contains(term.join(u' ')))
+            return false;
+    }
+    return true;
+}
+
+std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
+                                    std::span<const AnswerToken> accepted,
+                                    const Vocabulary& vocabulary)
+{
+    static const QSet<QString> qualifying = answerwords::keys({"OF", "FOR", "INTO"});
+    const auto own = [&](const QString& word) {
+        return std::ranges::any_of(accepted,
+                                   [&](const AnswerToken& token) { return token.text == word; });
+    };
+    // Whether the tokens from each place to the end may stand in a phrase, and may after "than",
+    // which names what the answer is compared with, another choice perhaps.
+    std::vector<bool> phrases(typed.size() + 1, false);
+    bool words = true;
+    bool comparedWords = true;
+    for (std::size_t at = typed.size(); at-- > 0;) {
+        const AnswerToken& token = typed[at];
+        const bool last = at + 1 == typed.size();
+        if (token.isWord() && !last && qualifying.contains(token.text))
+            phrases[at] = words;
+        else if (token.is(Kind::Word, u"THAN") && !last)
+            phrases[at] = comparedWords;
+        const bool article = (token.text == u"A" || token.text == u"AN") && !last;
+        const bool plain = token.isWord() && !refusedWords().contains(token.text)
+                           && !comparingWords().contains(token.text)
+                           && (!token.isLetter() || article)
+                           && !(vocabulary.labels.contains(token.text) && !own(token.text));
+        comparedWords = comparedWords && plain;
+        words = words && plain && !vocabulary.choices.contains(token.text);
+    }
+    return phrases;
 }
 
 bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,

@@ -131,6 +131,17 @@ bool namesAnotherFeature(const AnswerTokens& support, const answerextras::Vocabu
                words, [&](const QString& word) { return vocabulary.words.contains(word); });
 }
 
+/// The words of the tokens of more than two letters.
+QSet<QString> wordsOf(const AnswerTokens& tokens)
+{
+    QSet<QString> words;
+    for (const AnswerToken& token : tokens) {
+        if (token.isWord() && token.text.size() > 2)
+            words.insert(token.text);
+    }
+    return words;
+}
+
 } // namespace
 
 namespace {
@@ -184,11 +195,7 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
 {
     // The words of the record's other answers name its other labels: beside a lettered answer,
     // or alone beside any answer, they are a second answer ("D, canopy", "eye, eyewall").
-    QSet<QString> labelWords;
-    for (const AnswerToken& token : labels) {
-        if (token.isWord() && token.text.size() > 2)
-            labelWords.insert(token.text);
-    }
+    const QSet<QString> labelWords = wordsOf(labels);
     const bool alone = support.size() <= 2;
     const bool words = std::ranges::all_of(support, &AnswerToken::isWord);
     const bool compares = std::ranges::any_of(support, [](const AnswerToken& token) {

@@ -66,8 +66,16 @@ AnswerTokens scanned(const QString& text)
     return tokens;
 }
 
-/// "The" before anything, and "a" or "an" before anything but a letter at the start: "The A" is
-/// "A" and "A cave" "CAVE", but "A" alone, and "A C", are letters.
+/// Whether the token is a letter that a longer word follows, as in "U shaped valley".
+bool isLetterBeforeAWord(const AnswerTokens& tokens, qsizetype at)
+{
+    return tokens[at].isLetter() && at + 1 < tokens.size() && tokens[at + 1].isWord()
+           && !tokens[at + 1].isLetter();
+}
+
+/// "The" before anything, and "a" or "an" at the start before anything but a letter alone: "The
+/// A" is "A", "A cave" "CAVE" and "a U shaped valley" "U SHAPED VALLEY", but "A" alone, and
+/// "A C", are letters.
 AnswerTokens withoutArticles(const AnswerTokens& tokens)
 {
     AnswerTokens kept;
@@ -77,10 +85,22 @@ AnswerTokens withoutArticles(const AnswerTokens& tokens)
         const bool the = token.is(Kind::Word, u"THE");
         const bool leadingA =
             kept.isEmpty() && (token.is(Kind::Word, u"A") || token.is(Kind::Word, u"AN"));
-        if (!(followed && (the || (leadingA && !tokens[at + 1].isLetter()))))
+        const bool beforeALetterAlone =
+            followed && tokens[at + 1].isLetter() && !isLetterBeforeAWord(tokens, at + 1);
+        if (!(followed && (the || (leadingA && !beforeALetterAlone))))
             kept.append(token);
     }
     return kept;
+}
+
+/// "Shape" after a letter that names a shape is "shaped": "U-shape valley" is "U-shaped valley".
+AnswerTokens withShapes(AnswerTokens tokens)
+{
+    for (qsizetype at = 1; at < tokens.size(); ++at) {
+        if (tokens[at].is(Kind::Word, u"SHAPE") && isLetterBeforeAWord(tokens, at - 1))
+            tokens[at].text = tokens[at].written = QStringLiteral("SHAPED");
+    }
+    return tokens;
 }
 
 } // namespace
@@ -90,9 +110,22 @@ AnswerTokens readAnswer(QStringView text)
     return withNumberWords(readWords(text));
 }
 
+AnswerTokens withoutShapes(const AnswerTokens& tokens)
+{
+    AnswerTokens kept;
+    for (qsizetype at = 0; at < tokens.size(); ++at) {
+        const bool shape = tokens[at].is(Kind::Word, u"SHAPED") && at > 0
+                           && isLetterBeforeAWord(tokens, at - 1) && at + 1 < tokens.size()
+                           && tokens[at + 1].isWord();
+        if (!shape)
+            kept.append(tokens[at]);
+    }
+    return kept;
+}
+
 AnswerTokens readWords(QStringView text)
 {
-    return withoutArticles(scanned(plain(text)));
+    return withShapes(withoutArticles(scanned(plain(text))));
 }
 
 } // namespace orv

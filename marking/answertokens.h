@@ -37,4 +37,8 @@ using AnswerTokens = QList<AnswerToken>;
 /// the thousands that its answer may leave unsaid, and is no number of its own.
 [[nodiscard]] AnswerTokens readWords(QStringView text);
 
+/// The tokens without "shaped" after a letter that names a shape: "U-shaped valley" is written
+/// "U valley" too.
+[[nodiscard]] AnswerTokens withoutShapes(const AnswerTokens& tokens);
+
 } // namespace orv

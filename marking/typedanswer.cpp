@@ -1,5 +1,6 @@
 #include "marking/typedanswer.h"
 
+#include "marking/answerdirections.h"
 #include "marking/answerextras.h"
 #include "marking/answernumbers.h"
 #include "marking/answerreasons.h"
@@ -20,13 +21,20 @@ namespace {
 using Tokens = std::span<const AnswerToken>;
 using answerextras::Vocabulary;
 
-/// What the tokens say, the words of a run taken together: "eye wall" says "EYEWALL". Other
-/// tokens are marked by their kind, so that a number never reads as a word.
+/// What the tokens say, the words of a run taken together: "eye wall" says "EYEWALL", and so do
+/// "age/sex" and "the burning of fossil fuels" say "AGESEX" and "BURNINGFOSSILFUEL". Other tokens
+/// are marked by their kind, so that a number never reads as a word.
 QStringList said(Tokens tokens)
 {
     QStringList pieces;
     QString words;
-    for (const AnswerToken& token : tokens) {
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+        const AnswerToken& token = tokens[at];
+        const bool between = !words.isEmpty() && at + 1 < tokens.size() && tokens[at + 1].isWord();
+        if (between
+            && (token.is(AnswerToken::Kind::Symbol, u"/")
+                || token.is(AnswerToken::Kind::Word, u"OF")))
+            continue;
         if (token.isWord()) {
             words += token.written;
             continue;
@@ -51,34 +59,69 @@ bool saysWithSlips(Tokens run, Tokens accepted)
                });
 }
 
-/// Whether the typed answer holds the accepted one whole, and only allowed words besides.
-bool holds(Tokens typed, Tokens accepted, const Vocabulary& vocabulary)
+/// How many tokens before each place of the typed answer, and after the last, may not stand
+/// beside an answer.
+std::vector<std::size_t> refusedCounts(Tokens typed, const Vocabulary& vocabulary)
+{
+    std::vector<std::size_t> counts(typed.size() + 1, 0);
+    for (std::size_t at = 0; at < typed.size(); ++at)
+        counts[at + 1] = counts[at] + (answerextras::isAllowedExtra(typed, at, vocabulary) ? 0 : 1);
+    return counts;
+}
+
+/// Whether the typed answer holds the accepted one whole, and only allowed words besides: words
+/// that the question lets it add, a word just before it that qualifies it, unless another
+/// accepted answer puts its own word there (`qualifiable`), and a qualifying phrase after it.
+bool holds(Tokens typed, Tokens accepted, const Vocabulary& vocabulary, bool qualifiable)
 {
     const QStringList wanted = said(accepted);
-    // Where the first and after the last token are that may not stand beside the answer.
-    std::size_t firstRefused = typed.size();
-    std::size_t afterLastRefused = 0;
-    for (std::size_t at = 0; at < typed.size(); ++at) {
-        if (!answerextras::isAllowedExtra(typed, at, vocabulary)) {
-            firstRefused = std::min(firstRefused, at);
-            afterLastRefused = at + 1;
-        }
-    }
+    const std::vector<std::size_t> refusedBefore = refusedCounts(typed, vocabulary);
+    const std::size_t refused = refusedBefore.back();
+    const bool mayBeQualified = qualifiable && !accepted.empty() && accepted.front().isWord()
+                                && !accepted.front().isLetter();
     // A run that says the answer has no more tokens than the answer has letters, which keeps a
     // long paste quick to mark.
     const std::size_t longestRun = std::max<std::size_t>(
         accepted.size(), static_cast<std::size_t>(wanted.join(QString()).size()));
-    for (std::size_t first = 0; first < typed.size() && first <= firstRefused; ++first) {
+    const std::vector<bool> phrases =
+        refused == 0 ? std::vector<bool>(typed.size() + 1, true)
+                     : answerextras::qualifyingPhrases(typed, accepted, vocabulary);
+    // The run starts before the first token that may not stand beside it, or just after it
+    // where that token qualifies it.
+    for (std::size_t first = 0; first < typed.size() && refusedBefore[first] <= 1; ++first) {
+        if (refusedBefore[first] == 1 && (refusedBefore[first - 1] == 1 || !mayBeQualified))
+            break;
         const std::size_t lastEnd = std::min(typed.size(), first + longestRun);
-        for (std::size_t end = std::max(first + 1, afterLastRefused); end <= lastEnd; ++end) {
+        for (std::size_t end = first + 1; end <= lastEnd; ++end) {
+            if (refusedBefore[end] != refused && !phrases[end])
+                continue;
             const Tokens run = typed.subspan(first, end - first);
-            if ((said(run) == wanted || saysWithSlips(run, accepted)
-                 || answerslips::isJoinedSlipOf(run, accepted))
+            if (!(said(run) == wanted || saysWithSlips(run, accepted)
+                  || answerslips::isJoinedSlipOf(run, accepted)))
+                continue;
+            const bool qualified =
+                refusedBefore[first] == 0
+                || answerextras::qualifiesAnswer(typed, first - 1, end, vocabulary);
+            if (qualified
                 && !answerextras::namesAnotherAnswer(typed, first, end, accepted, vocabulary.kinds))
                 return true;
         }
     }
     return false;
+}
+
+/// Whether no other accepted answer holds this one with a word of its own before it: beside
+/// "Tropical rainforest", "temperate rainforest" names another biome, and beside "Natural
+/// greenhouse effect", "enhanced greenhouse" another effect.
+bool isQualifiable(const AnswerTokens& answer, const QList<AnswerTokens>& answers)
+{
+    return std::ranges::none_of(answers, [&](const AnswerTokens& other) {
+        for (auto at = other.begin() + 1; other.end() - at >= answer.size(); ++at) {
+            if (std::equal(answer.begin(), answer.end(), at))
+                return true;
+        }
+        return false;
+    });
 }
 
 /// Whether the typed answer says one of the accepted ones, and nothing besides that the question
@@ -116,9 +159,13 @@ bool says(QStringView typed, const QList<AnswerTokens>& read, const QString& que
                 answers.append(answerunits::withUnits(
                     tokens, {.zerosUnsaid = zerosAsked, .inBaseUnits = inBaseUnits}));
         }
+        // A word before the answer qualifies it only where nothing parts them: "Caldera, crater"
+        // lists two answers.
+        const bool listed = typed.contains(u',') || typed.contains(u';');
         const bool held = std::ranges::any_of(readings, [&](const AnswerTokens& reading) {
             return std::ranges::any_of(answers, [&](const AnswerTokens& answer) {
-                return holds(reading, answer, vocabulary);
+                return holds(reading, answer, vocabulary,
+                             !listed && isQualifiable(answer, answers));
             });
         });
         if (held)
@@ -133,35 +180,6 @@ struct Asked
     QList<AnswerTokens> read;
     Vocabulary vocabulary;
 };
-
-/// The same, remembered for the questions marked last, since a question is marked many times.
-Asked asked(const QString& question, const QStringList& accepted)
-{
-    constexpr qsizetype mostRemembered = 500;
-    thread_local QHash<QString, Asked> remembered;
-    if (remembered.size() > mostRemembered)
-        remembered.clear();
-    const QString key = accepted.join(u'\n') + u'\n' + question;
-    auto found = remembered.find(key);
-    if (found == remembered.end()) {
-        QList<AnswerTokens> read;
-        for (const QString& answer : accepted) {
-            if (AnswerTokens tokens = readAnswer(answer); !tokens.isEmpty())
-                read.append(std::move(tokens));
-        }
-        Vocabulary vocabulary = answerextras::vocabularyOf(question, readAnswer(question));
-        // The words of one accepted answer may stand beside another: "moderate 5" for "5
-        // Moderate".
-        for (const AnswerTokens& tokens : read) {
-            for (const AnswerToken& token : tokens) {
-                if (token.isWord() && !vocabulary.choices.contains(token.text))
-                    vocabulary.words.insert(token.text);
-            }
-        }
-        found = remembered.insert(key, {read, std::move(vocabulary)});
-    }
-    return *found;
-}
 
 /// Whether a question names a letter that is one of the accepted answers, as "What type of
 /// volcano is Y?" names Y. "A" at the start of a sentence is an article.
@@ -178,6 +196,96 @@ bool namesLetterOf(const QString& question, const QStringList& accepted)
             return true;
     }
     return false;
+}
+
+/// The accepted answers as read, and "U valley" beside "U-shaped valley".
+QList<AnswerTokens> readAccepted(const QStringList& accepted)
+{
+    QList<AnswerTokens> read;
+    for (const QString& answer : accepted) {
+        const AnswerTokens tokens = readAnswer(answer);
+        if (tokens.isEmpty())
+            continue;
+        read.append(tokens);
+        if (const AnswerTokens shortened = withoutShapes(tokens); shortened != tokens)
+            read.append(shortened);
+    }
+    return read;
+}
+
+/// The words of the record's other answers, which name the picture's other labels, but not those
+/// of the question's own answers, nor those of a question that says what its lettered answer is.
+QSet<QString> labelWords(const QList<OtherQuestion>& others, const QStringList& accepted,
+                         const QList<AnswerTokens>& read)
+{
+    QSet<QString> words;
+    for (const OtherQuestion& other : others) {
+        if (namesLetterOf(other.question, accepted))
+            continue;
+        for (const QString& answer : other.accepted) {
+            for (const AnswerToken& token : readAnswer(answer)) {
+                if (token.isWord() && token.text.size() > 2)
+                    words.insert(token.text);
+            }
+        }
+    }
+    for (const AnswerTokens& tokens : read) {
+        for (const AnswerToken& token : tokens)
+            words.remove(token.text);
+    }
+    return words;
+}
+
+/// The same, remembered for the questions marked last, since a question is marked many times.
+Asked asked(const QString& question, const QStringList& accepted,
+            const QList<OtherQuestion>& others = {})
+{
+    constexpr qsizetype mostRemembered = 500;
+    thread_local QHash<QString, Asked> remembered;
+    if (remembered.size() > mostRemembered)
+        remembered.clear();
+    QString key = accepted.join(u'\n') + u'\n' + question;
+    for (const OtherQuestion& other : others)
+        key += u'\n' + other.question + u'\n' + other.accepted.join(u'\n');
+    auto found = remembered.find(key);
+    if (found == remembered.end()) {
+        const QList<AnswerTokens> read = readAccepted(accepted);
+        Vocabulary vocabulary = answerextras::vocabularyOf(question, readAnswer(question));
+        // The words of one accepted answer may stand beside another: "moderate 5" for "5
+        // Moderate".
+        for (const AnswerTokens& tokens : read) {
+            for (const AnswerToken& token : tokens) {
+                if (token.isWord() && !vocabulary.choices.contains(token.text))
+                    vocabulary.words.insert(token.text);
+            }
+        }
+        vocabulary.labels = labelWords(others, accepted, read);
+        found = remembered.insert(key, {read, std::move(vocabulary)});
+    }
+    return *found;
+}
+
+/// The words of the tokens as they were written.
+QString joined(const AnswerTokens& tokens)
+{
+    QStringList words;
+    for (const AnswerToken& token : tokens)
+        words.append(token.written);
+    return words.join(u' ');
+}
+
+/// For a question that asks for a direction, whether a journey from one compass point to another
+/// says the accepted one: "north to south" comes from the north and goes south. Nothing where the
+/// answer is no such journey.
+std::optional<bool> saysJourney(QStringView typed, const QList<AnswerTokens>& read,
+                                const QString& question, const Vocabulary& vocabulary)
+{
+    if (!vocabulary.asksFrom && !vocabulary.asksTowards)
+        return std::nullopt;
+    const auto end = answerdirections::endOfJourney(readAnswer(typed), vocabulary.asksFrom);
+    if (!end)
+        return std::nullopt;
+    return says(joined(*end), read, question, vocabulary);
 }
 
 /// What the record's other questions bring to what may stand beside an answer: the labels that
@@ -219,9 +327,11 @@ Beside besideOf(const Vocabulary& vocabulary, const QStringList& accepted,
 bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
                         const QList<OtherQuestion>& others)
 {
-    const auto [read, vocabulary] = asked(question, accepted);
+    const auto [read, vocabulary] = asked(question, accepted, others);
     if (says(typed, read, question, vocabulary))
         return true;
+    if (const std::optional<bool> journey = saysJourney(typed, read, question, vocabulary))
+        return *journey;
     QList<AnswerTokens> answers;
     for (const AnswerTokens& answer : read)
         answers.append(answerunits::withUnits(answer));

@@ -316,6 +316,8 @@ private slots:
             {"Longshore"});
         add("hyphen or space", answer("Eyewall"), {"Eye-wall", "Eye wall", "eye walls"}, {"Eye"});
         add("hyphen or space", answer("Inter-glacial"), {"Interglacial", "Inter glacial"});
+        add("hyphen or space", answer("Age-sex pyramid"), {"Age/sex pyramid", "Age / sex pyramid"},
+            {"Age/pyramid"});
         add("hyphen or space", answer("20-29"), {"20 29"}, {"2029", "20", "20-30"});
 
         add("fuller wording", trench, {"Deep sea trench", "A trench", "the deep trench"},
@@ -352,6 +354,40 @@ private slots:
         add("fuller wording", rise, {"It is speeding up"}, {"Speeding up slowing down"});
         add("fuller wording", expansion, {"Thermal expansion of water"},
             {"Thermal expansion and melting"});
+
+        add("word that qualifies", answer("Aquifer"), {"Chalk aquifer", "a chalk aquifer"},
+            {"Aquifer chalk", "Not aquifer", "Sandstone, aquifer", "Reservoir; aquifer"});
+        add("word that qualifies", answer("Cattle ranching"), {"Beef cattle ranching"},
+            {"Subsistence cattle ranching"});
+        add("word that qualifies", {{"Hot spot"}, "What is such a place called?"},
+            {"A volcanic hotspot"}, {"Inner hotspot", "Counter hotspot", "Northern hotspot"});
+        add("word that qualifies", {{"Tropical rainforest", "Rainforest"}, "Which biome is it?"},
+            {"The tropical rainforest"}, {"Temperate rainforest", "Dense rainforest"});
+        add("word that qualifies", answer("Greenhouse effect"), {"Natural greenhouse effect"},
+            {"Enhanced greenhouse effect", "Artificial greenhouse effect"});
+        add("word that qualifies", {{"East"}, "Towards which compass direction does it flow?"},
+            {"To the east"}, {"North-east", "South east"});
+        add("word that qualifies", answer("Valley"), {}, {"Hanging valley"});
+        add("word that qualifies", epicentre, {}, {"Focus epicentre", "Focus, epicentre"});
+        add("word that qualifies", {{"Orbit"}, "These follow the Earth's path. What is it called?"},
+            {"Earth's orbit", "The Earths orbit", "Elliptical orbit"});
+        add("phrase that qualifies", epicentre, {"The epicentre of the earthquake"},
+            {"Epicentre of the focus, not"});
+        add("phrase that qualifies", answer("United States"), {"The United States of America"});
+        add("phrase that qualifies", answer("Cattle ranching"),
+            {"Cattle ranching for beef", "cattle ranching for the meat"},
+            {"Cattle ranching for 5 years", "Cattle ranching of C"});
+        add("phrase that qualifies", {{"Burning fossil fuels"}, "?"},
+            {"The burning of fossil fuels"}, {"The burning of fuels"});
+        add("phrase that qualifies", plate, {"Oceanic crust of the plate"},
+            {"Oceanic of continental"});
+        add("phrase that qualifies",
+            {{"Male", "Men"}, "Does the graph suggest that more of them are male or female?"},
+            {"More males than females", "more men than women"},
+            {"More females than males", "More males than 300", "Male and female"});
+        add("journey", river, {"North to south", "from north to south"},
+            {"South to north", "North to east"});
+        add("journey", wind, {"West to east", "From west to east"}, {"East to west"});
 
         add("comparison", delhi, {"16 million more people", "About 16 million"},
             {"More than 16 million", "Over 16 million", "Nearly 16 million", "16 or 17"});
@@ -473,6 +509,9 @@ private slots:
 
         add("article", answer("A"), {"A", "a", "A ", "The A", "the a", "Letter A"},
             {"B", "A B", "The", "AA"});
+        add("article", answer("U-shaped valley"),
+            {"a U shaped valley", "U-shape valley", "U valley", "The U shaped valley"},
+            {"V-shaped valley", "A U", "U"});
         add("article", answer("The Equator"), {"Equator", "the equator"}, {"The"});
         add("article", answer("Trench"), {"A trench", "An trench"}, {"Atrench"});
 
@@ -521,9 +560,9 @@ private slots:
         QTest::addColumn<int>("mostRefusedInAHundred");
         QTest::addColumn<int>("mostAccepted");
         QTest::newRow("images") << "images" << 2 << 0;
-        QTest::newRow("evidence") << "evidence" << 2 << 0;
-        QTest::newRow("images, second set") << "images-2" << 4 << 2;
-        QTest::newRow("evidence, second set") << "evidence-2" << 3 << 8;
+        QTest::newRow("evidence") << "evidence" << 1 << 0;
+        QTest::newRow("images, second set") << "images-2" << 3 << 2;
+        QTest::newRow("evidence, second set") << "evidence-2" << 2 << 8;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "marking/answertokens.h"
+
+#include <QString>
+
+#include <optional>
+
+/// Compass directions as students write them in a fuller answer.
+namespace orv::answerdirections {
+
+/// Whether the word is a compass point or its adjective: "north", "NE", "northern", "westerly".
+[[nodiscard]] bool isCompassWord(const QString& key);
+
+/// The direction that "north to south" names, written as a journey from one compass point to
+/// another: where it comes from ("north") when `from`, and where it goes ("south") otherwise.
+/// Nothing when the answer is no such journey.
+[[nodiscard]] std::optional<AnswerTokens> endOfJourney(const AnswerTokens& typed, bool from);
+
+} // namespace orv::answerdirections
