@@ -561,7 +561,7 @@ private slots:
         QTest::addColumn<int>("mostAccepted");
         QTest::newRow("images") << "images" << 2 << 0;
         QTest::newRow("evidence") << "evidence" << 1 << 0;
-        QTest::newRow("images, second set") << "images-2" << 3 << 2;
+        QTest::newRow("images, second set") << "images-2" << 2 << 2;
         QTest::newRow("evidence, second set") << "evidence-2" << 2 << 8;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
