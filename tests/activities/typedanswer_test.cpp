@@ -550,10 +550,11 @@ private slots:
     }
 
     /// Students answered every question from its picture alone, before they saw the accepted
-    /// answers, and examiners judged what they wrote: two sets, written apart, and every
-    /// question's hedges. The second set's right answers that are still refused, and its wrong
-    /// ones still accepted, are listed in the report: a misread value beside a right answer
-    /// ("Corva (intensity 5)") is beyond what the marker can know.
+    /// answers, and examiners judged what they wrote: three sets, written apart, and every
+    /// question's hedges. The third set was marked only once the rules stood on the first two, so
+    /// it shows how they hold for answers they were not made from. The right answers that are
+    /// still refused, and the wrong ones still accepted, are listed in the report: a misread
+    /// value beside a right answer ("Corva (intensity 5)") is beyond what the marker can know.
     void answersWrittenFromThePicturesAreMarkedFairly_data()
     {
         QTest::addColumn<QString>("table");
@@ -563,6 +564,8 @@ private slots:
         QTest::newRow("evidence") << "evidence" << 1 << 0;
         QTest::newRow("images, second set") << "images-2" << 2 << 2;
         QTest::newRow("evidence, second set") << "evidence-2" << 2 << 8;
+        QTest::newRow("images, third set") << "images-3" << 3 << 3;
+        QTest::newRow("evidence, third set") << "evidence-3" << 6 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
