@@ -58,6 +58,12 @@ const QHash<QString, QSet<QString>>& nearWords()
 
 } // namespace
 
+void prepare()
+{
+    wordsOfTheQuestions();
+    nearWords();
+}
+
 bool isSlipOf(const AnswerToken& typed, const AnswerToken& accepted)
 {
     if (!typed.isWord() || !accepted.isWord())

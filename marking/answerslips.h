@@ -21,6 +21,9 @@ namespace orv::answerslips {
 [[nodiscard]] bool isJoinedSlipOf(std::span<const AnswerToken> typed,
                                   std::span<const AnswerToken> accepted);
 
+/// Reads the words of the questions and the near words of the answers, once.
+void prepare();
+
 /// The tokens with a slip in a word that is read as a number or a unit mended: "16 millon",
 /// "15 yeers".
 [[nodiscard]] AnswerTokens mended(AnswerTokens tokens);

@@ -361,4 +361,14 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     return false;
 }
 
+void prepareTypedAnswers()
+{
+    answerslips::prepare();
+    // The bank's answers, which no word before an answer may be.
+    (void)answerextras::isAnswerTerm(QString());
+    // And the patterns that an answer is read with, which are compiled when first used.
+    (void)isRightTypedAnswer(u"the third stage (12%), because 200 - 150 = 50 km", {"Stage 3"},
+                             "In which stage is it? Give a reason.");
+}
+
 } // namespace orv

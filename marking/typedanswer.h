@@ -26,4 +26,8 @@ struct OtherQuestion
                                       const QString& question,
                                       const QList<OtherQuestion>& others = {});
 
+/// Reads once what marking needs of the whole bank and of the word lists, which the first answer
+/// marked would otherwise wait for. It may run on any thread, beside marking.
+void prepareTypedAnswers();
+
 } // namespace orv

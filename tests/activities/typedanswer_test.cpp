@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <map>
 
+#ifndef ORV_SLOWED_BY
+#define ORV_SLOWED_BY 1
+#endif
+
 using namespace orv;
 
 namespace {
@@ -199,6 +203,22 @@ class TypedAnswerTest : public QObject
     Q_OBJECT
 
 private slots:
+    /// The app reads what marking needs of the bank and the word lists while it starts, so that
+    /// the first answer typed is marked as soon as any other. This runs before any other answer
+    /// is marked.
+    void theFirstAnswerIsMarkedAtOnceOnceReady()
+    {
+        prepareTypedAnswers();
+        DoItAttempt attempt(bankTable(ActivityKind::DoItEvidence).back());
+        QElapsedTimer timer;
+        timer.start();
+        const bool right =
+            attempt.mark(attempt.modelAnswer() + ", because the picture shows it so");
+        const qint64 taken = timer.elapsed();
+        QVERIFY(right);
+        QCOMPARE_LT(taken, 5 * ORV_SLOWED_BY);
+    }
+
     void anAnswerIsMarkedAsAnExaminerMarksIt_data()
     {
         QTest::addColumn<QStringList>("accepted");
@@ -598,9 +618,6 @@ private slots:
     /// holds: slips, a reason, working or words of the question.
     void theLongestAnswerIsMarkedAtOnce()
     {
-#ifndef ORV_SLOWED_BY
-#define ORV_SLOWED_BY 1
-#endif
         constexpr qint64 mostMilliseconds = 5 * ORV_SLOWED_BY;
         qint64 slowest = 0;
         QString slowestAnswer;
