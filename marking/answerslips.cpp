@@ -3,6 +3,7 @@
 #include "bank/bankrecord.h"
 #include "marking/answerunitwords.h"
 #include "marking/answerwords.h"
+#include "marking/remembered.h"
 #include "marking/slipreach.h"
 
 #include <QFile>
@@ -134,14 +135,8 @@ QString mendedNow(const AnswerToken& token)
 /// follows from how it is written.
 const QString& mendedWord(const AnswerToken& token)
 {
-    constexpr qsizetype mostRemembered = 20000;
-    thread_local QHash<QString, QString> remembered;
-    if (remembered.size() > mostRemembered)
-        remembered.clear();
-    auto found = remembered.find(token.written);
-    if (found == remembered.end())
-        found = remembered.insert(token.written, mendedNow(token));
-    return *found;
+    thread_local QHash<QString, QString> mendedWords;
+    return remembered(mendedWords, 20000, token.written, [&token] { return mendedNow(token); });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "marking/slipreach.h"
 
+#include "marking/remembered.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -51,15 +53,8 @@ QString respeltNow(QStringView word)
 /// The same, remembered, since a word is compared with many.
 const QString& respelt(QStringView word)
 {
-    constexpr qsizetype mostRemembered = 20000;
-    thread_local QHash<QString, QString> remembered;
-    if (remembered.size() > mostRemembered)
-        remembered.clear();
-    const QString key = word.toString();
-    auto found = remembered.find(key);
-    if (found == remembered.end())
-        found = remembered.insert(key, respeltNow(word));
-    return *found;
+    thread_local QHash<QString, QString> spelt;
+    return remembered(spelt, 20000, word.toString(), [word] { return respeltNow(word); });
 }
 
 /// How a word sounds, roughly: its consonants as respelt, each once. "Shail" sounds as "shale",
@@ -107,17 +102,11 @@ QChar onset(QStringView word)
     if (isVowel(word[0]))
         return word[0];
     // Remembered, since a word is compared with many.
-    constexpr qsizetype mostRemembered = 20000;
-    thread_local QHash<QString, QChar> remembered;
-    if (remembered.size() > mostRemembered)
-        remembered.clear();
-    const QString key = word.toString();
-    auto found = remembered.find(key);
-    if (found == remembered.end()) {
+    thread_local QHash<QString, QChar> onsets;
+    return remembered(onsets, 20000, word.toString(), [word] {
         const QString sound = consonants(word);
-        found = remembered.insert(key, sound.isEmpty() ? word[0] : sound[0]);
-    }
-    return *found;
+        return sound.isEmpty() ? word[0] : sound[0];
+    });
 }
 
 qsizetype slipsBetween(QStringView typed, QStringView wanted, qsizetype most)

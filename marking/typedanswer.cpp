@@ -8,6 +8,7 @@
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
 #include "marking/answerworking.h"
+#include "marking/remembered.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -240,15 +241,11 @@ QSet<QString> labelWords(const QList<OtherQuestion>& others, const QStringList& 
 Asked asked(const QString& question, const QStringList& accepted,
             const QList<OtherQuestion>& others = {})
 {
-    constexpr qsizetype mostRemembered = 500;
-    thread_local QHash<QString, Asked> remembered;
-    if (remembered.size() > mostRemembered)
-        remembered.clear();
+    thread_local QHash<QString, Asked> questions;
     QString key = accepted.join(u'\n') + u'\n' + question;
     for (const OtherQuestion& other : others)
         key += u'\n' + other.question + u'\n' + other.accepted.join(u'\n');
-    auto found = remembered.find(key);
-    if (found == remembered.end()) {
+    return remembered(questions, 500, key, [&] {
         const QList<AnswerTokens> read = readAccepted(accepted);
         Vocabulary vocabulary = answerextras::vocabularyOf(question, readAnswer(question));
         // The words of one accepted answer may stand beside another: "moderate 5" for "5
@@ -260,9 +257,8 @@ Asked asked(const QString& question, const QStringList& accepted,
             }
         }
         vocabulary.labels = labelWords(others, accepted, read);
-        found = remembered.insert(key, {read, std::move(vocabulary)});
-    }
-    return *found;
+        return Asked{read, std::move(vocabulary)};
+    });
 }
 
 /// The words of the tokens as they were written.
