@@ -96,15 +96,22 @@ std::optional<QList<Term>> termsOf(const QString& text)
 }
 
 /// What the working comes to: one value for a sum, or a span counted without its ends and with
-/// them, as "hour 4 to hour 12" is 8 hours and "5 to 9 July" 5 days.
+/// them, as "hour 4 to hour 12" is 8 hours and "5 to 9 July" 5 days. A change from one reading
+/// to another comes to a share of the first too: "2000 to 200" is 10% of it, and a fall of 90%.
 QList<double> outcomesOf(const QList<Term>& terms)
 {
     constexpr qsizetype span = 2;
+    constexpr double hundred = 100;
     if (terms.size() < span)
         return {};
     if (terms.size() == span && (terms[1].sign == u'~' || terms[1].sign == u'-')) {
-        const double difference = std::abs(terms[1].value - terms[0].value);
-        return {difference, difference + 1};
+        const double from = terms[0].value;
+        const double to = terms[1].value;
+        const double difference = std::abs(to - from);
+        QList<double> outcomes{difference, difference + 1};
+        if (from > 0 && to > 0)
+            outcomes << hundred * to / from << hundred * difference / from;
+        return outcomes;
     }
     double sum = terms.first().value;
     for (const Term& term : terms.sliced(1)) {
@@ -141,6 +148,18 @@ std::optional<double> factorIn(QStringView question)
     return 0.5;
 }
 
+/// Whether a value rounds to the digits written: 33.3 to "33" and 0.1 to "0.1", but 10.5 to no
+/// "10".
+bool isRoundedTo(double value, const QString& digits)
+{
+    constexpr double near = 1e-9;
+    const qsizetype point = digits.indexOf(u'.');
+    const auto places = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
+    const double written = digits.toDouble();
+    return std::abs(value - written) < near
+           || std::abs(value - written) < std::pow(10.0, -places) / 2 - near;
+}
+
 } // namespace
 
 bool belies(QStringView working, QStringView question)
@@ -155,18 +174,18 @@ bool belies(QStringView working, QStringView question)
     return std::abs((*terms)[1].value / terms->first().value - *factor) > near;
 }
 
-bool arrivesAt(QStringView working, const AnswerTokens& answer)
+bool arrivesAt(QStringView working, const AnswerTokens& answer, int zerosUnsaid)
 {
     const std::optional<QList<Term>> terms = termsOf(working.toString());
     if (!terms)
         return false;
-    constexpr double near = 1e-9;
+    const double unsaid = std::pow(10.0, zerosUnsaid);
     for (const double outcome : outcomesOf(*terms)) {
         for (const AnswerToken& token : answer) {
             bool number = false;
-            const double value = token.text.toDouble(&number);
+            (void)token.text.toDouble(&number);
             if (token.kind == AnswerToken::Kind::Number && number
-                && std::abs(value - outcome) < near)
+                && (isRoundedTo(outcome, token.text) || isRoundedTo(outcome * unsaid, token.text)))
                 return true;
         }
     }

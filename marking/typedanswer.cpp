@@ -332,7 +332,18 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     for (const AnswerTokens& answer : read)
         answers.append(answerunits::withUnits(answer));
     const auto [labels, beside] = besideOf(vocabulary, accepted, others);
-    for (const answerreasons::Split& split : answerreasons::splitsOf(typed)) {
+    const int zerosAsked = answerunits::zerosAskedFor(readWords(question));
+    const QList<answerreasons::Split> splits = answerreasons::splitsOf(typed);
+    // "317 to 414, 97 ppm": the readings, and then the value that they give.
+    for (const answerreasons::Split& split : splits) {
+        const QStringView working = typed.first(std::max<qsizetype>(split.answerEnd, 0));
+        const QStringView result = typed.sliced(split.supportStart);
+        if (answerworking::arrivesAt(working, readAnswer(result), zerosAsked)
+            && answerreasons::isWorking(readAnswer(working))
+            && says(result, read, question, vocabulary))
+            return true;
+    }
+    for (const answerreasons::Split& split : splits) {
         // "200 - 150 = 50": the working, and then the answer.
         if (split.answerEnd < 0)
             return says(typed.sliced(split.supportStart + 1), read, question, vocabulary)
@@ -347,8 +358,14 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
         if (answerworking::belies(support, question))
             continue;
         const AnswerTokens supportRead = readAnswer(support);
-        if (answerworking::arrivesAt(support, readAnswer(answer))
+        if (answerworking::arrivesAt(support, readAnswer(answer), zerosAsked)
             && answerreasons::isWorking(supportRead))
+            return true;
+        // "1800 kJ, 90%": the value said again in the measure of another accepted answer.
+        if (std::ranges::any_of(
+                supportRead,
+                [](const AnswerToken& token) { return token.kind == AnswerToken::Kind::Number; })
+            && says(support, read, question, vocabulary))
             return true;
         if (answerreasons::isOnlySupport(answerunits::withUnits(supportRead), answers, beside,
                                          labels, split.mark))

@@ -443,6 +443,19 @@ private slots:
             {"140 km/h, 60 km/h", "140 km/h at 10:00 or 12:00"});
         add("working beside", dryMonths, {"3 (Jun-Aug)", "3, June to August", "3 (months 6 to 8)"},
             {"3 (or 4)", "3, 4"});
+        add("working before", swelling, {"from 10 to 20 cm, 10 cm", "20 - 10, 10"},
+            {"from 10 to 20 cm, 20 cm", "10 to 25, 10 cm", "10 or 20, 10", "20, 10"});
+        add("working before", childrenAged, {"350 + 50, so 400,000", "350 + 50, 400"},
+            {"350 + 50, 4000", "300 + 50, 400"});
+        add("share of a change", {{"10", "10 per cent"}, "What percentage reaches the next level?"},
+            {"10% (2000 to 200)", "10 (2000 to 200)"},
+            {"10% (2000 to 300)", "10 (200 to 2000)", "10% (or 20%)"});
+        add("share of a change", {{"90", "90 per cent"}, "What share of it is lost?"},
+            {"90% (2000 to 200)"}, {"90% (2000 to 300)"});
+        add("share of a change", {{"33", "33 per cent"}, "What share of it is lost?"},
+            {"33% (3 to 2)"}, {"33% (4 to 3)", "30% (3 to 2)"});
+        add("the value in two measures", {{"1800 kJ", "90 per cent"}, "How much is lost?"},
+            {"1800 kJ, 90%", "90% (1800 kJ)"}, {"1800 kJ, 10%", "1800 kJ, 200 kJ"});
         add("bound beside", poorest, {"Riverside (15% or more)", "Riverside, 15% or more"},
             {"Riverside (15% or 10%)"});
         add("bound beside", hotSpell, {"Heatwave (28 degrees or more)"}, {"Heatwave or more"});
@@ -585,7 +598,7 @@ private slots:
         QTest::newRow("images, second set") << "images-2" << 2 << 2;
         QTest::newRow("evidence, second set") << "evidence-2" << 2 << 8;
         QTest::newRow("images, third set") << "images-3" << 3 << 3;
-        QTest::newRow("evidence, third set") << "evidence-3" << 6 << 0;
+        QTest::newRow("evidence, third set") << "evidence-3" << 5 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
