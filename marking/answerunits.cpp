@@ -2,6 +2,7 @@
 
 #include "marking/answerdecimals.h"
 #include "marking/answerunitwords.h"
+#include "marking/answerwords.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -124,10 +125,37 @@ std::optional<QString> prefixAt(const AnswerTokens& tokens, qsizetype& at)
     return unitName(tokens[symbol].text);
 }
 
+/// Whether the token at the cursor is a megalitre, or "Ml" where that is one.
+bool isMegalitreAt(const AnswerTokens& tokens, qsizetype at, bool mlIsMegalitre)
+{
+    static const QString megalitre = answerwords::key("MEGALITRE");
+    return tokens[at].is(Kind::Word, megalitre)
+           || (mlIsMegalitre && tokens[at].is(Kind::Word, u"ML") && at > 0
+               && tokens[at - 1].kind == Kind::Number);
+}
+
+/// The tokens with a megalitre read as what it is, a million litres.
+AnswerTokens withMegalitres(const AnswerTokens& tokens, bool mlIsMegalitre)
+{
+    static const QString litre = answerwords::key("LITRE");
+    AnswerTokens read;
+    for (qsizetype at = 0; at < tokens.size(); ++at) {
+        if (isMegalitreAt(tokens, at, mlIsMegalitre))
+            read << AnswerToken{Kind::Word, "MILLION"} << AnswerToken{Kind::Word, litre};
+        else
+            read.append(tokens[at]);
+    }
+    return read;
+}
+
 } // namespace
 
-AnswerTokens withUnits(const AnswerTokens& tokens, Reading reading)
+AnswerTokens withUnits(const AnswerTokens& given, const Reading& reading)
 {
+    bool megalitres = false;
+    for (qsizetype at = 0; at < given.size() && !megalitres; ++at)
+        megalitres = isMegalitreAt(given, at, reading.mlIsMegalitre);
+    const AnswerTokens tokens = megalitres ? withMegalitres(given, reading.mlIsMegalitre) : given;
     AnswerTokens read;
     // The unit of the last value, as written, which a smaller one after it may add to.
     std::optional<QString> larger;
@@ -143,9 +171,13 @@ AnswerTokens withUnits(const AnswerTokens& tokens, Reading reading)
             value = answerdecimals::scaled(value, *zeros);
             ++at;
         }
-        if (at == unscaled)
+        const bool multiplied = at != unscaled;
+        if (!multiplied)
             value = answerdecimals::scaled(value, reading.zerosUnsaid);
         std::optional<Unit> unit = unitAt(tokens, at);
+        if (unit && !multiplied && reading.multipleZeros > 0
+            && reading.inMultiples.contains(unit->name.section(u'/', 0, 0)))
+            value = answerdecimals::shrunk(value, reading.multipleZeros);
         if (unit && unit->name != prefix && reading.inBaseUnits) {
             const QString written = unit->name;
             inBaseUnit(value, unit->name);
@@ -166,6 +198,39 @@ bool hasLoneM(const AnswerTokens& tokens)
 {
     for (qsizetype at = 1; at < tokens.size(); ++at) {
         if (tokens[at - 1].kind == Kind::Number && tokens[at].is(Kind::Word, u"M"))
+            return true;
+    }
+    return false;
+}
+
+QSet<QString> unitsInMultiples(const AnswerTokens& question)
+{
+    for (qsizetype at = 0; at < question.size(); ++at) {
+        const bool afterNumber = at > 0 && question[at - 1].kind == Kind::Number;
+        if (afterNumber || !multiplierAt(question, at, false))
+            continue;
+        qsizetype next = at + (isAt(question, at + 1, u"OF") ? 2 : 1);
+        if (const std::optional<Unit> unit = unitAt(question, next))
+            return {unit->name.section(u'/', 0, 0)};
+        return {};
+    }
+    return {};
+}
+
+bool writesMegalitres(QStringView typed)
+{
+    static const QRegularExpression megalitres(R"(\d\s*(?:Ml|ML)(?![A-Za-z]))");
+    return typed.toString().contains(megalitres);
+}
+
+bool speaksOfMegalitres(const AnswerTokens& tokens)
+{
+    static const QString megalitre = answerwords::key("MEGALITRE");
+    static const QString litre = answerwords::key("LITRE");
+    for (qsizetype at = 0; at < tokens.size(); ++at) {
+        const qsizetype unit = at + (isAt(tokens, at + 1, u"OF") ? 2 : 1);
+        if (isAt(tokens, at, megalitre)
+            || (isAt(tokens, at, u"MILLION") && isAt(tokens, unit, litre)))
             return true;
     }
     return false;

@@ -17,11 +17,19 @@ struct Reading
     int zerosUnsaid = 0;
     /// A length in metres, a mass in kilograms and a volume in litres: "2 km" is "2000 m".
     bool inBaseUnits = false;
+    /// "Ml" after a number is megalitres, where the question speaks of millions of litres; it is
+    /// millilitres elsewhere.
+    bool mlIsMegalitre = false;
+    /// The units that the question counts in multiples of, and the power of ten of its multiple:
+    /// where it asks "in millions of litres", "60 litres" is 60 litres all the same, and so
+    /// 0.00006 of its millions.
+    QSet<QString> inMultiples = {};
+    int multipleZeros = 0;
 };
 
 /// The unit after each number as one Unit token, and a currency or "x" before it moved after it.
 /// A multiplier such as "thousand", "k" or "million" is taken into the number: "40k" is 40000.
-[[nodiscard]] AnswerTokens withUnits(const AnswerTokens& tokens, Reading reading = {});
+[[nodiscard]] AnswerTokens withUnits(const AnswerTokens& given, const Reading& reading = {});
 
 /// The power of ten in which a question asks for a number: 3 for "How many thousand", 6 for
 /// "in millions of litres", and 0 for none.
@@ -29,6 +37,17 @@ struct Reading
 
 /// Whether an "m" after a number could be either.
 [[nodiscard]] bool hasLoneM(const AnswerTokens& tokens);
+
+/// The units that a question counts in a multiple of, as litres in "in millions of litres per
+/// day", after the multiple that zerosAskedFor() finds.
+[[nodiscard]] QSet<QString> unitsInMultiples(const AnswerTokens& question);
+
+/// Whether a typed answer writes "Ml" or "ML" after a number, which by its case may be
+/// megalitres, where "ml" is millilitres.
+[[nodiscard]] bool writesMegalitres(QStringView typed);
+
+/// Whether a question or its answers speak of millions of litres, or of megalitres.
+[[nodiscard]] bool speaksOfMegalitres(const AnswerTokens& tokens);
 
 /// The units that a question speaks of, after a number or by name alone: "in millions of litres
 /// per day" speaks of litres per day.

@@ -143,14 +143,25 @@ bool says(QStringView typed, const QList<AnswerTokens>& read, const QString& que
         roman != typedReadings.first())
         typedReadings.append(roman);
     const int zerosAsked = answerunits::zerosAskedFor(questionWords);
+    const QSet<QString> inMultiples = answerunits::unitsInMultiples(questionWords);
+    // "60 Ml/day" is megalitres where the question or its answers speak of millions of litres.
+    const bool megalitres = answerunits::writesMegalitres(typed)
+                            && (answerunits::speaksOfMegalitres(questionWords)
+                                || std::ranges::any_of(read, &answerunits::speaksOfMegalitres));
     // Units as written first, and then in one unit of each kind: "2 km" is "2000 m".
     for (const bool inBaseUnits : {false, true}) {
         QList<AnswerTokens> readings;
         for (const AnswerTokens& words : typedReadings) {
-            readings.append(answerunits::withUnits(words, {.inBaseUnits = inBaseUnits}));
-            if (answerunits::hasLoneM(words))
-                readings.append(answerunits::withUnits(
-                    words, {.mIsMillion = true, .inBaseUnits = inBaseUnits}));
+            const answerunits::Reading reading{.inBaseUnits = inBaseUnits,
+                                               .mlIsMegalitre = megalitres,
+                                               .inMultiples = inMultiples,
+                                               .multipleZeros = zerosAsked};
+            readings.append(answerunits::withUnits(words, reading));
+            if (answerunits::hasLoneM(words)) {
+                answerunits::Reading million = reading;
+                million.mIsMillion = true;
+                readings.append(answerunits::withUnits(words, million));
+            }
         }
         // "How many thousand?" is answered by "400" and by "400,000" alike.
         QList<AnswerTokens> answers;

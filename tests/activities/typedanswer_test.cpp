@@ -296,6 +296,12 @@ private slots:
         add("unit the question uses", deficit,
             {"60 million litres per day", "60 million litres a day", "60", "60 per day"},
             {"60 ml", "60 kilometres", "6"});
+        add("megalitres", deficit,
+            {"60 Ml/day", "60 ML per day", "60 megalitres a day", "60 megaliters a day",
+             "60,000,000 litres a day"},
+            {"60 litres per day", "60 ml/day", "60 litres", "600 Ml/day", "60 millilitres"});
+        add("millilitres", answer("200 ml"), {"200 ml", "200 Ml", "0.2 litres"},
+            {"200 megalitres", "200 litres"});
         add("unit the question uses", area, {"20 km2", "20 square kilometres", "20"},
             {"20 km", "20 kilometres", "20 m2"});
         add("unit the question uses", childrenAged, {"400", "400,000", "400 thousand", "400k"},
@@ -593,11 +599,11 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("mostRefusedInAHundred");
         QTest::addColumn<int>("mostAccepted");
-        QTest::newRow("images") << "images" << 2 << 0;
+        QTest::newRow("images") << "images" << 1 << 0;
         QTest::newRow("evidence") << "evidence" << 1 << 0;
         QTest::newRow("images, second set") << "images-2" << 2 << 2;
         QTest::newRow("evidence, second set") << "evidence-2" << 2 << 8;
-        QTest::newRow("images, third set") << "images-3" << 3 << 3;
+        QTest::newRow("images, third set") << "images-3" << 3 << 2;
         QTest::newRow("evidence, third set") << "evidence-3" << 5 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
