@@ -97,11 +97,17 @@ QList<Split> splitsOf(QStringView typed)
             return {Split{-1, equals}};
     }
     static const QRegularExpression support(
-        R"(\s*(?:((?<!\d),|,(?!\d)|;|/(?=\s)|(?<=\s)/)|[(\[=]|(?<!\d):|:(?!\d)|\s[-–—]+\s|\s(?:because|cos|as|since|which|where|so|due to|caused by)\b|\s(at|from)\b|\s(?-i:to)\s+(?=[A-Z][a-z])(?!(?-i:North|South|East|West)\b)))",
+        R"(\s*(?:((?<!\d),|,(?!\d)|;|/(?=\s)|(?<=\s)/)|[(\[=]|(?<!\d):|:(?!\d)|\s[-–—]+\s|\s(?:because|cos|as|since|which|where|so|due to|caused by)\b|\s(at\b|(?:(?:up|down)\s+)?from\b|(?:on|in)\b(?=\s+(?:[a-z]+\s+)?\d))|\s(?-i:to)\s+(?=[A-Z][a-z]|(\d))(?!(?-i:North|South|East|West)\b)))",
         QRegularExpression::CaseInsensitiveOption);
     QList<Split> splits;
     for (const QRegularExpressionMatch& found : support.globalMatch(typed.toString())) {
         if (found.capturedStart() == 0)
+            continue;
+        // "To" before a value says where a word leads ("uphill to 968 m"), but after a value it
+        // ends a range.
+        if (found.capturedLength(3) > 0
+            && std::ranges::any_of(typed.first(found.capturedStart()),
+                                   [](QChar character) { return character.isDigit(); }))
             continue;
         Split::Mark mark = Split::Mark::Explains;
         if (found.capturedLength(1) > 0)

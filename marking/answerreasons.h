@@ -18,13 +18,16 @@ namespace orv::answerreasons {
 struct Split
 {
     enum class Mark {
-        /// A bracket, a dash, "because", or "to" before a name: "uphill to Grey Pike".
+        /// A bracket, a dash, "because", or "to" before a name or a value after words: "uphill
+        /// to Grey Pike", "uphill to 968 m".
         Explains,
         /// A comma, a slash or a semicolon. A comma or a colon between digits is part of a number
         /// ("100,000", "10:00"), and a slash with no space beside it part of a unit or a pair
         /// ("km/h", "push/pull").
         Lists,
-        /// "At" or "from", before when or where: "50 cumecs at hour 12".
+        /// "At", "from" or "up from", before when or where or what the value changed from, and
+        /// "on" or "in" before a time or place with a number: "50 cumecs at hour 12", "354, up
+        /// from 339", "100 on day 8".
         Tells,
     };
     qsizetype answerEnd;

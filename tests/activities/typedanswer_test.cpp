@@ -482,7 +482,14 @@ private slots:
             {"Bus (4 to 6 thousand)", "Bus, 8 to 4"});
         add("place after to", walker, {"Uphill to Black Crag", "uphill to High Moss"},
             {"Uphill to Downhill", "Uphill to Black Crag or downhill"});
-        add("place after to", stage, {}, {"Stage 3 to Stage 4"});
+        add("place after to", stage, {}, {"Stage 3 to Stage 4", "Stage 3 to 4"});
+        add("place after to", walker, {"uphill to 968 m", "Uphill, to 968 m"},
+            {"Uphill to 968 m or down"});
+        add("when a reading is", quakes, {"about 100 on day 8", "100 on day 8 of the ten"},
+            {"100 or 60 on day 8", "60 on day 8"});
+        add("when a reading is", {{"354 ppm", "354"}, "What was the concentration in 1990?"},
+            {"354, up from 339 in 1980", "354 in 1990", "354 ppm, down from 370"},
+            {"354, 339 in 1980", "339, up from 354", "354 or 339 in 1980"});
         add("place after to", river, {}, {"South to North"});
         add("label described", archLetter, {"Arch (widened cave)"}, {"Arch (cave)", "Arch, cave"});
         add("reason beside", safest, {"Hillside - not in the lava's path", "Hillside (no lava)"},
@@ -604,7 +611,7 @@ private slots:
         QTest::newRow("images, second set") << "images-2" << 2 << 2;
         QTest::newRow("evidence, second set") << "evidence-2" << 2 << 8;
         QTest::newRow("images, third set") << "images-3" << 3 << 2;
-        QTest::newRow("evidence, third set") << "evidence-3" << 5 << 0;
+        QTest::newRow("evidence, third set") << "evidence-3" << 4 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
