@@ -223,6 +223,17 @@ bool writesMegalitres(QStringView typed)
     return typed.toString().contains(megalitres);
 }
 
+QSet<QString> sameRateWords(const AnswerTokens& question)
+{
+    static const QSet<QString> person = answerwords::keys({"HEAD", "PERSON", "CAPITA"});
+    for (qsizetype at = 0; at + 1 < question.size(); ++at) {
+        if (isAt(question, at, u"PER") && question[at + 1].isWord()
+            && person.contains(question[at + 1].text))
+            return person;
+    }
+    return {};
+}
+
 bool speaksOfMegalitres(const AnswerTokens& tokens)
 {
     static const QString megalitre = answerwords::key("MEGALITRE");

@@ -46,6 +46,10 @@ struct Reading
 /// megalitres, where "ml" is millilitres.
 [[nodiscard]] bool writesMegalitres(QStringView typed);
 
+/// The words that name what a question counts per, where it counts per person: "per head", "per
+/// person" and "per capita" are one.
+[[nodiscard]] QSet<QString> sameRateWords(const AnswerTokens& question);
+
 /// Whether a question or its answers speak of millions of litres, or of megalitres.
 [[nodiscard]] bool speaksOfMegalitres(const AnswerTokens& tokens);
 

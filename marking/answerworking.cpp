@@ -1,9 +1,11 @@
 #include "marking/answerworking.h"
 
 #include "marking/answernumbers.h"
+#include "marking/answerwords.h"
 
 #include <QRegularExpression>
 
+#include <array>
 #include <cmath>
 
 namespace orv::answerworking {
@@ -190,6 +192,40 @@ bool arrivesAt(QStringView working, const AnswerTokens& answer, int zerosUnsaid)
         }
     }
     return false;
+}
+
+QSet<QString> comparisonsAskedBy(const AnswerTokens& question)
+{
+    struct Direction
+    {
+        QSet<QString> comparisons;
+        QSet<QString> changes;
+    };
+    static const std::array<Direction, 2> directions{
+        Direction{answerwords::keys({"MORE", "HIGHER", "GREATER", "LARGER", "BIGGER", "UP"}),
+                  answerwords::keys({"RISE", "ROSE", "RISEN", "GROW", "GREW", "GROWN", "INCREASE",
+                                     "GAIN", "CLIMB"})},
+        Direction{answerwords::keys({"LESS", "FEWER", "LOWER", "SMALLER", "DOWN"}),
+                  answerwords::keys({"FALL", "FELL", "FALLEN", "DROP", "DECREASE", "SHRINK",
+                                     "SHRANK", "SHRUNK", "LOSE", "LOST", "DECLINE"})}};
+    QSet<QString> words;
+    for (const AnswerToken& token : question) {
+        if (token.isWord())
+            words.insert(token.text);
+    }
+    // The question's own comparison first, and its verb only where it makes none.
+    for (const auto kind : {&Direction::comparisons, &Direction::changes}) {
+        QList<const Direction*> asked;
+        for (const Direction& direction : directions) {
+            if (words.intersects(direction.*kind))
+                asked.append(&direction);
+        }
+        if (asked.size() == 1)
+            return asked.first()->comparisons;
+        if (!asked.isEmpty())
+            return {};
+    }
+    return {};
 }
 
 } // namespace orv::answerworking

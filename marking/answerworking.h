@@ -2,6 +2,8 @@
 
 #include "marking/answertokens.h"
 
+#include <QSet>
+
 /// Working beside a value that shows how it was found: "15 (70 - 55)", "8 hours (hour 4 to hour
 /// 12)", "4 months, Jun-Sep". Its numbers are no second answer, since they arrive at the answer.
 namespace orv::answerworking {
@@ -16,5 +18,11 @@ namespace orv::answerworking {
 /// Whether a change from one value to another beside the answer is not the change that the
 /// question names: "10 to 15" is no trebling, where "5 to 15" is.
 [[nodiscard]] bool belies(QStringView working, QStringView question);
+
+/// The comparisons that say the change a question asks for, which may stand after the value that
+/// answers it: "20,000 fewer" for "By how many did journeys fall?", "60 cm higher" for "How far
+/// does the sea rise?", "$5600 more" for "How much higher is it?". A question that compares
+/// names its own direction, whatever its verb: "How much less does the sea rise?" asks for less.
+[[nodiscard]] QSet<QString> comparisonsAskedBy(const AnswerTokens& question);
 
 } // namespace orv::answerworking

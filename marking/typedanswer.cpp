@@ -267,6 +267,19 @@ Asked asked(const QString& question, const QStringList& accepted,
                     vocabulary.words.insert(token.text);
             }
         }
+        // A question that asks for a value lets it be said as the change that it asks for:
+        // "20,000 fewer", "$5600 more per person" where it asks per head.
+        const bool value = std::ranges::any_of(read, [](const AnswerTokens& tokens) {
+            return std::ranges::any_of(tokens, [](const AnswerToken& token) {
+                return token.kind == AnswerToken::Kind::Number;
+            });
+        });
+        if (value) {
+            const AnswerTokens questionWords = readAnswer(question);
+            vocabulary.words +=
+                answerworking::comparisonsAskedBy(questionWords) - vocabulary.choices;
+            vocabulary.words += answerunits::sameRateWords(questionWords);
+        }
         vocabulary.labels = labelWords(others, accepted, read);
         return Asked{read, std::move(vocabulary)};
     });

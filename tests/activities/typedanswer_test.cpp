@@ -424,6 +424,19 @@ private slots:
             {"15 years longer in country P", "15 years more in P"});
         add("comparison", laterPeak, {"12 hours later than River A", "12 hours later"},
             {"12 hours earlier than River A", "Later than 12 hours"});
+        add("the change asked for",
+            {{"20 thousand", "20"}, "By how many thousand did journeys fall?"},
+            {"20,000 fewer", "20 thousand less", "50 to 30, so 20,000 fewer"},
+            {"20,000 more", "fewer than 20,000", "20 higher"});
+        add("the change asked for", {{"60 cm", "60"}, "How far does the sea rise by 2100?"},
+            {"60 cm higher", "about 60 cm more"}, {"60 cm lower", "more than 60 cm"});
+        add("the change asked for",
+            {{"40 cm", "40"}, "How much less does the sea rise with low emissions?"},
+            {"40 cm lower", "40 cm less"}, {"40 cm higher", "40 cm more"});
+        add("the change asked for",
+            {{"$5600", "5600"}, "How much higher is GNI per head in W than in X?"},
+            {"$5600 more per person", "$5600 higher per capita"},
+            {"$5600 less", "$5600 more per year"});
         add("comparison", higher, {"222 m higher", "222 metres higher than Black Knott"},
             {"Higher than 222 m", "More than 222 m", "222 m above sea level"});
 
