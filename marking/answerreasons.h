@@ -25,9 +25,9 @@ struct Split
         /// ("100,000", "10:00"), and a slash with no space beside it part of a unit or a pair
         /// ("km/h", "push/pull").
         Lists,
-        /// "At", "from" or "up from", before when or where or what the value changed from, and
-        /// "on" or "in" before a time or place with a number: "50 cumecs at hour 12", "354, up
-        /// from 339", "100 on day 8".
+        /// "At", "from" or "up from", before when or where or what the value changed from, "on"
+        /// or "in" before a time or place with a number, and "than" before a year: "50 cumecs at
+        /// hour 12", "354, up from 339", "100 on day 8", "60 cm higher than 2000".
         Tells,
     };
     qsizetype answerEnd;

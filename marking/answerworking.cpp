@@ -228,4 +228,62 @@ QSet<QString> comparisonsAskedBy(const AnswerTokens& question)
     return {};
 }
 
+bool spellsGridReference(const AnswerTokens& support, const AnswerTokens& answer)
+{
+    static const QSet<QString> naming =
+        answerwords::keys({"EASTING", "NORTHING", "EAST", "NORTH", "FIRST", "SECOND", "THEN", "AND",
+                           "ALONG", "ACROSS", "UP", "BEFORE", "AFTER", "CORRIDOR", "STAIRS"});
+    static const QSet<QString> parts = answerwords::keys({"EASTING", "NORTHING", "EAST", "NORTH"});
+    QString digits;
+    for (const AnswerToken& token : answer) {
+        if (token.kind == AnswerToken::Kind::Number)
+            digits += token.text;
+    }
+    constexpr qsizetype fourFigures = 4;
+    constexpr qsizetype sixFigures = 6;
+    if ((digits.size() != fourFigures && digits.size() != sixFigures)
+        || !std::ranges::all_of(digits, [](QChar digit) { return digit.isDigit(); }))
+        return false;
+    const QString easting = digits.first(digits.size() / 2);
+    const QString northing = digits.sliced(digits.size() / 2);
+    bool named = false;
+    for (const AnswerToken& token : support) {
+        if (token.kind == AnswerToken::Kind::Number) {
+            if (token.text.isEmpty() || token.text.contains(u'.')
+                || !(easting.startsWith(token.text) || northing.startsWith(token.text)))
+                return false;
+        } else if (token.isWord()) {
+            if (!naming.contains(token.text))
+                return false;
+            named = named || parts.contains(token.text);
+        }
+    }
+    return named;
+}
+
+namespace {
+
+/// Whether the tokens hold two numbers joined by a dash or "to", as "20-29" or "20 to 29".
+bool holdsRange(const AnswerTokens& tokens)
+{
+    for (qsizetype at = 0; at + 1 < tokens.size(); ++at) {
+        if (tokens[at].kind != AnswerToken::Kind::Number)
+            continue;
+        const qsizetype next = at + (tokens[at + 1].is(AnswerToken::Kind::Word, u"TO") ? 2 : 1);
+        if (next < tokens.size() && tokens[next].kind == AnswerToken::Kind::Number)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isValueBesideRange(const AnswerTokens& support, const QList<AnswerTokens>& accepted)
+{
+    return !accepted.isEmpty() && std::ranges::all_of(accepted, holdsRange) && !holdsRange(support)
+           && std::ranges::any_of(support, [](const AnswerToken& token) {
+                  return token.kind == AnswerToken::Kind::Number;
+              });
+}
+
 } // namespace orv::answerworking

@@ -19,6 +19,17 @@ namespace orv::answerworking {
 /// question names: "10 to 15" is no trebling, where "5 to 15" is.
 [[nodiscard]] bool belies(QStringView working, QStringView question);
 
+/// Whether the support beside a grid reference only spells out its easting and its northing:
+/// "345557 - 34 east, 55 north", "3552, easting first then northing". Its numbers are the first
+/// figures of the easting or of the northing. The support is read with ordinals as words.
+[[nodiscard]] bool spellsGridReference(const AnswerTokens& support, const AnswerTokens& answer);
+
+/// Whether every accepted answer is a range, as an age group "20-29" is, and the support holds
+/// a value but no range: "20-29, about 525 thousand" gives the group's size, which is no second
+/// group.
+[[nodiscard]] bool isValueBesideRange(const AnswerTokens& support,
+                                      const QList<AnswerTokens>& accepted);
+
 /// The comparisons that say the change a question asks for, which may stand after the value that
 /// answers it: "20,000 fewer" for "By how many did journeys fall?", "60 cm higher" for "How far
 /// does the sea rise?", "$5600 more" for "How much higher is it?". A question that compares

@@ -342,6 +342,57 @@ Beside besideOf(const Vocabulary& vocabulary, const QStringList& accepted,
     return beside;
 }
 
+/// A question as an answer's working and support are weighed against it.
+struct Weighed
+{
+    const QList<AnswerTokens>& read;
+    const QString& question;
+    const Vocabulary& vocabulary;
+    /// The thousands or millions that the question asks in.
+    int zerosAsked;
+};
+
+/// Whether the typed answer gives readings and then the value that they give, as "317 to 414,
+/// 97 ppm" or "50 to 30, so 20,000 fewer".
+bool givesValueAfterWorking(QStringView typed, const QList<answerreasons::Split>& splits,
+                            const Weighed& weighed)
+{
+    return std::ranges::any_of(splits, [&](const answerreasons::Split& split) {
+        const QStringView working = typed.first(std::max<qsizetype>(split.answerEnd, 0));
+        const QStringView result = typed.sliced(split.supportStart);
+        return answerworking::arrivesAt(working, readAnswer(result), weighed.zerosAsked)
+               && answerreasons::isWorking(readAnswer(working))
+               && says(result, weighed.read, weighed.question, weighed.vocabulary);
+    });
+}
+
+/// Whether the support after a right answer shows how it was found or says it again: working
+/// that arrives at it ("15 (70 - 55)"), the value in the measure of another accepted answer
+/// ("1800 kJ, 90%"), or a grid reference's easting and northing spelled out.
+bool showsTheAnswer(QStringView answer, QStringView support, const AnswerTokens& supportRead,
+                    const Weighed& weighed)
+{
+    if (answerworking::arrivesAt(support, readAnswer(answer), weighed.zerosAsked)
+        && answerreasons::isWorking(supportRead))
+        return true;
+    const bool value = std::ranges::any_of(supportRead, [](const AnswerToken& token) {
+        return token.kind == AnswerToken::Kind::Number;
+    });
+    if (value && says(support, weighed.read, weighed.question, weighed.vocabulary))
+        return true;
+    return weighed.vocabulary.questionWords.contains(QStringLiteral("GRID"))
+           && answerworking::spellsGridReference(readWords(support), readAnswer(answer));
+}
+
+/// How the support is weighed: as after its mark, or, beside a range such as "20-29", a value
+/// that is no range as one of its own whatever its unit ("20-29, about 525 thousand").
+answerreasons::Split::Mark markOf(const answerreasons::Split& split,
+                                  const AnswerTokens& supportRead, const QList<AnswerTokens>& read)
+{
+    return answerworking::isValueBesideRange(supportRead, read) ? answerreasons::Split::Mark::Tells
+                                                                : split.mark;
+}
+
 } // namespace
 
 bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
@@ -356,17 +407,11 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     for (const AnswerTokens& answer : read)
         answers.append(answerunits::withUnits(answer));
     const auto [labels, beside] = besideOf(vocabulary, accepted, others);
-    const int zerosAsked = answerunits::zerosAskedFor(readWords(question));
+    const Weighed weighed{read, question, vocabulary,
+                          answerunits::zerosAskedFor(readWords(question))};
     const QList<answerreasons::Split> splits = answerreasons::splitsOf(typed);
-    // "317 to 414, 97 ppm": the readings, and then the value that they give.
-    for (const answerreasons::Split& split : splits) {
-        const QStringView working = typed.first(std::max<qsizetype>(split.answerEnd, 0));
-        const QStringView result = typed.sliced(split.supportStart);
-        if (answerworking::arrivesAt(working, readAnswer(result), zerosAsked)
-            && answerreasons::isWorking(readAnswer(working))
-            && says(result, read, question, vocabulary))
-            return true;
-    }
+    if (givesValueAfterWorking(typed, splits, weighed))
+        return true;
     for (const answerreasons::Split& split : splits) {
         // "200 - 150 = 50": the working, and then the answer.
         if (split.answerEnd < 0)
@@ -382,17 +427,9 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
         if (answerworking::belies(support, question))
             continue;
         const AnswerTokens supportRead = readAnswer(support);
-        if (answerworking::arrivesAt(support, readAnswer(answer), zerosAsked)
-            && answerreasons::isWorking(supportRead))
-            return true;
-        // "1800 kJ, 90%": the value said again in the measure of another accepted answer.
-        if (std::ranges::any_of(
-                supportRead,
-                [](const AnswerToken& token) { return token.kind == AnswerToken::Kind::Number; })
-            && says(support, read, question, vocabulary))
-            return true;
-        if (answerreasons::isOnlySupport(answerunits::withUnits(supportRead), answers, beside,
-                                         labels, split.mark))
+        if (showsTheAnswer(answer, support, supportRead, weighed)
+            || answerreasons::isOnlySupport(answerunits::withUnits(supportRead), answers, beside,
+                                            labels, markOf(split, supportRead, read)))
             return true;
     }
     return false;

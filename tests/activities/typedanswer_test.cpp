@@ -430,6 +430,16 @@ private slots:
             {"20,000 more", "fewer than 20,000", "20 higher"});
         add("the change asked for", {{"60 cm", "60"}, "How far does the sea rise by 2100?"},
             {"60 cm higher", "about 60 cm more"}, {"60 cm lower", "more than 60 cm"});
+        add("the change asked for", {{"60 cm", "60"}, "How far does the sea rise by 2100?"},
+            {"about 60 cm higher than 2000", "60 cm higher than in 2000"},
+            {"60 cm higher than 80 cm", "higher than 2000", "60 cm lower than 2000"});
+        add("easting and northing", gridReference,
+            {"3254, easting first then northing", "3254 - 32 east, 54 north"},
+            {"3254, 3253", "3254 - 33 east, 54 north", "3254, easting 32 northing 53"});
+        add("a value beside a range",
+            {{"20-29", "20 to 29 years"}, "Which age group is the largest?"},
+            {"20-29, about 525 thousand", "20-29 (525,000 people)"},
+            {"20-29, 30-39", "20-29, 0 to 9", "20-29 or 525 thousand", "20-29 (maybe 30-39)"});
         add("the change asked for",
             {{"40 cm", "40"}, "How much less does the sea rise with low emissions?"},
             {"40 cm lower", "40 cm less"}, {"40 cm higher", "40 cm more"});
@@ -624,7 +634,7 @@ private slots:
         QTest::newRow("images, second set") << "images-2" << 2 << 2;
         QTest::newRow("evidence, second set") << "evidence-2" << 2 << 8;
         QTest::newRow("images, third set") << "images-3" << 3 << 2;
-        QTest::newRow("evidence, third set") << "evidence-3" << 4 << 0;
+        QTest::newRow("evidence, third set") << "evidence-3" << 3 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
