@@ -4,6 +4,7 @@ Lines are lists of points, or texts of the form "x,y x,y".
 """
 
 import math
+from collections import namedtuple
 from itertools import pairwise
 from xml.sax.saxutils import escape
 
@@ -121,16 +122,51 @@ class Canvas:
             )
 
 
+# A label or a part of a picture known by its colour, which the key names.
+Swatch = namedtuple("Swatch", "colour")
+
+
 class Figure(Canvas):
-    """A question's picture: white, headed, and footed with where its figures come from."""
+    """A question's picture: white, headed, and footed with where its figures come from.
+
+    It records the values that it shows, each with the label that it belongs to and the part of
+    the picture that it is in, such as a year or a column's heading, so that an answer that gives
+    a value beside a label can be checked against the picture.
+    """
 
     def __init__(self, heading=None, note=None):
         super().__init__(450, 300)
+        self._facts = []
+        self._keyed = {}
         self.rect(0, 0, self.width, self.height, WHITE)
         if heading:
             self.text(12, 17, heading, 14, BRAND, "start", bold=True)
         if note:
             self.text(440, 290, note, SMALL, MUTED, "end")
+
+    def fact(self, value, label, part=None, axis=None):
+        """Records a value that the picture shows for a label: written on it, or read off an axis
+        that runs over the range given. The label and the part may be a Swatch, which the key
+        names, or a function that gives the name once it is drawn."""
+        self._facts.append((value, label, part, axis))
+
+    def facts(self, axes=False):
+        """The recorded values, each as a value, a label and a part, written as the picture writes
+        them, and with the range of the axis that it is read off if asked; those whose label the
+        picture never names are left out."""
+
+        def named(name):
+            name = name() if callable(name) else name
+            name = self._keyed.get(name.colour) if isinstance(name, Swatch) else name
+            return "" if name is None else str(name).replace("\n", " ")
+
+        found = []
+        for value, label, part, axis in self._facts:
+            if label := named(label):
+                found.append(dict(value=str(value), label=label, part=named(part)))
+                if axes:
+                    found[-1]["axis"] = axis
+        return found
 
     def tag(self, x, y, letter, target=None):
         """A lettered disc for a question to refer to, with a leader to what it marks."""
@@ -150,6 +186,7 @@ class Figure(Canvas):
     def key(self, x, y, entries, across=0, down=17):
         """Colour swatches with their meanings, in a column or, given a pitch across, in a row."""
         for i, (label, colour) in enumerate(entries):
+            self._keyed[colour] = label
             left, middle = (x + i * across, y) if across else (x, y + i * down)
             self.rect(left, middle - 6, 12, 12, colour, MUTED, rx=2, stroke_width=0.5)
             self.text(left + 17, middle, label, SMALL, anchor="start")
@@ -165,8 +202,12 @@ class Figure(Canvas):
             self.text(x + i * pitch, y + 13, label, SMALL)
 
     def table(self, top, widths, rows, row_height):
-        """The first row is the heading and the first column names each row."""
+        """The first row is the heading and the first column names each row, whose values belong
+        to the heading of their column."""
         left = (self.width - sum(widths)) / 2
+        for row in rows[1:]:
+            for heading, cell in zip(rows[0][1:], row[1:]):
+                self.fact(cell, heading, row[0])
         for r, row in enumerate(rows):
             y = top + r * row_height
             if r == 0:

@@ -80,6 +80,8 @@ def sea_level():
     chart.x_axis("Year", 20)
     for name, colour, rises in futures:
         chart.line(spline(zip(range(2000, 2101, 20), rises)), colour)
+        for year, rise in zip(range(2000, 2101, 20), rises):
+            figure.fact(rise, f"{name} emissions", year, chart.y_range)
         chart.text(
             2102, rises[-1] + 3, f"{name}\nemissions", colour=colour, anchor="start", bold=True
         )

@@ -47,6 +47,8 @@ def wealth_and_health():
         x, y = chart.at(*value)
         figure.circle(x, y, 4.5, BRAND)
         figure.text(x + 11, y + 10, letter, 13, bold=True)
+        figure.fact(value[0], letter, "GNI per head (US$)", chart.x_range)
+        figure.fact(value[1], letter, "Life expectancy (years)", chart.y_range)
     return figure
 
 

@@ -204,7 +204,7 @@ def climate_graph():
     for month, total in enumerate((260, 280, 300, 290, 240, 120, 90, 60, 80, 130, 180, 220)):
         rain.bar(month, total, WATER, labelled=True)
     rain.categories(MONTHS)
-    heat = Chart(figure, (0, 12), (0, 32), box)
+    heat = Chart(figure, (0, 12), (0, 32), box).sharing_x_axis(rain)
     heat.y_axis("Temperature (°C)", 8, right=True, colour=RED)
     means = by_category((27, 27, 27, 27, 27, 27, 27, 28, 29, 29, 28, 27))
     heat.line(means, RED, dots=True)
@@ -272,6 +272,7 @@ def energy_pyramid():
         figure.rect(250 - width / 2, top, width, 50, colour, rx=6)
         figure.text(250, top + 16, name, 13, bold=True)
         figure.text(250, top + 34, f"{figure_text(energy)} kJ")
+        figure.fact(f"{figure_text(energy)} kJ", name, f"Level {i + 1}")
         figure.text(14, top + 25, f"Level {i + 1}", colour=MUTED, anchor="start")
     figure.text(438, 44, "Energy per m²\nper year", SMALL, MUTED, "end")
     return figure

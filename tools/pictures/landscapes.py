@@ -179,6 +179,9 @@ def hydrographs():
     flow.line(spline("0,5 6,5.3 12,8 18,15 24,20 30,16 36,10.5 40,8"), GREEN)
     flow.text(12, 54, "River A", colour=RED, bold=True)
     flow.text(28, 24, "River B", colour=GREEN, bold=True)
+    for river, hour, peak in (("River A", 12, 50), ("River B", 24, 20)):
+        figure.fact(peak, river, "Discharge (cumecs)", flow.y_range)
+        figure.fact(hour, river, "Hours from the start of the storm", flow.x_range)
     figure.tag(*flow.at(5.5, 45), "X", flow.at(9.2, 36))
     figure.tag(*flow.at(20, 40), "Y", flow.at(16, 32))
     return figure

@@ -35,7 +35,7 @@ def electricity_mix():
     years = {1990: (65, 10, 0, 20, 5), 2020: (5, 0, 40, 15, 40)}
     for x, (year, shares) in zip((116, 334), years.items()):
         used = [(share, colour) for share, colour in zip(shares, sources.values()) if share]
-        pie(figure, (x, 146), 78, *zip(*used))
+        pie(figure, (x, 146), 78, *zip(*used), part=year)
         figure.text(x, 146, year, 15, bold=True)
     figure.key(34, 264, sources.items(), across=76)
     return figure
@@ -193,9 +193,10 @@ def water_use():
     colours = [(GREEN, WHITE), (AMBER, INK), (BLUE, WHITE)]
     countries = (("A", 40, (85, 5, 10)), ("B", 120, (60, 25, 15)), ("C", 240, (20, 50, 30)))
     for row, (letter, litres, shares) in enumerate(countries):
-        chart.stacked_row(row, shares, colours)
+        chart.stacked_row(row, shares, colours, f"Country {letter}")
         y = chart.at(0, row + 0.5)[1]
         figure.text(12, y - 15, f"Country {letter}", anchor="start", bold=True)
+        figure.fact(litres, f"Country {letter}", "Home use")
         figure.text(12, y, f"Home use: {litres} litres\nper person per day", SMALL, anchor="start")
     figure.key(130, 45, [("Agriculture", GREEN), ("Industry", AMBER), ("Homes", BLUE)], across=100)
     return figure

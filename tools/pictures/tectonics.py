@@ -254,6 +254,9 @@ def shaking():
         (44, 156, "Duna"),
     ):
         town(figure, x, y, name)
+    # Arlo stands on the line between two zones, and so has no one intensity.
+    for name, intensity in (("Brenta", 6), ("Corva", 7), ("Duna", 5)):
+        figure.fact(intensity, name, "Intensity")
     figure.text(336, 44, "Intensity", anchor="start", bold=True)
     figure.key(336, 64, [(name, colour) for name, colour, _ in reversed(zones)], down=19)
     star(figure, 342, 146, 8, INK)
@@ -272,7 +275,7 @@ def monitoring():
     for day, count in enumerate((5, 5, 10, 10, 20, 40, 60, 100, 30, 10)):
         tremors.bar(day, count, TEAL)
     tremors.categories(range(1, 11), "Day")
-    bulge = Chart(figure, (0, 10), (0, 30), box)
+    bulge = Chart(figure, (0, 10), (0, 30), box).sharing_x_axis(tremors)
     bulge.y_axis("Swelling of the ground (cm)", 5, right=True, colour=RED)
     bulge.line(by_category((3, 4, 5, 7, 10, 15, 20, 28, 10, 5)), RED, dots=True)
     figure.line(bulge.place([(8, 0), (8, 30)]), INK, 1.2, "4 3")

@@ -193,15 +193,17 @@ def features(sheet):
 
 def lettering(sheet):
     name = dict(size=LABEL, plate=WHITE, bold=True)
-    for place, (dx, dy) in (
-        (PIKE, (-0.32, -0.02)),
-        (FELL, (0, -0.21)),
-        (KNOTT, (0, -0.21)),
-        ((3.4, 3.14), (-0.3, 0)),
-        ((3.62, 0.16), (-0.3, 0)),
+    for place, (dx, dy), summit_name in (
+        (PIKE, (-0.32, -0.02), "Grey Pike"),
+        (FELL, (0, -0.21), "Ling Fell"),
+        (KNOTT, (0, -0.21), "Black Knott"),
+        ((3.4, 3.14), (-0.3, 0), None),
+        ((3.62, 0.16), (-0.3, 0), None),
     ):
         summit(sheet.figure, *sheet.at(*place))
         sheet.text(place[0] + dx, place[1] + dy, round(height(*place)), **name)
+        if summit_name:
+            sheet.figure.fact(round(height(*place)), summit_name, "Height (m)")
     for east, north, text in (
         (0.78, 1.54, "Grey Pike"),
         (4.72, 3.0, "Ling\nFell"),

@@ -3,7 +3,7 @@
 import math
 
 from atlas import Map
-from canvas import SMALL, Figure
+from canvas import SMALL, Figure, Swatch
 from charts import EXAMPLE, Chart
 from geometry import arc, polar
 from palette import (
@@ -84,6 +84,7 @@ def megacities():
         x, y = world.at(lon, lat)
         figure.circle(x, y, 1.75 * math.sqrt(millions), ORANGE, WHITE, fill_opacity=0.85)
         figure.text(x + dx, y + dy, f"{name} {millions}", SMALL, bold=True, plate=WHITE)
+        figure.fact(millions, name)
     world.parallel(0, "")
     world.text(-168, -5, "Equator", size=SMALL, colour=MUTED, anchor="start")
     return figure
@@ -99,7 +100,7 @@ def urbanisation():
         ("B", ORANGE, (20, 22, 25, 30, 40, 50, 65)),
         ("C", PURPLE, (10, 12, 15, 18, 21, 25, 30)),
     ):
-        chart.line(zip(range(1960, 2021, 10), shares), colour, dots=True)
+        chart.line(zip(range(1960, 2021, 10), shares), colour, dots=True, name=f"Country {letter}")
         chart.text(
             2021.5, shares[-1], f"Country {letter}", colour=colour, anchor="start", bold=True
         )
@@ -118,6 +119,7 @@ def pyramid():
         chart.x_axis("Thousands of people", 50)
         for row, count in enumerate(thousands):
             chart.block((0, row + 0.08), (count, row + 0.92), colour)
+            figure.fact(count, ages[row], name, span)
         chart.text(150, 8.45, name, bold=True)
     for row, age in enumerate([*ages, "Age"]):
         figure.text(225, chart.at(0, row + 0.5)[1], age, SMALL)
@@ -192,6 +194,7 @@ def commuting():
     for i, counts in enumerate(journeys.values()):
         for left, count, colour in zip((0.14, 0.51), counts, (ROCK, BRAND)):
             chart.block((i + left, 0), (i + left + 0.35, count), colour)
+            figure.fact(count, chart.name_at(i), Swatch(colour), chart.y_range)
     chart.categories(journeys)
     figure.key(
         84, 43, [("Before the transport plan", ROCK), ("Five years after", BRAND)], across=180

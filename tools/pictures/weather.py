@@ -112,6 +112,7 @@ def storm_track():
         figure.text(x, y, day, SMALL, WHITE, bold=True)
         dx, dy = (0, 17) if day < 5 else (-24, 0)
         figure.text(x + dx, y + dy, wind, bold=True, plate=WHITE)
+        figure.fact(wind, day)
     for lon, lat, name in ((-83.6, 33, "USA"), (-96.4, 17.3, "Mexico"), (-76.4, 23.2, "Cuba")):
         sea.text(lon, lat, name, bold=True)
     sea.text(-66, 26, "Atlantic Ocean", colour=BLUE)
@@ -127,7 +128,7 @@ def storm_passing():
     wind = Chart(figure, (0, 24), (0, 250), box)
     wind.y_axis("Wind speed (km/h)", 50, colour=BRAND)
     wind.x_axis("Time of day", 4, 2, label="{:02}:00".format)
-    air = Chart(figure, (0, 24), (920, 1020), box)
+    air = Chart(figure, (0, 24), (920, 1020), box).sharing_x_axis(wind)
     air.y_axis("Air pressure (mb)", 20, right=True, colour=ORANGE)
     hours = range(0, 25, 2)
     wind.line(
