@@ -87,7 +87,8 @@ bool DoItAttempt::accepts(const QString& typed) const
             other.accepted.append(field(question, letter));
         others.append(std::move(other));
     }
-    return isRightTypedAnswer(typed, accepted, field(m_question), others);
+    return isRightTypedAnswer(typed, accepted, field(m_question), others,
+                              pictureFacts((*m_record)["imagereference"]));
 }
 
 } // namespace orv

@@ -2,6 +2,7 @@
 
 #include "marking/answerdirections.h"
 #include "marking/answerextras.h"
+#include "marking/answerfacts.h"
 #include "marking/answernumbers.h"
 #include "marking/answerreasons.h"
 #include "marking/answerslips.h"
@@ -393,16 +394,38 @@ answerreasons::Split::Mark markOf(const answerreasons::Split& split,
                                                                 : split.mark;
 }
 
+/// Whether a value straight before or after the answer is one that the picture shows for it
+/// ("Secondary 50%"), or a label beside a value that is the answer is one that the picture shows
+/// with that value ("678 metres, Ling Fell").
+bool isShownBeside(QStringView typed, const QList<AnswerTokens>& read, const QString& question,
+                   const Vocabulary& vocabulary, const QList<PictureFact>& facts,
+                   const std::optional<answerfacts::Shown>& shown)
+{
+    for (const auto& [value, rest] : answerfacts::valuesBeside(typed)) {
+        if (shown && answerfacts::isShown(value, *shown)
+            && says(joined(rest), read, question, vocabulary))
+            return true;
+        if (answerfacts::labelShows(facts, rest, value)
+            && says(joined(value), read, question, vocabulary))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
-                        const QList<OtherQuestion>& others)
+                        const QList<OtherQuestion>& others, const QList<PictureFact>& facts)
 {
     const auto [read, vocabulary] = asked(question, accepted, others);
     if (says(typed, read, question, vocabulary))
         return true;
     if (const std::optional<bool> journey = saysJourney(typed, read, question, vocabulary))
         return *journey;
+    const std::optional<answerfacts::Shown> shown =
+        facts.isEmpty() ? std::nullopt : answerfacts::shownFor(facts, read, readAnswer(question));
+    if (!facts.isEmpty() && isShownBeside(typed, read, question, vocabulary, facts, shown))
+        return true;
     QList<AnswerTokens> answers;
     for (const AnswerTokens& answer : read)
         answers.append(answerunits::withUnits(answer));
@@ -424,6 +447,8 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
         const QStringView support = typed.sliced(split.supportStart);
         if (!says(answer, read, question, vocabulary))
             return false;
+        if (shown && answerfacts::belies(support, *shown))
+            return false;
         if (answerworking::belies(support, question))
             continue;
         const AnswerTokens supportRead = readAnswer(support);
@@ -440,9 +465,12 @@ void prepareTypedAnswers()
     answerslips::prepare();
     // The bank's answers, which no word before an answer may be.
     (void)answerextras::isAnswerTerm(QString());
+    // What the pictures show.
+    (void)pictureFacts(QString());
     // And the patterns that an answer is read with, which are compiled when first used.
     (void)isRightTypedAnswer(u"the third stage (12%), because 200 - 150 = 50 km", {"Stage 3"},
-                             "In which stage is it? Give a reason.");
+                             "In which stage is it? Give a reason.", {},
+                             {{"12%", "Stage 3", "Births (per 1000)"}});
 }
 
 } // namespace orv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank/picturefacts.h"
+
 #include <QStringList>
 
 namespace orv {
@@ -22,9 +24,14 @@ struct OtherQuestion
 /// birth rate falls fast"), its working before it ("200 - 150 = 50") or after it ("15 (70 -
 /// 55)"), unless that offers a second answer of the same kind: another choice of the question, or
 /// another of the record's answers, which name the picture's other labels ("D, canopy").
+/// Where the picture's facts hold values for the answer's label, a value beside it must be one of
+/// them, in the part of the picture that the question names ("Coal (65%)" for 1990); such a value
+/// may be written straight before or after the answer ("Secondary 50%"), and a label of the picture
+/// that shows the value that is the answer may stand beside it ("Ling Fell 678").
 [[nodiscard]] bool isRightTypedAnswer(QStringView typed, const QStringList& accepted,
                                       const QString& question,
-                                      const QList<OtherQuestion>& others = {});
+                                      const QList<OtherQuestion>& others = {},
+                                      const QList<PictureFact>& facts = {});
 
 /// Reads once what marking needs of the whole bank and of the word lists, which the first answer
 /// marked would otherwise wait for. It may run on any thread, beside marking.

@@ -29,6 +29,8 @@ struct Question
     QString text;
     /// The record's other questions, whose answers name its other labels.
     QList<OtherQuestion> others = {};
+    /// The values that the record's picture shows.
+    QList<PictureFact> facts = {};
 };
 
 const Question trench{{"Trench"}, "In one word, name the long, deep landform on the sea bed at C."};
@@ -110,6 +112,35 @@ const Question safest{{"Hillside"}, "Which village is safest from the lava?"};
 const Question higher{{"222 m"},
                       "How much higher is the summit of Grey Pike than the summit of Black Knott?"};
 
+const QList<PictureFact> indicators{
+    {"900", "X", "GNI per head (US$)"},   {"48 000", "Y", "GNI per head (US$)"},
+    {"38", "X", "Birth rate (per 1000)"}, {"9", "Y", "Birth rate (per 1000)"},
+    {"10", "X", "Death rate (per 1000)"}, {"11", "Y", "Death rate (per 1000)"},
+};
+const Question leastDeveloped{{"X"}, "Which country is the least developed?", {}, indicators};
+const Question shrinking{{"Y"}, "Which country has a natural decrease?", {}, indicators};
+const QList<PictureFact> electricity{
+    {"65%", "Coal", "1990"}, {"20%", "Nuclear", "1990"}, {"5%", "Coal", "2020"},
+    {"40%", "Gas", "2020"},  {"15%", "Nuclear", "2020"},
+};
+const Question mostIn1990{{"Coal", "Coal power"},
+                          "Which source generated the most electricity in 1990?",
+                          {},
+                          electricity};
+const Question fellMost{{"Coal"}, "Which source fell the most?", {}, electricity};
+const QList<PictureFact> summits{{"678", "Ling Fell", "Height (m)"},
+                                 {"968", "Grey Pike", "Height (m)"}};
+const Question lingFell{
+    {"678 m", "678"}, "What is the height of the summit in square 3554?", {}, summits};
+const Question tarn{{"Raven Tarn"}, "Name the lake in the corrie.", {}, summits};
+const QList<PictureFact> water{{"80", "Jan", "Supply from rivers"},
+                               {"30", "Jan", "Demand"},
+                               {"20", "Aug", "Supply from rivers"}};
+const Question surplus{{"January", "Jan"}, "Which month has the largest surplus?", {}, water};
+const QList<PictureFact> years{{"-30", "4", ""}, {"-160", "8", ""}};
+const Question driest{{"Year 8", "8"}, "Which year was the driest?", {}, years};
+const Question dryRun{{"4 years", "4"}, "How many years did the longest dry run last?", {}, years};
+
 Question answer(const char* accepted)
 {
     return {{accepted}, "?"};
@@ -122,7 +153,8 @@ void add(const char* kind, const Question& question, const QStringList& right,
         for (const QString& text : typed) {
             QTest::addRow("%s: %s %s %s", kind, qPrintable(text), isRight ? "is" : "is not",
                           qPrintable(question.accepted.first()))
-                << question.accepted << question.text << question.others << text << isRight;
+                << question.accepted << question.text << question.others << question.facts << text
+                << isRight;
         }
     }
 }
@@ -224,6 +256,7 @@ private slots:
         QTest::addColumn<QStringList>("accepted");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QList<OtherQuestion>>("others");
+        QTest::addColumn<QList<PictureFact>>("facts");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
 
@@ -518,6 +551,28 @@ private slots:
         add("reason beside", safest, {"Hillside - not in the lava's path", "Hillside (no lava)"},
             {"Hillside (not sure)", "Hillside, not", "Hillside (unsure)"});
 
+        add("the picture's value beside a label", leastDeveloped,
+            {"X (900)", "X, $900", "X - GNI 900 US$", "X 900", "about $900, X",
+             "X (birth 38, death 10)", "X (under 1000)"},
+            {"X (48 000)", "X (48,000)", "X 48000", "X (birth 9)", "X, 900 and 11"});
+        add("the picture's value beside a label", shrinking,
+            {"Y (-2 per 1000)", "Y (death 11, birth 9)"}, {"Y (birth 38, death 10)"});
+        add("the picture's value in the part asked", mostIn1990,
+            {"Coal (65%)", "coal 65 per cent", "Coal power, 65% in 1990", "Coal, 65 not 20"},
+            {"Coal, 20%", "Coal 5%", "Coal (40%)", "Coal power 20 per cent"});
+        add("the picture's value in the part asked", fellMost, {"Coal (65% to 5%)", "Coal 5%"},
+            {"Coal (65% to 20%)"});
+        add("the picture's label beside a value", lingFell,
+            {"Ling Fell 678", "678 metres, Ling Fell", "678 m (Ling Fell)"},
+            {"Grey Pike 678", "Ling Fell 968"});
+        add("no value of the label", tarn, {"Raven Tarn"}, {"Raven Tarn 678"});
+        add("what follows from the picture's values", surplus,
+            {"January (surplus of 50)", "Jan, 80 supply", "January 50 million litres"},
+            {"January (surplus of 60)", "January 20"});
+        add("a label that is a number", driest, {"Year 8 (-160 mm)", "8, 160 mm below the mean"},
+            {"Year 8 (-30 mm)"});
+        add("a label that is a number", dryRun, {"4 years (years 6 to 9)"});
+
         add("initials", answer("USA"), {"U.S.A.", "U.S.A", "usa"}, {"US", "U.S."});
 
         add("slip", answer("Subduction"),
@@ -606,8 +661,9 @@ private slots:
         QFETCH(QStringList, accepted);
         QFETCH(QString, question);
         QFETCH(QList<OtherQuestion>, others);
+        QFETCH(QList<PictureFact>, facts);
         QFETCH(QString, typed);
-        QTEST(isRightTypedAnswer(typed, accepted, question, others), "right");
+        QTEST(isRightTypedAnswer(typed, accepted, question, others, facts), "right");
     }
 
     /// A paste of a page of text is marked at once, as any other answer.
@@ -622,8 +678,7 @@ private slots:
     /// answers, and examiners judged what they wrote: three sets, written apart, and every
     /// question's hedges. The third set was marked only once the rules stood on the first two, so
     /// it shows how they hold for answers they were not made from. The right answers that are
-    /// still refused, and the wrong ones still accepted, are listed in the report: a misread
-    /// value beside a right answer ("Corva (intensity 5)") is beyond what the marker can know.
+    /// still refused, and the wrong ones still accepted, are listed in the report.
     void answersWrittenFromThePicturesAreMarkedFairly_data()
     {
         QTest::addColumn<QString>("table");
@@ -631,10 +686,10 @@ private slots:
         QTest::addColumn<int>("mostAccepted");
         QTest::newRow("images") << "images" << 1 << 0;
         QTest::newRow("evidence") << "evidence" << 1 << 0;
-        QTest::newRow("images, second set") << "images-2" << 2 << 2;
-        QTest::newRow("evidence, second set") << "evidence-2" << 2 << 8;
+        QTest::newRow("images, second set") << "images-2" << 2 << 1;
+        QTest::newRow("evidence, second set") << "evidence-2" << 1 << 4;
         QTest::newRow("images, third set") << "images-3" << 3 << 2;
-        QTest::newRow("evidence, third set") << "evidence-3" << 3 << 0;
+        QTest::newRow("evidence, third set") << "evidence-3" << 2 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()

@@ -1,0 +1,274 @@
+#include "marking/answerfacts.h"
+
+#include "marking/answerextras.h"
+#include "marking/answernumbers.h"
+#include "marking/answerunits.h"
+#include "marking/answerwords.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+
+namespace orv::answerfacts {
+namespace {
+
+using Kind = AnswerToken::Kind;
+
+bool sameName(const AnswerTokens& one, const AnswerTokens& other)
+{
+    return !one.isEmpty()
+           && std::ranges::equal(one, other, [](const AnswerToken& a, const AnswerToken& b) {
+                  return a.kind == b.kind && a.text == b.text;
+              });
+}
+
+/// Whether the accepted answers name a label or a part of the picture. A name that is a number
+/// alone, as the years of a chart are, is no label where the answers are an amount: "How many
+/// years", "4 years".
+bool namesOneOf(const AnswerTokens& name, const QList<AnswerTokens>& accepted, bool amount)
+{
+    const bool number = std::ranges::all_of(
+        name, [](const AnswerToken& token) { return token.kind == Kind::Number; });
+    return !(number && amount) && std::ranges::any_of(accepted, [&](const AnswerTokens& answer) {
+        return sameName(name, answer);
+    });
+}
+
+/// Whether the question asks how much or how many, or an answer is a number with a unit: the
+/// answer is then an amount.
+bool isAmount(const QList<AnswerTokens>& accepted, const AnswerTokens& question)
+{
+    return std::ranges::any_of(question,
+                               [](const AnswerToken& token) { return token.text == u"HOW"; })
+           || std::ranges::any_of(accepted, [](const AnswerTokens& answer) {
+                  const AnswerTokens read = answerunits::withUnits(answer);
+                  return read.size() == 2 && read[0].kind == Kind::Number
+                         && read[1].kind == Kind::Unit;
+              });
+}
+
+/// Whether the question names a part of the picture: it holds every word and number of the part's
+/// name, but for a unit in brackets, as "in 1990" names "1990" and "GNI per head in W" names "GNI
+/// per head (US$)".
+bool namesPart(const QString& part, const AnswerTokens& question)
+{
+    static const QRegularExpression bracketed(R"(\([^)]*\))");
+    const AnswerTokens words = readAnswer(QString(part).remove(bracketed));
+    return !words.isEmpty() && std::ranges::all_of(words, [&](const AnswerToken& token) {
+        return std::ranges::any_of(question, [&](const AnswerToken& asked) {
+            return asked.kind == token.kind && asked.text == token.text;
+        });
+    });
+}
+
+/// A number without its sign, which a student may write as a fall rather than a minus.
+QString withoutSign(QString number)
+{
+    if (number.startsWith(u'-'))
+        number.remove(0, 1);
+    return number;
+}
+
+/// The ways of reading the value that starts the tokens: its number as written, with its
+/// multiplier ("8 thousand" is 8 and 8000) and in the base unit of its kind ("2 km" is 2000).
+QSet<QString> readings(const AnswerTokens& value)
+{
+    QSet<QString> found;
+    if (value.isEmpty() || value.first().kind != Kind::Number)
+        return found;
+    found.insert(withoutSign(value.first().text));
+    for (const bool inBaseUnits : {false, true}) {
+        const AnswerTokens read = answerunits::withUnits(value, {.inBaseUnits = inBaseUnits});
+        if (!read.isEmpty() && read.first().kind == Kind::Number)
+            found.insert(withoutSign(read.first().text));
+    }
+    return found;
+}
+
+/// The sum and the difference of two values, without a sign.
+QSet<QString> workedFrom(const AnswerTokens& one, const AnswerTokens& other)
+{
+    const AnswerTokens first = answerunits::withUnits(one);
+    const AnswerTokens second = answerunits::withUnits(other);
+    if (first.isEmpty() || second.isEmpty() || first.first().kind != Kind::Number
+        || second.first().kind != Kind::Number)
+        return {};
+    bool read = false;
+    bool readToo = false;
+    const double a = first.first().text.toDouble(&read);
+    const double b = second.first().text.toDouble(&readToo);
+    if (!read || !readToo)
+        return {};
+    QSet<QString> worked;
+    for (const double result : {a + b, std::abs(a - b)})
+        worked.insert(shortestNumber(QString::number(result, 'f', 6)));
+    return worked;
+}
+
+/// Whether the tokens are one value: a number, with a multiplier and a unit perhaps.
+bool isOneValue(const AnswerTokens& tokens)
+{
+    if (tokens.isEmpty() || tokens.first().kind != Kind::Number)
+        return false;
+    const AnswerTokens read = answerunits::withUnits(tokens);
+    return read.size() == 1 || (read.size() == 2 && read[1].kind == Kind::Unit);
+}
+
+/// Whether the number at the cursor is claimed as the answer's: not where a comparison bounds it
+/// ("over 40%", "15% or more"), or it is denied ("not 5") or what the answer is compared with
+/// ("300 v 225").
+bool isClaimed(const AnswerTokens& tokens, qsizetype at)
+{
+    static const QSet<QString> against = answerwords::keys({"NOT", "VS", "V", "VERSUS", "AGAINST"});
+    if (at > 0 && tokens[at - 1].isWord()
+        && (answerextras::isComparing(tokens[at - 1].text)
+            || against.contains(tokens[at - 1].text)))
+        return false;
+    for (qsizetype next = at + 1; next < tokens.size() && next <= at + 3; ++next) {
+        if (tokens[next].is(Kind::Word, u"OR"))
+            return !(next + 1 < tokens.size() && tokens[next + 1].isWord()
+                     && answerextras::isComparing(tokens[next + 1].text));
+    }
+    return true;
+}
+
+/// Words that say a value is read roughly, which may stand before it.
+bool isRough(const AnswerToken& token)
+{
+    static const QSet<QString> words =
+        answerwords::keys({"ABOUT", "APPROXIMATELY", "APPROX", "ROUGHLY", "AROUND", "C", "CA"});
+    return token.isWord() && words.contains(token.text);
+}
+
+/// A fact that an answer names, with the name of the part that it is in: its part, or its label
+/// where the answer names the part.
+struct Named
+{
+    const PictureFact* fact;
+    QString part;
+};
+
+QList<Named> namedFacts(const QList<PictureFact>& facts, const QList<AnswerTokens>& accepted,
+                        const AnswerTokens& question)
+{
+    QList<Named> named;
+    const bool amount = isAmount(accepted, question);
+    for (const PictureFact& fact : facts) {
+        if (namesOneOf(readAnswer(fact.label), accepted, amount))
+            named.append({&fact, fact.part});
+        else if (namesOneOf(readAnswer(fact.part), accepted, amount))
+            named.append({&fact, fact.label});
+    }
+    return named;
+}
+
+void addNumbers(const AnswerTokens& tokens, QSet<QString>& numbers)
+{
+    for (const AnswerToken& token : tokens) {
+        if (token.kind == Kind::Number)
+            numbers.insert(token.text);
+    }
+}
+
+} // namespace
+
+std::optional<Shown> shownFor(const QList<PictureFact>& facts, const QList<AnswerTokens>& accepted,
+                              const AnswerTokens& question)
+{
+    const QList<Named> named = namedFacts(facts, accepted, question);
+    if (named.isEmpty())
+        return std::nullopt;
+    QSet<QString> parts;
+    QSet<QString> partsAsked;
+    for (const auto& [fact, part] : named) {
+        parts.insert(part);
+        if (namesPart(part, question))
+            partsAsked.insert(part);
+    }
+    Shown shown;
+    for (const auto& [fact, part] : named) {
+        if (parts.size() < 2 || partsAsked.isEmpty() || partsAsked.contains(part))
+            shown.values.append(readAnswer(fact->value));
+        addNumbers(readAnswer(part), shown.numbers);
+    }
+    // What follows from two of the values: a surplus, a change, a gap between two rates.
+    for (qsizetype one = 0; one < shown.values.size(); ++one) {
+        for (qsizetype other = one + 1; other < shown.values.size(); ++other)
+            shown.worked += workedFrom(shown.values[one], shown.values[other]);
+    }
+    addNumbers(question, shown.numbers);
+    for (const AnswerTokens& answer : accepted)
+        addNumbers(answer, shown.numbers);
+    return shown;
+}
+
+bool isShown(const AnswerTokens& value, const Shown& shown)
+{
+    const QSet<QString> typed = readings(value);
+    return std::ranges::any_of(
+               shown.values,
+               [&](const AnswerTokens& known) { return readings(known).intersects(typed); })
+           || shown.worked.intersects(typed);
+}
+
+bool belies(QStringView support, const Shown& shown)
+{
+    // Working beside the answer is weighed as working.
+    static const QRegularExpression working(R"(\d\s*[-+=×*/÷−]\s*\d)");
+    if (support.toString().contains(working))
+        return false;
+    const AnswerTokens tokens = readAnswer(support);
+    for (qsizetype at = 0; at < tokens.size(); ++at) {
+        if (tokens[at].kind != Kind::Number || shown.numbers.contains(tokens[at].text)
+            || !isClaimed(tokens, at))
+            continue;
+        qsizetype end = at + 1;
+        while (end < tokens.size() && tokens[end].kind != Kind::Number)
+            ++end;
+        if (!isShown(tokens.mid(at, end - at), shown))
+            return true;
+    }
+    return false;
+}
+
+QList<Beside> valuesBeside(QStringView typed)
+{
+    const AnswerTokens tokens = readAnswer(typed);
+    QList<Beside> found;
+    // After the rest: from the last number on.
+    for (qsizetype last = tokens.size() - 1; last > 0; --last) {
+        if (tokens[last].kind != Kind::Number)
+            continue;
+        if (isOneValue(tokens.mid(last))) {
+            qsizetype start = last;
+            if (tokens[start - 1].kind == Kind::Symbol && start > 1)
+                --start;
+            if (isRough(tokens[start - 1]) && start > 1)
+                --start;
+            found.append({tokens.mid(last), tokens.first(start)});
+        }
+        break;
+    }
+    // Before the rest, with as many words of its unit as make one value.
+    qsizetype first = 0;
+    while (first < tokens.size() && (isRough(tokens[first]) || tokens[first].kind == Kind::Symbol))
+        ++first;
+    for (qsizetype end = first + 1; end < tokens.size(); ++end) {
+        if (isOneValue(tokens.mid(first, end - first)))
+            found.append({tokens.mid(first, end - first), tokens.mid(end)});
+    }
+    return found;
+}
+
+bool labelShows(const QList<PictureFact>& facts, const AnswerTokens& label,
+                const AnswerTokens& value)
+{
+    const QSet<QString> typed = readings(value);
+    return std::ranges::any_of(facts, [&](const PictureFact& fact) {
+        return sameName(readAnswer(fact.label), label)
+               && readings(readAnswer(fact.value)).intersects(typed);
+    });
+}
+
+} // namespace orv::answerfacts

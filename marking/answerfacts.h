@@ -1,0 +1,57 @@
+#pragma once
+
+#include "bank/picturefacts.h"
+#include "marking/answertokens.h"
+
+#include <QSet>
+
+#include <optional>
+
+/// The values that a picture shows beside an answer: where an answer names a label of the picture
+/// and gives a value beside it, the value must be one that the picture shows for that label, as
+/// "X (900)" where the table gives country X 900; a value that the picture gives another label,
+/// or another part of the picture than the one that the question names, shows a misreading.
+namespace orv::answerfacts {
+
+/// The values that the picture shows for an answer, the sums and differences of two of them, which
+/// follow from it ("a surplus of 50" beside a supply of 80 and a demand of 30), and the numbers
+/// that are no values beside it: those that name the parts of the picture ("1990") and those of
+/// the question and its answers.
+struct Shown
+{
+    QList<AnswerTokens> values;
+    QSet<QString> worked;
+    QSet<QString> numbers;
+};
+
+/// What the picture shows for the accepted answers, each of which may be a label of it or the
+/// name of a part: the values of every fact that one of them names, in the part that the question
+/// names where they are in several parts and the question names some. Nothing where the picture
+/// shows no value for them.
+[[nodiscard]] std::optional<Shown> shownFor(const QList<PictureFact>& facts,
+                                            const QList<AnswerTokens>& accepted,
+                                            const AnswerTokens& question);
+
+/// Whether a value of the support beside an answer is none that the picture shows for it. A number
+/// that names a part or that the question or the answers hold is no value of it, nor is a number
+/// that a comparison bounds ("over 40%"); working ("400 - 160 = 240") is weighed as working.
+[[nodiscard]] bool belies(QStringView support, const Shown& shown);
+
+/// Whether the value is one that the picture shows.
+[[nodiscard]] bool isShown(const AnswerTokens& value, const Shown& shown);
+
+/// A value written straight before or after the rest of an answer, as in "Secondary 50%" or "678
+/// metres, Ling Fell": the value, perhaps with "about" and a unit, and the rest, each as written.
+struct Beside
+{
+    AnswerTokens value;
+    AnswerTokens rest;
+};
+[[nodiscard]] QList<Beside> valuesBeside(QStringView typed);
+
+/// Whether one of the picture's labels is the words, and the picture shows the value for it:
+/// "Ling Fell" beside "678".
+[[nodiscard]] bool labelShows(const QList<PictureFact>& facts, const AnswerTokens& label,
+                              const AnswerTokens& value);
+
+} // namespace orv::answerfacts
