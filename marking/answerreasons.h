@@ -26,8 +26,8 @@ struct Split
         /// ("km/h", "push/pull").
         Lists,
         /// "At", "from" or "up from", before when or where or what the value changed from, "on"
-        /// or "in" before a time or place with a number, and "than" before a year: "50 cumecs at
-        /// hour 12", "354, up from 339", "100 on day 8", "60 cm higher than 2000".
+        /// or "in" before a time or place with a number, and "than" or "by" before a year: "50
+        /// cumecs at hour 12", "354, up from 339", "100 on day 8", "60 cm higher than 2000".
         Tells,
     };
     qsizetype answerEnd;

@@ -24,6 +24,10 @@ QChar signIn(QStringView between)
 {
     static const QRegularExpression to(R"(\b(?:to|until|till)\b)",
                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression outOf(R"(^\W*\bout of\b\W*$)",
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (between.toString().contains(outOf))
+        return u'/';
     QChar sign;
     for (const QChar character : between) {
         QChar read;
@@ -99,7 +103,8 @@ std::optional<QList<Term>> termsOf(const QString& text)
 
 /// What the working comes to: one value for a sum, or a span counted without its ends and with
 /// them, as "hour 4 to hour 12" is 8 hours and "5 to 9 July" 5 days. A change from one reading
-/// to another comes to a share of the first too: "2000 to 200" is 10% of it, and a fall of 90%.
+/// to another comes to a share of the first too: "2000 to 200" is 10% of it, and a fall of 90%,
+/// and so does one number out of another: "200/2000" is 0.1, or 10%.
 QList<double> outcomesOf(const QList<Term>& terms)
 {
     constexpr qsizetype span = 2;
@@ -128,6 +133,8 @@ QList<double> outcomesOf(const QList<Term>& terms)
         else
             return {};
     }
+    if (terms.size() == span && terms[1].sign == u'/')
+        return {sum, hundred * sum};
     return {sum};
 }
 
@@ -228,12 +235,17 @@ QSet<QString> comparisonsAskedBy(const AnswerTokens& question)
     return {};
 }
 
-bool spellsGridReference(const AnswerTokens& support, const AnswerTokens& answer)
+namespace {
+
+/// The easting and the northing of a four- or six-figure grid reference.
+struct GridReference
 {
-    static const QSet<QString> naming =
-        answerwords::keys({"EASTING", "NORTHING", "EAST", "NORTH", "FIRST", "SECOND", "THEN", "AND",
-                           "ALONG", "ACROSS", "UP", "BEFORE", "AFTER", "CORRIDOR", "STAIRS"});
-    static const QSet<QString> parts = answerwords::keys({"EASTING", "NORTHING", "EAST", "NORTH"});
+    QString easting;
+    QString northing;
+};
+
+std::optional<GridReference> gridReferenceIn(const AnswerTokens& answer)
+{
     QString digits;
     for (const AnswerToken& token : answer) {
         if (token.kind == AnswerToken::Kind::Number)
@@ -243,22 +255,83 @@ bool spellsGridReference(const AnswerTokens& support, const AnswerTokens& answer
     constexpr qsizetype sixFigures = 6;
     if ((digits.size() != fourFigures && digits.size() != sixFigures)
         || !std::ranges::all_of(digits, [](QChar digit) { return digit.isDigit(); }))
+        return std::nullopt;
+    return GridReference{digits.first(digits.size() / 2), digits.sliced(digits.size() / 2)};
+}
+
+const QSet<QString>& eastingWords()
+{
+    static const QSet<QString> words = answerwords::keys({"EASTING", "EAST", "ACROSS", "ALONG"});
+    return words;
+}
+
+const QSet<QString>& northingWords()
+{
+    static const QSet<QString> words = answerwords::keys({"NORTHING", "NORTH", "UP"});
+    return words;
+}
+
+bool namesPart(const AnswerToken& token)
+{
+    return token.isWord()
+           && (eastingWords().contains(token.text) || northingWords().contains(token.text));
+}
+
+/// Whether the number at the cursor is the first figures of the part that the word beside it
+/// names, after it ("34 east") or, where the support starts with such a word, before it
+/// ("easting 345"), or of either part where no word names it.
+bool isPartAt(const AnswerTokens& support, qsizetype at, const GridReference& reference)
+{
+    const QString& number = support[at].text;
+    if (number.contains(u'.') || number.startsWith(u'-'))
         return false;
-    const QString easting = digits.first(digits.size() / 2);
-    const QString northing = digits.sliced(digits.size() / 2);
-    bool named = false;
-    for (const AnswerToken& token : support) {
-        if (token.kind == AnswerToken::Kind::Number) {
-            if (token.text.isEmpty() || token.text.contains(u'.')
-                || !(easting.startsWith(token.text) || northing.startsWith(token.text)))
-                return false;
-        } else if (token.isWord()) {
-            if (!naming.contains(token.text))
-                return false;
-            named = named || parts.contains(token.text);
-        }
+    const qsizetype beside = at + (namesPart(support.first()) ? -1 : 1);
+    if (beside < 0 || beside >= support.size() || !namesPart(support[beside]))
+        return reference.easting.startsWith(number) || reference.northing.startsWith(number);
+    return (eastingWords().contains(support[beside].text) ? reference.easting : reference.northing)
+        .startsWith(number);
+}
+
+} // namespace
+
+bool spellsGridReference(const AnswerTokens& support, const AnswerTokens& answer)
+{
+    static const QSet<QString> joining = answerwords::keys(
+        {"FIRST", "SECOND", "THEN", "AND", "BEFORE", "AFTER", "CORRIDOR", "STAIRS"});
+    const std::optional<GridReference> reference = gridReferenceIn(answer);
+    if (!reference || support.isEmpty())
+        return false;
+    for (qsizetype at = 0; at < support.size(); ++at) {
+        const AnswerToken& token = support[at];
+        const bool read = token.kind == AnswerToken::Kind::Number
+                              ? isPartAt(support, at, *reference)
+                              : !token.isWord() || namesPart(token) || joining.contains(token.text);
+        if (!read)
+            return false;
     }
-    return named;
+    return std::ranges::any_of(support, namesPart);
+}
+
+bool repeatsQuestion(const AnswerTokens& support, const AnswerTokens& question)
+{
+    // Each number with the word that it counts, as the question has it: "day 8", and not a
+    // number that the question offers as a choice.
+    const auto named = [&](qsizetype at) {
+        for (qsizetype asked = 1; asked < question.size(); ++asked) {
+            if (question[asked] == support[at] && question[asked - 1] == support[at - 1])
+                return true;
+        }
+        return false;
+    };
+    bool repeated = false;
+    for (qsizetype at = 0; at < support.size(); ++at) {
+        if (support[at].kind != AnswerToken::Kind::Number)
+            continue;
+        if (at == 0 || !support[at - 1].isWord() || !named(at))
+            return false;
+        repeated = true;
+    }
+    return repeated;
 }
 
 namespace {

@@ -385,13 +385,16 @@ bool showsTheAnswer(QStringView answer, QStringView support, const AnswerTokens&
            && answerworking::spellsGridReference(readWords(support), readAnswer(answer));
 }
 
-/// How the support is weighed: as after its mark, or, beside a range such as "20-29", a value
-/// that is no range as one of its own whatever its unit ("20-29, about 525 thousand").
+/// How the support is weighed: as after its mark, or as telling when or where, whatever its
+/// unit, where it only repeats the question's own numbers ("100 (day 8)") or gives a value that
+/// is no range beside a range such as "20-29" ("20-29, about 525 thousand").
 answerreasons::Split::Mark markOf(const answerreasons::Split& split,
-                                  const AnswerTokens& supportRead, const QList<AnswerTokens>& read)
+                                  const AnswerTokens& supportRead, const Weighed& weighed)
 {
-    return answerworking::isValueBesideRange(supportRead, read) ? answerreasons::Split::Mark::Tells
-                                                                : split.mark;
+    return answerworking::isValueBesideRange(supportRead, weighed.read)
+                   || answerworking::repeatsQuestion(supportRead, readAnswer(weighed.question))
+               ? answerreasons::Split::Mark::Tells
+               : split.mark;
 }
 
 /// Whether a value straight before or after the answer is one that the picture shows for it
@@ -454,7 +457,7 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
         const AnswerTokens supportRead = readAnswer(support);
         if (showsTheAnswer(answer, support, supportRead, weighed)
             || answerreasons::isOnlySupport(answerunits::withUnits(supportRead), answers, beside,
-                                            labels, markOf(split, supportRead, read)))
+                                            labels, markOf(split, supportRead, weighed)))
             return true;
     }
     return false;

@@ -467,8 +467,10 @@ private slots:
             {"about 60 cm higher than 2000", "60 cm higher than in 2000"},
             {"60 cm higher than 80 cm", "higher than 2000", "60 cm lower than 2000"});
         add("easting and northing", gridReference,
-            {"3254, easting first then northing", "3254 - 32 east, 54 north"},
-            {"3254, 3253", "3254 - 33 east, 54 north", "3254, easting 32 northing 53"});
+            {"3254, easting first then northing", "3254 - 32 east, 54 north",
+             "3254 (easting 32, northing 54)", "3254, 32 across and 54 up"},
+            {"3254, 3253", "3254 - 33 east, 54 north", "3254, easting 32 northing 53",
+             "3254 - easting 54, northing 32"});
         add("a value beside a range",
             {{"20-29", "20 to 29 years"}, "Which age group is the largest?"},
             {"20-29, about 525 thousand", "20-29 (525,000 people)"},
@@ -510,8 +512,8 @@ private slots:
         add("working before", childrenAged, {"350 + 50, so 400,000", "350 + 50, 400"},
             {"350 + 50, 4000", "300 + 50, 400"});
         add("share of a change", {{"10", "10 per cent"}, "What percentage reaches the next level?"},
-            {"10% (2000 to 200)", "10 (2000 to 200)"},
-            {"10% (2000 to 300)", "10 (200 to 2000)", "10% (or 20%)"});
+            {"10% (2000 to 200)", "10 (2000 to 200)", "10% (200/2000)", "10 (200 out of 2000)"},
+            {"10% (2000 to 300)", "10 (200 to 2000)", "10% (or 20%)", "10 (200 out of 3000)"});
         add("share of a change", {{"90", "90 per cent"}, "What share of it is lost?"},
             {"90% (2000 to 200)"}, {"90% (2000 to 300)"});
         add("share of a change", {{"33", "33 per cent"}, "What share of it is lost?"},
@@ -541,8 +543,13 @@ private slots:
         add("place after to", stage, {}, {"Stage 3 to Stage 4", "Stage 3 to 4"});
         add("place after to", walker, {"uphill to 968 m", "Uphill, to 968 m"},
             {"Uphill to 968 m or down"});
-        add("when a reading is", quakes, {"about 100 on day 8", "100 on day 8 of the ten"},
-            {"100 or 60 on day 8", "60 on day 8"});
+        add("when a reading is", quakes,
+            {"about 100 on day 8", "100 on day 8 of the ten", "100 (day 8)"},
+            {"100 or 60 on day 8", "60 on day 8", "100 (day 7)", "100 (day 8 or 9)"});
+        add("when a reading is", {{"345557"}, "Which is it: 345557, 557345 or 355547?"}, {},
+            {"345557, 557345", "345557 (355547)"});
+        add("when a reading is", {{"60 cm", "60"}, "How far does the sea rise by 2100?"},
+            {"60 cm by 2100", "about 60 cm higher by 2100"}, {"60 cm or 80 cm by 2100"});
         add("when a reading is", {{"354 ppm", "354"}, "What was the concentration in 1990?"},
             {"354, up from 339 in 1980", "354 in 1990", "354 ppm, down from 370"},
             {"354, 339 in 1980", "339, up from 354", "354 or 339 in 1980"});
