@@ -36,12 +36,18 @@ const QSet<QString>& wordsOfTheQuestions()
     return words;
 }
 
-/// The real words near each answer word's key, in capitals, which the build found in the word
-/// lists.
-const QHash<QString, QSet<QString>>& nearWords()
+/// The real words that the build found in the word lists near the answer words, in capitals: by
+/// each answer word's key, and all of them together.
+struct NearWords
 {
-    static const QHash<QString, QSet<QString>> words = [] {
-        QHash<QString, QSet<QString>> near;
+    QHash<QString, QSet<QString>> byKey;
+    QSet<QString> all;
+};
+
+const NearWords& nearWords()
+{
+    static const NearWords words = [] {
+        NearWords near;
         QFile file(":/marking/nearwords.txt");
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             qFatal("The near words are not built in");
@@ -50,7 +56,8 @@ const QHash<QString, QSet<QString>>& nearWords()
             if (columns.size() < 2)
                 continue;
             const QStringList others = columns[1].split(u' ', Qt::SkipEmptyParts);
-            near.insert(columns[0], {others.begin(), others.end()});
+            near.byKey.insert(columns[0], {others.begin(), others.end()});
+            near.all.unite(near.byKey[columns[0]]);
         }
         return near;
     }();
@@ -73,9 +80,13 @@ bool isSlipOf(const AnswerToken& typed, const AnswerToken& accepted)
     if (!slipreach::withinReach(typed.text, accepted.text)
         && !(asWritten && slipreach::withinReach(typed.written, accepted.written)))
         return false;
-    const auto near = nearWords().constFind(accepted.text);
-    return !wordsOfTheQuestions().contains(typed.text)
-           && (near == nearWords().cend() || !near->contains(typed.written));
+    if (wordsOfTheQuestions().contains(typed.text))
+        return false;
+    // A word with no near words of its own, as a form of a word of the question ("millioned"),
+    // takes no real word that is near an answer word as a slip: "milline" is none of it.
+    const NearWords& near = nearWords();
+    const auto own = near.byKey.constFind(accepted.text);
+    return !(own == near.byKey.cend() ? near.all : *own).contains(typed.written);
 }
 
 bool isJoinedSlipOf(std::span<const AnswerToken> typed, std::span<const AnswerToken> accepted)
