@@ -691,11 +691,11 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("mostRefusedInAHundred");
         QTest::addColumn<int>("mostAccepted");
-        QTest::newRow("images") << "images" << 1 << 0;
+        QTest::newRow("images") << "images" << 2 << 0;
         QTest::newRow("evidence") << "evidence" << 1 << 0;
-        QTest::newRow("images, second set") << "images-2" << 2 << 1;
-        QTest::newRow("evidence, second set") << "evidence-2" << 1 << 4;
-        QTest::newRow("images, third set") << "images-3" << 3 << 2;
+        QTest::newRow("images, second set") << "images-2" << 2 << 0;
+        QTest::newRow("evidence, second set") << "evidence-2" << 2 << 3;
+        QTest::newRow("images, third set") << "images-3" << 3 << 0;
         QTest::newRow("evidence, third set") << "evidence-3" << 2 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }

@@ -58,19 +58,44 @@ QSet<QString> inflections(const QString& base)
     return forms;
 }
 
-/// Whether two words are forms of one real word.
-bool areForms(const QString& word, const QString& other, const WordList& list)
+/// The listed words that a word may be, or be an inflection of: "terraced" may be "terrace".
+QSet<QString> basesOf(const QString& word, const WordList& list)
 {
     static const QRegularExpression suffix("(IES|IED|ES|ED|ING|D|S)$");
-    const QString stem = QString(other).remove(suffix);
-    QSet<QString> bases{other, stem, stem + u'E', stem + u'Y'};
+    const QString stem = QString(word).remove(suffix);
+    QSet<QString> bases{word, stem, stem + u'E', stem + u'Y'};
     if (stem.size() > 2 && stem.back() == stem.at(stem.size() - 2))
         bases.insert(stem.chopped(1));
-    return std::ranges::any_of(bases, [&](const QString& base) {
-        const QSet<QString> forms = inflections(base);
-        return base.size() > 2 && list.common.contains(base) && forms.contains(word)
-               && forms.contains(other);
+    // A plural has no plural of its own: "elevenses" is no form of "elevens", though "masses" is
+    // one of "mass".
+    bases.removeIf([&](const QString& base) {
+        const bool plural =
+            base.endsWith(u'S') && !base.endsWith(u"SS") && list.common.contains(base.chopped(1));
+        return base.size() <= 2 || !list.common.contains(base) || plural;
     });
+    return bases;
+}
+
+/// Whether two words are forms of one real word. A word belongs to the longest listed word that
+/// it is a form of: "rated" to "rate" rather than "rat", and "photosynthesised" to
+/// "photosynthesise" rather than "photosynthesis".
+bool areForms(const QString& word, const QString& other, const WordList& list)
+{
+    QSet<QString> forms;
+    for (const QString& base : basesOf(other, list)) {
+        if (const QSet<QString> inflected = inflections(base); inflected.contains(other))
+            forms.unite(inflected);
+    }
+    QSet<QString> own = basesOf(word, list);
+    own.removeIf(
+        [&](const QString& base) { return base == word || !inflections(base).contains(word); });
+    qsizetype longest = 0;
+    for (const QString& base : std::as_const(own))
+        longest = std::max(longest, base.size());
+    return forms.contains(word)
+           && (own.isEmpty() || std::ranges::any_of(own, [&](const QString& base) {
+                   return base.size() == longest && forms.contains(base);
+               }));
 }
 
 /// The same word spelt the British and the American way: "sulphur" and "sulfur".
