@@ -100,7 +100,7 @@ QChar onset(QStringView word)
     if (word.isEmpty())
         return {};
     if (isVowel(word[0]))
-        return word[0];
+        return u'A';
     // Remembered, since a word is compared with many.
     thread_local QHash<QString, QChar> onsets;
     return remembered(onsets, 20000, word.toString(), [word] {
@@ -165,13 +165,16 @@ bool withinReach(QStringView written, QStringView wanted)
         return false;
     const bool firstTwoSwapped = written[0] == wanted[1] && written[1] == wanted[0];
     const bool beginsAlike = written[0] == wanted[0] || firstTwoSwapped;
-    // Most words compared begin otherwise, which is quicker to see than their slips. A vowel is
-    // its own onset, and only these letters may begin another sound than their own: "ph", "kn",
-    // "wr", "sh", "x", "j", "z", a soft "c" and a hard one, "qu" and "tion".
+    // A vowel may stand for another at the start as anywhere: "iye" for "eye", "encrease" for
+    // "increase".
+    const bool vowelForVowel = isVowel(written[0]) && isVowel(wanted[0]);
+    // Most words compared begin otherwise, which is quicker to see than their slips. Only these
+    // letters may begin another sound than their own: "ph", "kn", "wr", "sh", "x", "j", "z", a
+    // soft "c" and a hard one, "qu" and "tion".
     const auto respellable = [](QChar letter) {
         return QStringView(u"CJKPQSTWXZ").contains(letter);
     };
-    if (!beginsAlike
+    if (!beginsAlike && !vowelForVowel
         && (isVowel(written[0]) || isVowel(wanted[0])
             || !(respellable(written[0]) || respellable(wanted[0]))
             || onset(written) != onset(wanted)))

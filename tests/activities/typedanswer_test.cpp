@@ -591,7 +591,7 @@ private slots:
         add("slip", answer("Crater"), {"Cratre"}, {"Crate"});
         add("slip", answer("Nazca"), {"Nasca"});
         add("slip", answer("Cattle ranching"), {"Cattle ranchin"});
-        add("slip", answer("Equator"), {"Equater", "Eqautor"}, {"Equa", "Aquator"});
+        add("slip", answer("Equator"), {"Equater", "Eqautor", "Aquator"}, {"Equa", "Acuator"});
         add("slip", answer("Hydraulic action"), {"Hydrolic action", "Hydraulic actoin"},
             {"Hydrolik akshun", "Hydraulic acton"});
         add("slip", answer("Latitude"), {"Latitide"});
