@@ -63,6 +63,16 @@ std::optional<int> monthAt(const QString& word)
     return static_cast<int>(months.indexOf(word.first(3))) + 1;
 }
 
+/// Whether the number at the cursor is negative: "from -20 to 10", "10 - -20", a minus written
+/// against a reading that starts the working or follows a sign or "to", rather than a sign
+/// between two numbers. The last number ended where `after` is.
+bool isNegativeAt(const QString& text, qsizetype start, qsizetype after, bool first)
+{
+    const bool minus = start > after && text[start - 1] == u'-'
+                       && (start < 2 || text[start - 2].isSpace() || text[start - 2] == u'(');
+    return minus && (first || !signIn(QStringView(text).sliced(after, start - 1 - after)).isNull());
+}
+
 /// The numbers of the working and their signs, or nothing where two numbers stand unjoined.
 std::optional<QList<Term>> termsOf(const QString& text)
 {
@@ -84,7 +94,10 @@ std::optional<QList<Term>> termsOf(const QString& text)
             const qsizetype start = at;
             bool number = false;
             const double value = digitsAt(text, at).toDouble(&number);
-            if (!number || !add(value, start, at))
+            if (!number)
+                return std::nullopt;
+            const bool negative = isNegativeAt(text, start, after, terms.isEmpty());
+            if (!add(negative ? -value : value, negative ? start - 1 : start, at))
                 return std::nullopt;
         } else if (const QRegularExpressionMatch found =
                        word.match(text, at, QRegularExpression::NormalMatch,

@@ -507,6 +507,9 @@ private slots:
             {"140 km/h, 60 km/h", "140 km/h at 10:00 or 12:00"});
         add("working beside", dryMonths, {"3 (Jun-Aug)", "3, June to August", "3 (months 6 to 8)"},
             {"3 (or 4)", "3, 4"});
+        add("working beside", {{"30"}, "How many degrees warmer is it in July than in January?"},
+            {"30 (from -20 to 10)", "30 (10 - -20)", "8 - -22 = 30"},
+            {"30 (from 20 to 10)", "30 (-20 to -10)"});
         add("working before", swelling, {"from 10 to 20 cm, 10 cm", "20 - 10, 10"},
             {"from 10 to 20 cm, 20 cm", "10 to 25, 10 cm", "10 or 20, 10", "20, 10"});
         add("working before", childrenAged, {"350 + 50, so 400,000", "350 + 50, 400"},
