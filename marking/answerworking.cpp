@@ -325,13 +325,15 @@ bool spellsGridReference(const AnswerTokens& support, const AnswerTokens& answer
     return std::ranges::any_of(support, namesPart);
 }
 
-bool repeatsQuestion(const AnswerTokens& support, const AnswerTokens& question)
+bool repeatsQuestion(const AnswerTokens& support, const AnswerTokens& question,
+                     const QList<AnswerTokens>& accepted)
 {
-    // Each number with the word that it counts, as the question has it: "day 8", and not a
-    // number that the question offers as a choice.
-    const auto named = [&](qsizetype at) {
-        for (qsizetype asked = 1; asked < question.size(); ++asked) {
-            if (question[asked] == support[at] && question[asked - 1] == support[at - 1])
+    // Whether the word and the number at the cursor stand so in the tokens.
+    const auto pairedIn = [&](const AnswerTokens& tokens, qsizetype at, bool sameNumber) {
+        for (qsizetype index = 1; index < tokens.size(); ++index) {
+            if (tokens[index - 1] == support[at - 1]
+                && (sameNumber ? tokens[index] == support[at]
+                               : tokens[index].kind == AnswerToken::Kind::Number))
                 return true;
         }
         return false;
@@ -340,7 +342,11 @@ bool repeatsQuestion(const AnswerTokens& support, const AnswerTokens& question)
     for (qsizetype at = 0; at < support.size(); ++at) {
         if (support[at].kind != AnswerToken::Kind::Number)
             continue;
-        if (at == 0 || !support[at - 1].isWord() || !named(at))
+        // The number with the word that it counts, as the question has it ("day 8"), and not of
+        // the answer's own kind, which would be a second answer ("Day 6 (day 7)").
+        if (at == 0 || !support[at - 1].isWord() || !pairedIn(question, at, true)
+            || std::ranges::any_of(
+                accepted, [&](const AnswerTokens& answer) { return pairedIn(answer, at, false); }))
             return false;
         repeated = true;
     }

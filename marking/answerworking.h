@@ -24,9 +24,11 @@ namespace orv::answerworking {
 /// figures of the easting or of the northing. The support is read with ordinals as words.
 [[nodiscard]] bool spellsGridReference(const AnswerTokens& support, const AnswerTokens& answer);
 
-/// Whether the numbers of the support are all numbers that the question names, as the time or
-/// place of its reading: "100 (day 8)" where it asks for day 8.
-[[nodiscard]] bool repeatsQuestion(const AnswerTokens& support, const AnswerTokens& question);
+/// Whether the numbers of the support are all numbers that the question names, after the word
+/// that it names them with, as the time or place of its reading: "100 (day 8)" where it asks for
+/// day 8. None is of the kind that an accepted answer counts: "Day 6 (day 7)" offers a second day.
+[[nodiscard]] bool repeatsQuestion(const AnswerTokens& support, const AnswerTokens& question,
+                                   const QList<AnswerTokens>& accepted);
 
 /// Whether every accepted answer is a range, as an age group "20-29" is, and the support holds
 /// a value but no range: "20-29, about 525 thousand" gives the group's size, which is no second

@@ -392,7 +392,8 @@ answerreasons::Split::Mark markOf(const answerreasons::Split& split,
                                   const AnswerTokens& supportRead, const Weighed& weighed)
 {
     return answerworking::isValueBesideRange(supportRead, weighed.read)
-                   || answerworking::repeatsQuestion(supportRead, readAnswer(weighed.question))
+                   || answerworking::repeatsQuestion(supportRead, readAnswer(weighed.question),
+                                                     weighed.read)
                ? answerreasons::Split::Mark::Tells
                : split.mark;
 }

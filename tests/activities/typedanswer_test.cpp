@@ -551,6 +551,8 @@ private slots:
             {"100 or 60 on day 8", "60 on day 8", "100 (day 7)", "100 (day 8 or 9)"});
         add("when a reading is", {{"345557"}, "Which is it: 345557, 557345 or 355547?"}, {},
             {"345557, 557345", "345557 (355547)"});
+        add("when a reading is", {{"Day 6", "6"}, "Were the winds strongest on day 6 or day 7?"},
+            {"Day 6 (260 km/h)"}, {"Day 6 (day 7)", "Day 6, day 7"});
         add("when a reading is", {{"60 cm", "60"}, "How far does the sea rise by 2100?"},
             {"60 cm by 2100", "about 60 cm higher by 2100"}, {"60 cm or 80 cm by 2100"});
         add("when a reading is", {{"354 ppm", "354"}, "What was the concentration in 1990?"},
