@@ -4,6 +4,7 @@
 #include "marking/answernumbers.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
+#include "marking/remembered.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -171,10 +172,9 @@ void addNumbers(const AnswerTokens& tokens, QSet<QString>& numbers)
     }
 }
 
-} // namespace
-
-std::optional<Shown> shownFor(const QList<PictureFact>& facts, const QList<AnswerTokens>& accepted,
-                              const AnswerTokens& question)
+/// What the picture shows for the accepted answers, worked out anew.
+std::optional<Shown> workOutShown(const QList<PictureFact>& facts,
+                                  const QList<AnswerTokens>& accepted, const AnswerTokens& question)
 {
     const QList<Named> named = namedFacts(facts, accepted, question);
     if (named.isEmpty())
@@ -187,15 +187,18 @@ std::optional<Shown> shownFor(const QList<PictureFact>& facts, const QList<Answe
             partsAsked.insert(part);
     }
     Shown shown;
+    QList<AnswerTokens> values;
     for (const auto& [fact, part] : named) {
-        if (parts.size() < 2 || partsAsked.isEmpty() || partsAsked.contains(part))
-            shown.values.append(readAnswer(fact->value));
+        if (parts.size() < 2 || partsAsked.isEmpty() || partsAsked.contains(part)) {
+            values.append(readAnswer(fact->value));
+            shown.values += readings(values.last());
+        }
         addNumbers(readAnswer(part), shown.numbers);
     }
     // What follows from two of the values: a surplus, a change, a gap between two rates.
-    for (qsizetype one = 0; one < shown.values.size(); ++one) {
-        for (qsizetype other = one + 1; other < shown.values.size(); ++other)
-            shown.worked += workedFrom(shown.values[one], shown.values[other]);
+    for (qsizetype one = 0; one < values.size(); ++one) {
+        for (qsizetype other = one + 1; other < values.size(); ++other)
+            shown.values += workedFrom(values[one], values[other]);
     }
     addNumbers(question, shown.numbers);
     for (const AnswerTokens& answer : accepted)
@@ -203,13 +206,28 @@ std::optional<Shown> shownFor(const QList<PictureFact>& facts, const QList<Answe
     return shown;
 }
 
+} // namespace
+
+std::optional<Shown> shownFor(const QList<PictureFact>& facts, const QList<AnswerTokens>& accepted,
+                              const AnswerTokens& question)
+{
+    // Remembered for the questions marked last, since a question is marked many times.
+    thread_local QHash<QString, std::optional<Shown>> asked;
+    QStringList key;
+    for (const AnswerTokens& tokens : QList<AnswerTokens>{question} + accepted) {
+        for (const AnswerToken& token : tokens)
+            key.append(token.text);
+        key.append(QString());
+    }
+    for (const PictureFact& fact : facts)
+        key += {fact.value, fact.label, fact.part};
+    return remembered(asked, 500, key.join(u'\n'),
+                      [&] { return workOutShown(facts, accepted, question); });
+}
+
 bool isShown(const AnswerTokens& value, const Shown& shown)
 {
-    const QSet<QString> typed = readings(value);
-    return std::ranges::any_of(
-               shown.values,
-               [&](const AnswerTokens& known) { return readings(known).intersects(typed); })
-           || shown.worked.intersects(typed);
+    return readings(value).intersects(shown.values);
 }
 
 bool belies(QStringView support, const Shown& shown)

@@ -103,6 +103,9 @@ def water_transfer():
     ):
         figure.text(x, 48, name, 13, anchor="start", bold=True)
         figure.text(x, 65, facts, anchor="start")
+        for line in facts.splitlines():
+            part, value = line.split(": ")
+            figure.fact(value.removesuffix(" a year"), name, part)
     figure.tag(62, 226, "A", (104, 168))
     figure.tag(152, 216, "B", (122, 187))
     figure.scale_bar(248, 240, 40, ("0", "20", "40", "60 km"))

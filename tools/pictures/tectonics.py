@@ -310,6 +310,9 @@ def tsunami():
     ):
         ocean.text(lon, lat, name, bold=True, plate=WHITE)
     figure.callout(*ocean.at(88, 18), "Sri Lanka", [ocean.at(87, 16.8), ocean.at(81.4, 7.2)])
+    # The hours by the first line past each coast: Sumatra lies inside the first.
+    for name, hours in (("Indonesia", 1), ("Sri Lanka", 2), ("Somalia", 7)):
+        figure.fact(hours, name)
     for letter, hours, bearing in (("P", 3, 222), ("Q", 6, 280)):
         figure.tag(*polar(source, hour * hours, bearing), letter)
     figure.north_arrow(420, 226)
