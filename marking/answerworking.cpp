@@ -1,6 +1,7 @@
 #include "marking/answerworking.h"
 
 #include "marking/answernumbers.h"
+#include "marking/answerunits.h"
 #include "marking/answerwords.h"
 
 #include <QRegularExpression>
@@ -355,6 +356,14 @@ bool repeatsQuestion(const AnswerTokens& support, const AnswerTokens& question,
 
 namespace {
 
+/// The unit after the number at the cursor, or nothing.
+QString unitAfter(const AnswerTokens& tokens, qsizetype at)
+{
+    return at + 1 < tokens.size() && tokens[at + 1].kind == AnswerToken::Kind::Unit
+               ? tokens[at + 1].text
+               : QString();
+}
+
 /// Whether the tokens hold two numbers joined by a dash or "to", as "20-29" or "20 to 29".
 bool holdsRange(const AnswerTokens& tokens)
 {
@@ -372,10 +381,34 @@ bool holdsRange(const AnswerTokens& tokens)
 
 bool isValueBesideRange(const AnswerTokens& support, const QList<AnswerTokens>& accepted)
 {
-    return !accepted.isEmpty() && std::ranges::all_of(accepted, holdsRange) && !holdsRange(support)
-           && std::ranges::any_of(support, [](const AnswerToken& token) {
-                  return token.kind == AnswerToken::Kind::Number;
-              });
+    if (accepted.isEmpty() || !std::ranges::all_of(accepted, holdsRange) || holdsRange(support))
+        return false;
+    // The bounds of the ranges, and the units that they are in.
+    double highest = 0;
+    QSet<QString> units;
+    for (const AnswerTokens& answer : accepted) {
+        const AnswerTokens read = answerunits::withUnits(answer);
+        for (qsizetype at = 0; at < read.size(); ++at) {
+            if (read[at].kind != AnswerToken::Kind::Number)
+                continue;
+            highest = std::max(highest, std::abs(read[at].text.toDouble()));
+            units.insert(unitAfter(read, at));
+        }
+    }
+    // A value of another unit, or far beyond every bound, is no bound of a second range: "20-29,
+    // about 525 thousand" gives the size of the group, where "20-29, 30" may start another.
+    constexpr double beyond = 10;
+    const AnswerTokens read = answerunits::withUnits(support);
+    bool value = false;
+    for (qsizetype at = 0; at < read.size(); ++at) {
+        if (read[at].kind != AnswerToken::Kind::Number)
+            continue;
+        if (units.contains(unitAfter(read, at))
+            && std::abs(read[at].text.toDouble()) <= beyond * highest)
+            return false;
+        value = true;
+    }
+    return value;
 }
 
 } // namespace orv::answerworking

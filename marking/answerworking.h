@@ -31,8 +31,8 @@ namespace orv::answerworking {
                                    const QList<AnswerTokens>& accepted);
 
 /// Whether every accepted answer is a range, as an age group "20-29" is, and the support holds
-/// a value but no range: "20-29, about 525 thousand" gives the group's size, which is no second
-/// group.
+/// a value but no range, in another unit or far beyond the ranges' bounds: "20-29, about 525
+/// thousand" gives the group's size, which is no second group, where "20-29, 30" may be.
 [[nodiscard]] bool isValueBesideRange(const AnswerTokens& support,
                                       const QList<AnswerTokens>& accepted);
 

@@ -474,7 +474,8 @@ private slots:
         add("a value beside a range",
             {{"20-29", "20 to 29 years"}, "Which age group is the largest?"},
             {"20-29, about 525 thousand", "20-29 (525,000 people)"},
-            {"20-29, 30-39", "20-29, 0 to 9", "20-29 or 525 thousand", "20-29 (maybe 30-39)"});
+            {"20-29, 30-39", "20-29, 0 to 9", "20-29 or 525 thousand", "20-29 (maybe 30-39)",
+             "20-29, 30"});
         add("the change asked for",
             {{"40 cm", "40"}, "How much less does the sea rise with low emissions?"},
             {"40 cm lower", "40 cm less"}, {"40 cm higher", "40 cm more"});
