@@ -119,6 +119,7 @@ const QList<PictureFact> indicators{
 };
 const Question leastDeveloped{{"X"}, "Which country is the least developed?", {}, indicators};
 const Question shrinking{{"Y"}, "Which country has a natural decrease?", {}, indicators};
+const Question mostBirths{{"X"}, "Which country has the highest birth rate?", {}, indicators};
 const QList<PictureFact> electricity{
     {"65%", "Coal", "1990"}, {"20%", "Nuclear", "1990"}, {"5%", "Coal", "2020"},
     {"40%", "Gas", "2020"},  {"15%", "Nuclear", "2020"},
@@ -573,6 +574,8 @@ private slots:
         add("the picture's value in the part asked", mostIn1990,
             {"Coal (65%)", "coal 65 per cent", "Coal power, 65% in 1990", "Coal, 65 not 20"},
             {"Coal, 20%", "Coal 5%", "Coal (40%)", "Coal power 20 per cent"});
+        add("the picture's value in the part asked", mostBirths, {"X (38)", "X, 38 per 1000"},
+            {"X (10)", "X (900)"});
         add("the picture's value in the part asked", fellMost, {"Coal (65% to 5%)", "Coal 5%"},
             {"Coal (65% to 20%)"});
         add("the picture's label beside a value", lingFell,
