@@ -63,6 +63,14 @@ bool namesPart(const QString& part, const AnswerTokens& question)
     });
 }
 
+/// The unit in brackets of a part's name, as "US$" of "GNI per head (US$)"; none for a part that
+/// names no unit.
+QString unitOf(const QString& part)
+{
+    static const QRegularExpression bracketed(R"(\(([^)]*)\))");
+    return bracketed.match(part).captured(1);
+}
+
 /// A number without its sign, which a student may write as a fall rather than a minus.
 QString withoutSign(QString number)
 {
@@ -187,18 +195,21 @@ std::optional<Shown> workOutShown(const QList<PictureFact>& facts,
             partsAsked.insert(part);
     }
     Shown shown;
-    QList<AnswerTokens> values;
+    // Each value shown, with the unit in brackets of its part.
+    QList<std::pair<AnswerTokens, QString>> values;
     for (const auto& [fact, part] : named) {
         if (parts.size() < 2 || partsAsked.isEmpty() || partsAsked.contains(part)) {
-            values.append(readAnswer(fact->value));
-            shown.values += readings(values.last());
+            values.append({readAnswer(fact->value), unitOf(part)});
+            shown.values += readings(values.last().first);
         }
         addNumbers(readAnswer(part), shown.numbers);
     }
-    // What follows from two of the values: a surplus, a change, a gap between two rates.
+    // What follows from two values of one measure: a surplus, a change, a gap between two rates.
     for (qsizetype one = 0; one < values.size(); ++one) {
-        for (qsizetype other = one + 1; other < values.size(); ++other)
-            shown.values += workedFrom(values[one], values[other]);
+        for (qsizetype other = one + 1; other < values.size(); ++other) {
+            if (values[one].second == values[other].second)
+                shown.values += workedFrom(values[one].first, values[other].first);
+        }
     }
     addNumbers(question, shown.numbers);
     for (const AnswerTokens& answer : accepted)

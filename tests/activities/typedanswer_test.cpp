@@ -113,9 +113,10 @@ const Question higher{{"222 m"},
                       "How much higher is the summit of Grey Pike than the summit of Black Knott?"};
 
 const QList<PictureFact> indicators{
-    {"900", "X", "GNI per head (US$)"},   {"48 000", "Y", "GNI per head (US$)"},
-    {"38", "X", "Birth rate (per 1000)"}, {"9", "Y", "Birth rate (per 1000)"},
-    {"10", "X", "Death rate (per 1000)"}, {"11", "Y", "Death rate (per 1000)"},
+    {"900", "X", "GNI per head (US$)"},     {"48 000", "Y", "GNI per head (US$)"},
+    {"38", "X", "Birth rate (per 1000)"},   {"9", "Y", "Birth rate (per 1000)"},
+    {"10", "X", "Death rate (per 1000)"},   {"11", "Y", "Death rate (per 1000)"},
+    {"58", "X", "Life expectancy (years)"},
 };
 const Question leastDeveloped{{"X"}, "Which country is the least developed?", {}, indicators};
 const Question shrinking{{"Y"}, "Which country has a natural decrease?", {}, indicators};
@@ -567,8 +568,8 @@ private slots:
 
         add("the picture's value beside a label", leastDeveloped,
             {"X (900)", "X, $900", "X - GNI 900 US$", "X 900", "about $900, X",
-             "X (birth 38, death 10)", "X (under 1000)"},
-            {"X (48 000)", "X (48,000)", "X 48000", "X (birth 9)", "X, 900 and 11"});
+             "X (birth 38, death 10)", "X (under 1000)", "X (natural increase 28 per 1000)"},
+            {"X (48 000)", "X (48,000)", "X 48000", "X (birth 9)", "X, 900 and 11", "X (96)"});
         add("the picture's value beside a label", shrinking,
             {"Y (-2 per 1000)", "Y (death 11, birth 9)"}, {"Y (birth 38, death 10)"});
         add("the picture's value in the part asked", mostIn1990,
