@@ -28,10 +28,15 @@ bool isVowel(QChar letter)
 }
 
 /// A word with the letters that spell one sound alike and without those that are mostly
-/// silent: "irrigashun" and "irrigation" are respelt alike.
-QString respeltNow(QStringView word)
+/// silent: "irrigashun" and "irrigation" are respelt alike. With `softEnding`, the unstressed
+/// ending of a longer word after a consonant is said as in British speech, where "chamba" sounds
+/// as "chamber", "magmer" as "magma" and "centa" as "centre".
+QString respeltNow(QStringView word, bool softEnding)
 {
+    static const QRegularExpression ending("(?<=..[^AEIOU])(ER|RE|OR|OUR|AR|A)$");
     static const std::array spellings{
+        // A final "gh" after "ou" is said as "f", as in "trough" and "rough".
+        std::pair{QRegularExpression("(?<=OU)GH$"), QStringLiteral("F")},
         std::pair{QRegularExpression("[TSC]IO?N|SHUN|SHON"), QStringLiteral("\u0283N")},
         std::pair{QRegularExpression("SH"), QStringLiteral("\u0283")},
         std::pair{QRegularExpression("PH"), QStringLiteral("F")},
@@ -45,24 +50,28 @@ QString respeltNow(QStringView word)
         std::pair{QRegularExpression("(?<=M)B|^K(?=N)|^W(?=R)|(?<=[RGW])H|(?<=I)GH"), QString()},
     };
     QString spelt = word.toString();
+    if (softEnding)
+        spelt.replace(ending, QStringLiteral("\u0259"));
     for (const auto& [letters, sound] : spellings)
         spelt.replace(letters, sound);
     return spelt;
 }
 
 /// The same, remembered, since a word is compared with many.
-const QString& respelt(QStringView word)
+const QString& respelt(QStringView word, bool softEnding)
 {
     thread_local QHash<QString, QString> spelt;
-    return remembered(spelt, 20000, word.toString(), [word] { return respeltNow(word); });
+    thread_local QHash<QString, QString> softlySpelt;
+    return remembered(softEnding ? softlySpelt : spelt, 20000, word.toString(),
+                      [word, softEnding] { return respeltNow(word, softEnding); });
 }
 
 /// How a word sounds, roughly: its consonants as respelt, each once. "Shail" sounds as "shale",
 /// "Nasca" as "Nazca", "lim" as "limb" and "akwifer" as "aquifer", but "crate" is not "crater".
-QString consonants(QStringView word)
+QString consonants(QStringView word, bool softEnding = false)
 {
     QString sound;
-    for (const QChar letter : respelt(word)) {
+    for (const QChar letter : respelt(word, softEnding)) {
         if (!isVowel(letter) && (sound.isEmpty() || sound.back() != letter))
             sound += letter;
     }
@@ -70,6 +79,12 @@ QString consonants(QStringView word)
     if (sound.endsWith(u"NG"))
         sound.chop(1);
     return sound;
+}
+
+/// Whether two words sound alike when said one way or the other (see respeltNow).
+bool alikeWhenSaid(QStringView one, QStringView other, bool softEnding)
+{
+    return consonants(one, softEnding) == consonants(other, softEnding);
 }
 
 /// The fewest slips that can take one word to the other, from the letters that each has more of
@@ -150,7 +165,7 @@ qsizetype slipsBetween(QStringView typed, QStringView wanted, qsizetype most)
 
 bool soundAlike(QStringView one, QStringView other)
 {
-    return consonants(one) == consonants(other);
+    return alikeWhenSaid(one, other, false) || alikeWhenSaid(one, other, true);
 }
 
 bool withinReach(QStringView written, QStringView wanted)
@@ -196,10 +211,14 @@ bool withinReach(QStringView written, QStringView wanted)
         kept.removeIf(isVowel);
         return kept;
     };
-    const qsizetype heard = soundsAlike ? slipsBetween(respelt(written), respelt(wanted))
-                                              + (letters(written) == letters(wanted) ? 0 : 1)
-                                        : slips;
-    const qsizetype least = std::min(slips, heard);
+    const qsizetype respelling = letters(written) == letters(wanted) ? 0 : 1;
+    qsizetype least = slips;
+    for (const bool softEnding : {false, true}) {
+        if (alikeWhenSaid(written, wanted, softEnding))
+            least = std::min(least,
+                             slipsBetween(respelt(written, softEnding), respelt(wanted, softEnding))
+                                 + respelling);
+    }
     // A word of three letters keeps its length, or gains a letter that keeps its sound: "Sau"
     // and "oakk" are slips, but "US" is not "USA". Initials have none: "CDB" is not "CBD".
     if (length < shortForOne) {

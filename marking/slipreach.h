@@ -17,8 +17,9 @@ namespace orv::slipreach {
                                      qsizetype most = std::numeric_limits<qsizetype>::max() - 1);
 
 /// Whether two words in capitals sound alike, roughly: their consonants as respelt, each once, are
-/// the same. "Shail" sounds as "shale" and "youthfull" as "youthful", but "metacity" not as
-/// "megacity".
+/// the same, with the unstressed ending of a longer word said either way. "Shail" sounds as
+/// "shale", "youthfull" as "youthful", "chamba" as "chamber" and "trof" as "trough", but
+/// "metacity" not as "megacity".
 [[nodiscard]] bool soundAlike(QStringView one, QStringView other);
 
 /// Whether a word written in capitals is in reach of the wanted one by slips alone: one in a word

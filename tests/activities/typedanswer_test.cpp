@@ -598,7 +598,8 @@ private slots:
         add("slip", answer("Condensation"), {"Condensasion"}, {"Condemnation"});
         add("slip", answer("Destructive"), {"Distructive"}, {"Destruction"});
         add("slip", answer("Swash"), {"Swosh"}, {"Smash"});
-        add("slip", answer("Crater"), {"Cratre"}, {"Crate"});
+        add("slip", answer("Crater"), {"Cratre", "Crata"}, {"Crate"});
+        add("slip", answer("Trough"), {"Troff", "Trof"}, {"Trog"});
         add("slip", answer("Nazca"), {"Nasca"});
         add("slip", answer("Cattle ranching"), {"Cattle ranchin"});
         add("slip", answer("Equator"), {"Equater", "Eqautor", "Aquator"}, {"Equa", "Acuator"});
@@ -701,7 +702,7 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("mostRefusedInAHundred");
         QTest::addColumn<int>("mostAccepted");
-        QTest::newRow("images") << "images" << 2 << 0;
+        QTest::newRow("images") << "images" << 1 << 0;
         QTest::newRow("evidence") << "evidence" << 1 << 0;
         QTest::newRow("images, second set") << "images-2" << 2 << 0;
         QTest::newRow("evidence, second set") << "evidence-2" << 2 << 2;
