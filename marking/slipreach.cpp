@@ -84,6 +84,12 @@ QString consonants(QStringView word, bool softEnding = false)
 /// Whether two words sound alike when said one way or the other (see respeltNow).
 bool alikeWhenSaid(QStringView one, QStringView other, bool softEnding)
 {
+    // Most words have no such ending, and so are said one way only.
+    const auto soft = [](QStringView word) {
+        return word.endsWith(u'R') || word.endsWith(u'A') || word.endsWith(u"RE");
+    };
+    if (softEnding && !soft(one) && !soft(other))
+        return false;
     return consonants(one, softEnding) == consonants(other, softEnding);
 }
 
