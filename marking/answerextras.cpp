@@ -2,6 +2,7 @@
 
 #include "bank/bankrecord.h"
 #include "marking/answerdirections.h"
+#include "marking/answerqualifiers.h"
 #include "marking/answerslips.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
@@ -40,7 +41,7 @@ const QSet<QString>& neutralWords()
          "ARE",     "WAS",      "WERE",    "CALLED", "KNOWN",      "AS",       "APPROXIMATELY",
          "APPROX",  "ROUGHLY",  "THEY",    "THEM",   "THERE",      "GR",       "LATER",
          "VILLAGE", "TOWN",     "CITY",    "HAMLET", "SETTLEMENT", "WARD",     "DISTRICT",
-         "SCALE",   "REF"});
+         "SCALE",   "REF",      "GRAPH",   "CHART",  "DIAGRAM"});
     return words;
 }
 
@@ -146,6 +147,16 @@ bool isComparing(const QString& word)
     return isComparingWord(word);
 }
 
+bool isRefused(const QString& word)
+{
+    return refusedWords().contains(word);
+}
+
+bool isNeutral(const QString& word)
+{
+    return neutralWords().contains(word);
+}
+
 namespace {
 
 /// The keys of the words of the tokens.
@@ -166,6 +177,18 @@ QSet<QString> possessivesIn(const QString& question)
     QSet<QString> words;
     for (const QRegularExpressionMatch& owner : possessive.globalMatch(question)) {
         for (const AnswerToken& token : readAnswer(owner.captured(1) + u's'))
+            words.insert(token.text);
+    }
+    return words;
+}
+
+/// The number words that a question writes, which are its words too: "first" in "Which country do
+/// the waves reach first?".
+QSet<QString> numberWordsIn(const QString& question)
+{
+    QSet<QString> words;
+    for (const AnswerToken& token : readWords(question)) {
+        if (answerwords::numberWord(token.text) || answerwords::ordinalWord(token.text))
             words.insert(token.text);
     }
     return words;
@@ -194,6 +217,8 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
     }
     vocabulary.questionWords = wordsOf(asked);
     vocabulary.possessives = possessivesIn(question);
+    vocabulary.objects = answerqualifiers::objectsIn(question);
+    vocabulary.words = numberWordsIn(question);
     for (const AnswerToken& token : askingWords(question, asked)) {
         if (token.isWord() && !vocabulary.choices.contains(token.text)) {
             vocabulary.words.insert(token.text);
@@ -328,6 +353,31 @@ bool isShortFormAfterValue(std::span<const AnswerToken> typed, std::size_t at,
 
 namespace {
 
+/// Whether a word is one of the question's in another form or cut short: "forest" for
+/// "forested", "eng" for "engineering", or a verb of any of its sentences after "it" or "they",
+/// as "it faces north" where the question says that corries "face away from the sun".
+bool isWordOfTheQuestion(std::span<const AnswerToken> typed, std::size_t at,
+                         const Vocabulary& vocabulary)
+{
+    constexpr qsizetype shortest = 3;
+    constexpr qsizetype cut = 3;
+    const QString& word = typed[at].text;
+    const QStringList forms = answerwords::formsOf(word);
+    const auto formOf = [&](const QSet<QString>& words) {
+        return words.contains(word) || std::ranges::any_of(forms, [&](const QString& form) {
+                   return words.contains(form);
+               });
+    };
+    static const QSet<QString> pronouns = answerwords::keys({"IT", "THEY"});
+    if (at > 0 && pronouns.contains(typed[at - 1].text) && formOf(vocabulary.questionWords))
+        return true;
+    return formOf(vocabulary.words)
+           || (word.size() >= shortest && !typed[at].isLetter()
+               && std::ranges::any_of(vocabulary.words, [&](const QString& whole) {
+                      return whole.size() >= word.size() + cut && whole.startsWith(word);
+                  }));
+}
+
 /// Whether what follows the word at the cursor qualifies the answer rather than naming another:
 /// what follows "of" or "in", and a comparison after a value with what follows it, as in "50
 /// more men".
@@ -390,82 +440,6 @@ bool namesAnotherAnswer(std::span<const AnswerToken> typed, std::size_t first, s
     return false;
 }
 
-namespace {
-
-/// Words that place a part within a whole, that make a word another one, or that name what people
-/// made of a natural thing, as "inner" in "inner suburbs", "counter" in "counter-urbanisation" or
-/// "enhanced" in "enhanced greenhouse effect": before an answer they name another thing.
-const QSet<QString>& otherThingWords()
-{
-    static const QSet<QString> words = answerwords::keys(
-        {"INNER",  "OUTER",  "UPPER",   "MIDDLE", "MID",   "CENTRAL",  "FRONT",     "BACK",
-         "TOP",    "BOTTOM", "COUNTER", "ANTI",   "NON",   "DE",       "RE",        "SUB",
-         "SUPER",  "SEMI",   "POST",    "PRE",    "INTER", "INTRA",    "UN",        "DIS",
-         "MIS",    "MULTI",  "MEGA",    "MICRO",  "MACRO", "MINI",     "ULTRA",     "NEO",
-         "PSEUDO", "QUASI",  "TRANS",   "HYPER",  "HYPO",  "INFRA",    "FALSE",     "FAKE",
-         "HALF",   "PART",   "PARTLY",  "FORMER", "EX",    "ENHANCED", "ARTIFICIAL"});
-    return words;
-}
-
-} // namespace
-
-bool qualifiesAnswer(std::span<const AnswerToken> typed, std::size_t at, std::size_t end,
-                     const Vocabulary& vocabulary)
-{
-    constexpr qsizetype shortest = 3;
-    const AnswerToken& token = typed[at];
-    const QString& word = token.text;
-    if (!token.isWord() || word.size() < shortest || refusedWords().contains(word)
-        || comparingWords().contains(word) || answerwords::numberWord(word)
-        || answerwords::ordinalWord(word) || vocabulary.choices.contains(word)
-        || vocabulary.labels.contains(word) || answerdirections::isCompassWord(word)
-        || otherThingWords().contains(word) || neutralWords().contains(word)
-        || (vocabulary.questionWords.contains(word) && !vocabulary.possessives.contains(word)))
-        return false;
-    // Nor may it name another answer, alone, with the answer or in place of the answer's first
-    // words: "hanging valley", or "birth rate" beside "death rate".
-    for (std::size_t from = at + 1; from <= end; ++from) {
-        QStringList term{word};
-        for (const AnswerToken& next : typed.subspan(from, end - from))
-            term.append(next.text);
-        if (answerTerms().contains(term.join(u' ')))
-            return false;
-    }
-    return true;
-}
-
-std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
-                                    std::span<const AnswerToken> accepted,
-                                    const Vocabulary& vocabulary)
-{
-    static const QSet<QString> qualifying = answerwords::keys({"OF", "FOR", "INTO"});
-    const auto own = [&](const QString& word) {
-        return std::ranges::any_of(accepted,
-                                   [&](const AnswerToken& token) { return token.text == word; });
-    };
-    // Whether the tokens from each place to the end may stand in a phrase, and may after "than",
-    // which names what the answer is compared with, another choice perhaps.
-    std::vector<bool> phrases(typed.size() + 1, false);
-    bool words = true;
-    bool comparedWords = true;
-    for (std::size_t at = typed.size(); at-- > 0;) {
-        const AnswerToken& token = typed[at];
-        const bool last = at + 1 == typed.size();
-        if (token.isWord() && !last && qualifying.contains(token.text))
-            phrases[at] = words;
-        else if (token.is(Kind::Word, u"THAN") && !last)
-            phrases[at] = comparedWords;
-        const bool article = (token.text == u"A" || token.text == u"AN") && !last;
-        const bool plain = token.isWord() && !refusedWords().contains(token.text)
-                           && !comparingWords().contains(token.text)
-                           && (!token.isLetter() || article)
-                           && !(vocabulary.labels.contains(token.text) && !own(token.text));
-        comparedWords = comparedWords && plain;
-        words = words && plain && !vocabulary.choices.contains(token.text);
-    }
-    return phrases;
-}
-
 bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
                     const Vocabulary& vocabulary)
 {
@@ -505,6 +479,7 @@ bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
     // A word of the question may have a slip, as "earthqakes".
     return neutralWords().contains(token.text) || vocabulary.words.contains(token.text)
            || isShortFormAfterValue(typed, at, vocabulary.words)
+           || isWordOfTheQuestion(typed, at, vocabulary)
            || std::ranges::any_of(vocabulary.words, [&token](const QString& word) {
                   return answerslips::isSlipOf(token, {Kind::Word, word});
               });

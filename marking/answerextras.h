@@ -32,6 +32,9 @@ struct Vocabulary
     /// possessive: "the Earth's path".
     QSet<QString> questionWords;
     QSet<QString> possessives;
+    /// The words of which the question says what something is of or for: "stone" in "a source of
+    /// stone".
+    QSet<QString> objects;
     /// The words of the record's other answers, which name the picture's other labels.
     QSet<QString> labels;
     /// "From which direction": "to the west" names the other way, and the reverse.
@@ -60,22 +63,12 @@ struct Vocabulary
 /// Whether a word's key compares: "more", "under", "lowest".
 [[nodiscard]] bool isComparing(const QString& word);
 
-/// Whether the word just before a run that says an accepted answer qualifies it, as "sharp" in
-/// "sharp spines" or "chalk" in "chalk aquifer": a word that makes no claim of a value, a
-/// negation, a direction, a place or another answer, and is none of the question's words, which
-/// name other things ("focus" in "directly above the focus"). The run is the typed tokens from
-/// `at + 1` to `end`.
-[[nodiscard]] bool qualifiesAnswer(std::span<const AnswerToken> typed, std::size_t at,
-                                   std::size_t end, const Vocabulary& vocabulary);
+/// Whether a word's key is a negation or a word that joins a second answer: "not", "or".
+[[nodiscard]] bool isRefused(const QString& word);
 
-/// For each place of the typed tokens, and the place after them, whether the tokens from there to
-/// the end are a phrase that qualifies the answer before them: "of the earthquake", "for beef",
-/// "into the soil", or "than females" after "more males". No value, letter, negation or label of
-/// the picture stands in it, nor another choice of the question, except as what the answer is
-/// compared with.
-[[nodiscard]] std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
-                                                  std::span<const AnswerToken> accepted,
-                                                  const Vocabulary& vocabulary);
+/// Whether a word's key makes no claim of its own: an article, a preposition or a word that names
+/// the kind of thing that the answer is, as "layer".
+[[nodiscard]] bool isNeutral(const QString& word);
 
 /// Whether a token of a typed answer may stand beside the accepted answer that it holds.
 [[nodiscard]] bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,

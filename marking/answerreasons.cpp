@@ -223,6 +223,38 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
     return mark == Split::Mark::Tells || !valueUnits(support).intersects(held.units);
 }
 
+QList<Split> statementsOf(QStringView typed, const answerextras::Vocabulary& vocabulary)
+{
+    static const QSet<QString> being = answerwords::keys({"IS", "ARE", "WAS", "WERE"});
+    static const QRegularExpression word(R"(\s+([A-Za-z]+)(?=\s+\w))");
+    QList<Split> splits;
+    for (const QRegularExpressionMatch& found : word.globalMatch(typed.toString())) {
+        // A word after a value is its unit: "15 years longer".
+        const QString written = found.captured(1);
+        const AnswerTokens tokens = readWords(written);
+        if (tokens.size() != 1 || !typed.at(found.capturedStart() - 1).isLetter())
+            continue;
+        const QString& key = tokens.first().text;
+        // A verb that the question writes in another form: "releases" where it says
+        // "releasing". The same word may be a noun of the question ("gases").
+        const QStringList forms = answerwords::formsOf(key);
+        const bool verb = written.endsWith(u's', Qt::CaseInsensitive) && key != written.toUpper()
+                          && std::ranges::any_of(forms, [&](const QString& form) {
+                                 return vocabulary.questionWords.contains(form);
+                             });
+        if (being.contains(key) || (verb && !answerextras::isNeutral(key)))
+            splits.append({found.capturedStart(1), found.capturedEnd(1)});
+    }
+    return splits;
+}
+
+bool isStatement(const AnswerTokens& statement)
+{
+    return !statement.isEmpty() && std::ranges::none_of(statement, [](const AnswerToken& token) {
+        return token.isWord() && answerextras::isRefused(token.text);
+    });
+}
+
 bool isWorking(const AnswerTokens& working)
 {
     for (qsizetype at = 0; at < working.size(); ++at) {

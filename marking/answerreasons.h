@@ -47,6 +47,16 @@ struct Split
                                  const answerextras::Vocabulary& vocabulary,
                                  const AnswerTokens& labels, Split::Mark mark);
 
+/// The places where a statement of what the answer is or does may begin: at "is", or at a verb
+/// that the question uses, as "releases" where it says "releasing". The verb is neither answer
+/// nor support.
+[[nodiscard]] QList<Split> statementsOf(QStringView typed,
+                                        const answerextras::Vocabulary& vocabulary);
+
+/// Whether a statement of what the answer is or does makes no negation or second answer: "leaf
+/// fall", but not "not leaf fall" or "B".
+[[nodiscard]] bool isStatement(const AnswerTokens& statement);
+
 /// Whether the working before a result is sums alone, with no hedge.
 [[nodiscard]] bool isWorking(const AnswerTokens& working);
 

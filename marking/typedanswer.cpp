@@ -1,18 +1,16 @@
 #include "marking/typedanswer.h"
 
+#include "marking/answeraccepted.h"
 #include "marking/answerdirections.h"
 #include "marking/answerextras.h"
 #include "marking/answerfacts.h"
 #include "marking/answernumbers.h"
+#include "marking/answerqualifiers.h"
 #include "marking/answerreasons.h"
 #include "marking/answerslips.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
 #include "marking/answerworking.h"
-#include "marking/remembered.h"
-
-#include <QHash>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <span>
@@ -21,6 +19,9 @@ namespace orv {
 namespace {
 
 using Tokens = std::span<const AnswerToken>;
+using answeraccepted::Asked;
+using answeraccepted::asked;
+using answeraccepted::namesLetterOf;
 using answerextras::Vocabulary;
 
 /// What the tokens say, the words of a run taken together: "eye wall" says "EYEWALL", and so do
@@ -74,10 +75,10 @@ std::vector<std::size_t> refusedCounts(Tokens typed, const Vocabulary& vocabular
 /// Whether the typed answer holds the accepted one whole, and only allowed words besides: words
 /// that the question lets it add, a word just before it that qualifies it, unless another
 /// accepted answer puts its own word there (`qualifiable`), and a qualifying phrase after it.
-bool holds(Tokens typed, Tokens accepted, const Vocabulary& vocabulary, bool qualifiable)
+bool holds(Tokens typed, const std::vector<std::size_t>& refusedBefore, Tokens accepted,
+           const Vocabulary& vocabulary, bool qualifiable)
 {
     const QStringList wanted = said(accepted);
-    const std::vector<std::size_t> refusedBefore = refusedCounts(typed, vocabulary);
     const std::size_t refused = refusedBefore.back();
     const bool mayBeQualified = qualifiable && !accepted.empty() && accepted.front().isWord()
                                 && !accepted.front().isLetter();
@@ -87,7 +88,7 @@ bool holds(Tokens typed, Tokens accepted, const Vocabulary& vocabulary, bool qua
         accepted.size(), static_cast<std::size_t>(wanted.join(QString()).size()));
     const std::vector<bool> phrases =
         refused == 0 ? std::vector<bool>(typed.size() + 1, true)
-                     : answerextras::qualifyingPhrases(typed, accepted, vocabulary);
+                     : answerqualifiers::qualifyingPhrases(typed, accepted, vocabulary);
     // The run starts before the first token that may not stand beside it, or just after it
     // where that token qualifies it.
     for (std::size_t first = 0; first < typed.size() && refusedBefore[first] <= 1; ++first) {
@@ -103,7 +104,7 @@ bool holds(Tokens typed, Tokens accepted, const Vocabulary& vocabulary, bool qua
                 continue;
             const bool qualified =
                 refusedBefore[first] == 0
-                || answerextras::qualifiesAnswer(typed, first - 1, end, vocabulary);
+                || answerqualifiers::qualifiesAnswer(typed, first - 1, end, vocabulary);
             if (qualified
                 && !answerextras::namesAnotherAnswer(typed, first, end, accepted, vocabulary.kinds))
                 return true;
@@ -126,17 +127,50 @@ bool isQualifiable(const AnswerTokens& answer, const QList<AnswerTokens>& answer
     });
 }
 
+/// The typed words with a verb written in place of its form in "-ing" that an accepted answer
+/// uses: "leach" for "leaching", "cattle ranches" for "cattle ranching". A word that an accepted
+/// answer uses as it is stays: "drift" beside "longshore drifting" and "longshore drift".
+AnswerTokens withAnswerForms(AnswerTokens typed, const QList<AnswerTokens>& read)
+{
+    const auto answerWord = [&](const AnswerToken& token) {
+        return std::ranges::any_of(
+            read, [&](const AnswerTokens& answer) { return answer.contains(token); });
+    };
+    for (AnswerToken& token : typed) {
+        if (!token.isWord() || token.isLetter() || answerWord(token))
+            continue;
+        const QStringList forms = answerwords::formsOf(token.text);
+        for (const AnswerTokens& answer : read) {
+            const auto form = std::ranges::find_if(answer, [&](const AnswerToken& word) {
+                return word.isWord() && word.text.endsWith(u"ING") && forms.contains(word.text);
+            });
+            if (form != answer.end()) {
+                token = *form;
+                break;
+            }
+        }
+    }
+    return typed;
+}
+
 /// Whether the typed answer says one of the accepted ones, and nothing besides that the question
 /// does not let it add.
-bool says(QStringView typed, const QList<AnswerTokens>& read, const QString& question,
-          const Vocabulary& vocabulary)
+bool says(QStringView typed, const Asked& asked, const QString& question)
 {
+    const QList<AnswerTokens>& read = asked.read;
+    const QList<AnswerTokens>& turned = asked.turned;
+    const Vocabulary& vocabulary = asked.vocabulary;
     const AnswerTokens written = readWords(typed);
     if (written.isEmpty())
         return false;
     // A slip in a word of a number or a unit is mended, unless the word is an answer's with a
     // slip: "trree" is "tree" rather than "three".
     QList<AnswerTokens> typedReadings{withNumberWords(written)};
+    // A number word that the question writes is its word: "Indonesia first".
+    if (typedReadings.first() != written)
+        typedReadings.append(written);
+    if (const AnswerTokens forms = withAnswerForms(written, read); forms != written)
+        typedReadings.append(withNumberWords(forms));
     if (const AnswerTokens mended = answerslips::mended(written); mended != written)
         typedReadings.append(withNumberWords(mended));
     const AnswerTokens questionWords = readWords(question);
@@ -176,114 +210,29 @@ bool says(QStringView typed, const QList<AnswerTokens>& read, const QString& que
         // lists two answers.
         const bool listed = typed.contains(u',') || typed.contains(u';');
         const bool held = std::ranges::any_of(readings, [&](const AnswerTokens& reading) {
-            return std::ranges::any_of(answers, [&](const AnswerTokens& answer) {
-                return holds(reading, answer, vocabulary,
-                             !listed && isQualifiable(answer, answers));
-            });
+            const std::vector<std::size_t> refused = refusedCounts(reading, vocabulary);
+            return std::ranges::any_of(answers,
+                                       [&](const AnswerTokens& answer) {
+                                           return holds(reading, refused, answer, vocabulary,
+                                                        !listed && isQualifiable(answer, answers));
+                                       })
+                   || std::ranges::any_of(turned, [&](const AnswerTokens& answer) {
+                          // Words turned round are read without slips.
+                          return std::ranges::all_of(
+                                     answer,
+                                     [&](const AnswerToken& word) {
+                                         return std::ranges::any_of(
+                                             reading, [&](const AnswerToken& token) {
+                                                 return token.is(word.kind, word.text);
+                                             });
+                                     })
+                                 && holds(reading, refused, answer, vocabulary, false);
+                      });
         });
         if (held)
             return true;
     }
     return false;
-}
-
-/// A question's accepted answers and its vocabulary, as every answer to it is compared with them.
-struct Asked
-{
-    QList<AnswerTokens> read;
-    Vocabulary vocabulary;
-};
-
-/// Whether a question names a letter that is one of the accepted answers, as "What type of
-/// volcano is Y?" names Y. "A" at the start of a sentence is an article.
-bool namesLetterOf(const QString& question, const QStringList& accepted)
-{
-    static const QRegularExpression letter(R"((?<![.?!]\s)(?<!^)\b([A-Z])\b|\b([B-Z])\b)");
-    for (const QRegularExpressionMatch& found : letter.globalMatch(question)) {
-        const QString named = found.captured(1) + found.captured(2);
-        if (std::ranges::any_of(accepted, [&](const QString& answer) {
-                const AnswerTokens tokens = readAnswer(answer);
-                return tokens.size() == 1 && tokens.first().isLetter()
-                       && tokens.first().text == named;
-            }))
-            return true;
-    }
-    return false;
-}
-
-/// The accepted answers as read, and "U valley" beside "U-shaped valley".
-QList<AnswerTokens> readAccepted(const QStringList& accepted)
-{
-    QList<AnswerTokens> read;
-    for (const QString& answer : accepted) {
-        const AnswerTokens tokens = readAnswer(answer);
-        if (tokens.isEmpty())
-            continue;
-        read.append(tokens);
-        if (const AnswerTokens shortened = withoutShapes(tokens); shortened != tokens)
-            read.append(shortened);
-    }
-    return read;
-}
-
-/// The words of the record's other answers, which name the picture's other labels, but not those
-/// of the question's own answers, nor those of a question that says what its lettered answer is.
-QSet<QString> labelWords(const QList<OtherQuestion>& others, const QStringList& accepted,
-                         const QList<AnswerTokens>& read)
-{
-    QSet<QString> words;
-    for (const OtherQuestion& other : others) {
-        if (namesLetterOf(other.question, accepted))
-            continue;
-        for (const QString& answer : other.accepted) {
-            for (const AnswerToken& token : readAnswer(answer)) {
-                if (token.isWord() && token.text.size() > 2)
-                    words.insert(token.text);
-            }
-        }
-    }
-    for (const AnswerTokens& tokens : read) {
-        for (const AnswerToken& token : tokens)
-            words.remove(token.text);
-    }
-    return words;
-}
-
-/// The same, remembered for the questions marked last, since a question is marked many times.
-Asked asked(const QString& question, const QStringList& accepted,
-            const QList<OtherQuestion>& others = {})
-{
-    thread_local QHash<QString, Asked> questions;
-    QString key = accepted.join(u'\n') + u'\n' + question;
-    for (const OtherQuestion& other : others)
-        key += u'\n' + other.question + u'\n' + other.accepted.join(u'\n');
-    return remembered(questions, 500, key, [&] {
-        const QList<AnswerTokens> read = readAccepted(accepted);
-        Vocabulary vocabulary = answerextras::vocabularyOf(question, readAnswer(question));
-        // The words of one accepted answer may stand beside another: "moderate 5" for "5
-        // Moderate".
-        for (const AnswerTokens& tokens : read) {
-            for (const AnswerToken& token : tokens) {
-                if (token.isWord() && !vocabulary.choices.contains(token.text))
-                    vocabulary.words.insert(token.text);
-            }
-        }
-        // A question that asks for a value lets it be said as the change that it asks for:
-        // "20,000 fewer", "$5600 more per person" where it asks per head.
-        const bool value = std::ranges::any_of(read, [](const AnswerTokens& tokens) {
-            return std::ranges::any_of(tokens, [](const AnswerToken& token) {
-                return token.kind == AnswerToken::Kind::Number;
-            });
-        });
-        if (value) {
-            const AnswerTokens questionWords = readAnswer(question);
-            vocabulary.words +=
-                answerworking::comparisonsAskedBy(questionWords) - vocabulary.choices;
-            vocabulary.words += answerunits::sameRateWords(questionWords);
-        }
-        vocabulary.labels = labelWords(others, accepted, read);
-        return Asked{read, std::move(vocabulary)};
-    });
 }
 
 /// The words of the tokens as they were written.
@@ -298,15 +247,15 @@ QString joined(const AnswerTokens& tokens)
 /// For a question that asks for a direction, whether a journey from one compass point to another
 /// says the accepted one: "north to south" comes from the north and goes south. Nothing where the
 /// answer is no such journey.
-std::optional<bool> saysJourney(QStringView typed, const QList<AnswerTokens>& read,
-                                const QString& question, const Vocabulary& vocabulary)
+std::optional<bool> saysJourney(QStringView typed, const Asked& asked, const QString& question)
 {
+    const Vocabulary& vocabulary = asked.vocabulary;
     if (!vocabulary.asksFrom && !vocabulary.asksTowards)
         return std::nullopt;
     const auto end = answerdirections::endOfJourney(readAnswer(typed), vocabulary.asksFrom);
     if (!end)
         return std::nullopt;
-    return says(joined(*end), read, question, vocabulary);
+    return says(joined(*end), asked, question);
 }
 
 /// What the record's other questions bring to what may stand beside an answer: the labels that
@@ -346,9 +295,8 @@ Beside besideOf(const Vocabulary& vocabulary, const QStringList& accepted,
 /// A question as an answer's working and support are weighed against it.
 struct Weighed
 {
-    const QList<AnswerTokens>& read;
+    const Asked& asked;
     const QString& question;
-    const Vocabulary& vocabulary;
     /// The thousands or millions that the question asks in.
     int zerosAsked;
 };
@@ -363,25 +311,22 @@ bool givesValueAfterWorking(QStringView typed, const QList<answerreasons::Split>
         const QStringView result = typed.sliced(split.supportStart);
         return answerworking::arrivesAt(working, readAnswer(result), weighed.zerosAsked)
                && answerreasons::isWorking(readAnswer(working))
-               && says(result, weighed.read, weighed.question, weighed.vocabulary);
+               && says(result, weighed.asked, weighed.question);
     });
 }
 
 /// Whether the support after a right answer shows how it was found or says it again: working
-/// that arrives at it ("15 (70 - 55)"), the value in the measure of another accepted answer
-/// ("1800 kJ, 90%"), or a grid reference's easting and northing spelled out.
+/// that arrives at it ("15 (70 - 55)"), another accepted answer in its words or its measure ("The
+/// centre, the eye", "1800 kJ, 90%"), or a grid reference's easting and northing spelled out.
 bool showsTheAnswer(QStringView answer, QStringView support, const AnswerTokens& supportRead,
                     const Weighed& weighed)
 {
     if (answerworking::arrivesAt(support, readAnswer(answer), weighed.zerosAsked)
         && answerreasons::isWorking(supportRead))
         return true;
-    const bool value = std::ranges::any_of(supportRead, [](const AnswerToken& token) {
-        return token.kind == AnswerToken::Kind::Number;
-    });
-    if (value && says(support, weighed.read, weighed.question, weighed.vocabulary))
+    if (says(support, weighed.asked, weighed.question))
         return true;
-    return weighed.vocabulary.questionWords.contains(QStringLiteral("GRID"))
+    return weighed.asked.vocabulary.questionWords.contains(QStringLiteral("GRID"))
            && answerworking::spellsGridReference(readWords(support), readAnswer(answer));
 }
 
@@ -391,9 +336,9 @@ bool showsTheAnswer(QStringView answer, QStringView support, const AnswerTokens&
 answerreasons::Split::Mark markOf(const answerreasons::Split& split,
                                   const AnswerTokens& supportRead, const Weighed& weighed)
 {
-    return answerworking::isValueBesideRange(supportRead, weighed.read)
+    return answerworking::isValueBesideRange(supportRead, weighed.asked.read)
                    || answerworking::repeatsQuestion(supportRead, readAnswer(weighed.question),
-                                                     weighed.read)
+                                                     weighed.asked.read)
                ? answerreasons::Split::Mark::Tells
                : split.mark;
 }
@@ -401,17 +346,70 @@ answerreasons::Split::Mark markOf(const answerreasons::Split& split,
 /// Whether a value straight before or after the answer is one that the picture shows for it
 /// ("Secondary 50%"), or a label beside a value that is the answer is one that the picture shows
 /// with that value ("678 metres, Ling Fell").
-bool isShownBeside(QStringView typed, const QList<AnswerTokens>& read, const QString& question,
-                   const Vocabulary& vocabulary, const QList<PictureFact>& facts,
-                   const std::optional<answerfacts::Shown>& shown)
+bool isShownBeside(QStringView typed, const Asked& asking, const QString& question,
+                   const QList<PictureFact>& facts, const std::optional<answerfacts::Shown>& shown)
 {
     for (const auto& [value, rest] : answerfacts::valuesBeside(typed)) {
-        if (shown && answerfacts::isShown(value, *shown)
-            && says(joined(rest), read, question, vocabulary))
+        if (shown && answerfacts::isShown(value, *shown) && says(joined(rest), asking, question))
             return true;
-        if (answerfacts::labelShows(facts, rest, value)
-            && says(joined(value), read, question, vocabulary))
+        if (answerfacts::labelShows(facts, rest, value) && says(joined(value), asking, question))
             return true;
+    }
+    return false;
+}
+
+/// What stands beside a typed answer that holds more than an accepted one: its accepted answers
+/// with their units, what the record's other questions bring, and what its picture shows.
+struct Support
+{
+    QList<AnswerTokens> answers;
+    Beside beside;
+    std::optional<answerfacts::Shown> shown;
+};
+
+/// Whether the typed answer is an accepted one with a reason, a value or working beside it.
+bool saysWithSupport(QStringView typed, const QList<answerreasons::Split>& splits,
+                     const Weighed& weighed, const Support& with)
+{
+    const auto& [labels, beside] = with.beside;
+    for (const answerreasons::Split& split : splits) {
+        // "200 - 150 = 50": the working, and then the answer.
+        if (split.answerEnd < 0)
+            return says(typed.sliced(split.supportStart + 1), weighed.asked, weighed.question)
+                   && answerreasons::isWorking(readAnswer(typed.first(split.supportStart)));
+        // "Stage 3, birth rate falls fast": the answer, and then what supports it. Where what
+        // comes before a mark says no answer, neither does what comes before a later one, since
+        // the answer holds no mark.
+        const QStringView answer = typed.first(split.answerEnd);
+        const QStringView support = typed.sliced(split.supportStart);
+        if (!says(answer, weighed.asked, weighed.question))
+            return false;
+        if (with.shown && answerfacts::belies(support, *with.shown))
+            return false;
+        if (answerworking::belies(support, weighed.question))
+            continue;
+        const AnswerTokens supportRead = readAnswer(support);
+        if (showsTheAnswer(answer, support, supportRead, weighed)
+            || answerreasons::isOnlySupport(answerunits::withUnits(supportRead), with.answers,
+                                            beside, labels, markOf(split, supportRead, weighed)))
+            return true;
+    }
+    return false;
+}
+
+/// Whether the typed answer is an accepted one and then a statement of what it is or does: "A
+/// is leaf fall", "condensation releases latent heat".
+bool saysAsStatement(QStringView typed, const Weighed& weighed, const Support& with)
+{
+    const auto& [labels, beside] = with.beside;
+    for (const answerreasons::Split& split :
+         answerreasons::statementsOf(typed, weighed.asked.vocabulary)) {
+        if (!says(typed.first(split.answerEnd), weighed.asked, weighed.question))
+            continue;
+        const AnswerTokens support = readAnswer(typed.sliced(split.supportStart));
+        return answerreasons::isStatement(support)
+               && answerreasons::isOnlySupport(answerunits::withUnits(support), with.answers,
+                                               beside, labels, split.mark);
     }
     return false;
 }
@@ -421,47 +419,24 @@ bool isShownBeside(QStringView typed, const QList<AnswerTokens>& read, const QSt
 bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
                         const QList<OtherQuestion>& others, const QList<PictureFact>& facts)
 {
-    const auto [read, vocabulary] = asked(question, accepted, others);
-    if (says(typed, read, question, vocabulary))
+    const Asked asking = asked(question, accepted, others);
+    if (says(typed, asking, question))
         return true;
-    if (const std::optional<bool> journey = saysJourney(typed, read, question, vocabulary))
+    if (const std::optional<bool> journey = saysJourney(typed, asking, question))
         return *journey;
-    const std::optional<answerfacts::Shown> shown =
-        facts.isEmpty() ? std::nullopt : answerfacts::shownFor(facts, read, readAnswer(question));
-    if (!facts.isEmpty() && isShownBeside(typed, read, question, vocabulary, facts, shown))
+    Support with{.beside = besideOf(asking.vocabulary, accepted, others),
+                 .shown = facts.isEmpty()
+                              ? std::nullopt
+                              : answerfacts::shownFor(facts, asking.read, readAnswer(question))};
+    if (!facts.isEmpty() && isShownBeside(typed, asking, question, facts, with.shown))
         return true;
-    QList<AnswerTokens> answers;
-    for (const AnswerTokens& answer : read)
-        answers.append(answerunits::withUnits(answer));
-    const auto [labels, beside] = besideOf(vocabulary, accepted, others);
-    const Weighed weighed{read, question, vocabulary,
-                          answerunits::zerosAskedFor(readWords(question))};
+    for (const AnswerTokens& answer : asking.read)
+        with.answers.append(answerunits::withUnits(answer));
+    const Weighed weighed{asking, question, answerunits::zerosAskedFor(readWords(question))};
     const QList<answerreasons::Split> splits = answerreasons::splitsOf(typed);
-    if (givesValueAfterWorking(typed, splits, weighed))
-        return true;
-    for (const answerreasons::Split& split : splits) {
-        // "200 - 150 = 50": the working, and then the answer.
-        if (split.answerEnd < 0)
-            return says(typed.sliced(split.supportStart + 1), read, question, vocabulary)
-                   && answerreasons::isWorking(readAnswer(typed.first(split.supportStart)));
-        // "Stage 3, birth rate falls fast": the answer, and then what supports it. Where what
-        // comes before a mark says no answer, neither does what comes before a later one, since
-        // the answer holds no mark.
-        const QStringView answer = typed.first(split.answerEnd);
-        const QStringView support = typed.sliced(split.supportStart);
-        if (!says(answer, read, question, vocabulary))
-            return false;
-        if (shown && answerfacts::belies(support, *shown))
-            return false;
-        if (answerworking::belies(support, question))
-            continue;
-        const AnswerTokens supportRead = readAnswer(support);
-        if (showsTheAnswer(answer, support, supportRead, weighed)
-            || answerreasons::isOnlySupport(answerunits::withUnits(supportRead), answers, beside,
-                                            labels, markOf(split, supportRead, weighed)))
-            return true;
-    }
-    return false;
+    return givesValueAfterWorking(typed, splits, weighed)
+           || saysWithSupport(typed, splits, weighed, with)
+           || saysAsStatement(typed, weighed, with);
 }
 
 void prepareTypedAnswers()

@@ -416,6 +416,54 @@ private slots:
         add("fuller wording", expansion, {"Thermal expansion of water"},
             {"Thermal expansion and melting"});
 
+        add("two names of the answer", {{"The eye", "Centre"}, "Which part of the storm is it?"},
+            {"The centre, the eye", "Eye, the centre"}, {"The eye, the eye wall", "Centre, edge"});
+        add("word order turned round", answer("Magma chamber"),
+            {"A chamber of magma", "the chamber of magma"}, {"A chamber of lava", "Magma vent"});
+        add("word order turned round", answer("Cattle ranching"), {"Ranching cattle for beef"},
+            {"Ranching sheep"});
+        add("verb for the answer's -ing", answer("Leaching"), {"Leach"}, {"Leak"});
+        add("verb for the answer's -ing", answer("Cattle ranching"), {"Cattle ranches"},
+            {"Cattle ranges"});
+        add("what the answer is or does",
+            {{"A"}, "Which lettered arrow shows dead leaves falling to the ground?"},
+            {"A is leaf fall"}, {"A is not leaf fall", "B is leaf fall", "A is leaf fall or B"});
+        add("what the answer is or does",
+            {{"Condensation"},
+             "Water vapour cools into droplets, releasing heat. Name this process."},
+            {"Condensation releases latent heat"},
+            {"Evaporation releases latent heat", "Condensation releases no heat"});
+        add("word of the question in another form",
+            {{"River B", "B"}, "Which river drains the forested basin?"},
+            {"River B drains the forest"}, {"River A drains the forest"});
+        add("word of the question in another form",
+            {{"North"}, "Corries face away from the sun. Towards which direction does A open?"},
+            {"It faces north"}, {"It faces south", "It faces north-east"});
+        add("word of the question in another form", {{"Indonesia"}, "Which country is hit first?"},
+            {"Indonesia first"}, {"Indonesia second", "Thailand first"});
+        add("word of the question cut short", {{"Hard"}, "Is this hard or soft engineering?"},
+            {"Hard eng"}, {"Soft eng", "Hard or soft eng"});
+        add("word that names its kind",
+            {{"Population pyramid", "Pyramid"}, "What is this type of graph called?"},
+            {"Pyramid chart"}, {"Bar chart"});
+        add("word that qualifies", {{"Quarry"}, "The uplands are a source of stone. What is at X?"},
+            {"A stone quarry"}, {"Upland quarry", "Stone mine"});
+        add("word that qualifies",
+            {{"Desertification"},
+             "Drought and overgrazing turn land into desert. Name this process."},
+            {}, {"Overgrazing desertification"});
+        add("phrase that qualifies", answer("Salt marsh"), {"A salt marsh behind the spit"},
+            {"A salt marsh in the north"});
+        add("phrase that qualifies", answer("Ribbon lake"), {"A ribbon lake in a U-shaped valley"});
+        add("phrase that qualifies",
+            {{"Hanging valley"}, "Name landform C.", {{"Name landform D.", {"Truncated spur"}}}},
+            {"A hanging valley with a waterfall"}, {"A hanging valley with a truncated spur"});
+        add("phrase that qualifies",
+            {{"Fracking"}, "Name this way of extracting gas.", {{"Name rock A.", {"Shale"}}}},
+            {"Fracking for shale gas"}, {"Drilling for shale gas"});
+        add("phrase that qualifies",
+            {{"Base flow"}, "What is this flow called?", {{"Which river?", {"River B", "B"}}}},
+            {"The base flow of the river"}, {"The base flow of River A"});
         add("word that qualifies", answer("Aquifer"), {"Chalk aquifer", "a chalk aquifer"},
             {"Aquifer chalk", "Not aquifer", "Sandstone, aquifer", "Reservoir; aquifer"});
         add("word that qualifies", answer("Cattle ranching"), {"Beef cattle ranching"},

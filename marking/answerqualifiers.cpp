@@ -1,0 +1,126 @@
+#include "marking/answerqualifiers.h"
+
+#include "marking/answerdirections.h"
+#include "marking/answerwords.h"
+
+#include <QRegularExpression>
+
+namespace orv::answerqualifiers {
+namespace {
+
+using Kind = AnswerToken::Kind;
+using answerextras::Vocabulary;
+
+/// Words that place a part within a whole, that make a word another one, or that name what people
+/// made of a natural thing, as "inner" in "inner suburbs", "counter" in "counter-urbanisation" or
+/// "enhanced" in "enhanced greenhouse effect": before an answer they name another thing.
+const QSet<QString>& otherThingWords()
+{
+    static const QSet<QString> words = answerwords::keys(
+        {"INNER",  "OUTER",  "UPPER",   "MIDDLE", "MID",   "CENTRAL",  "FRONT",     "BACK",
+         "TOP",    "BOTTOM", "COUNTER", "ANTI",   "NON",   "DE",       "RE",        "SUB",
+         "SUPER",  "SEMI",   "POST",    "PRE",    "INTER", "INTRA",    "UN",        "DIS",
+         "MIS",    "MULTI",  "MEGA",    "MICRO",  "MACRO", "MINI",     "ULTRA",     "NEO",
+         "PSEUDO", "QUASI",  "TRANS",   "HYPER",  "HYPO",  "INFRA",    "FALSE",     "FAKE",
+         "HALF",   "PART",   "PARTLY",  "FORMER", "EX",    "ENHANCED", "ARTIFICIAL"});
+    return words;
+}
+
+/// Whether the token is a word that may stand in a qualifying phrase: no negation, comparison or
+/// letter, but "a" before a word and the letter of a shape ("U-shaped").
+bool isPlain(std::span<const AnswerToken> typed, std::size_t at)
+{
+    const AnswerToken& token = typed[at];
+    const bool last = at + 1 == typed.size();
+    const bool article = (token.text == u"A" || token.text == u"AN") && !last;
+    const bool shape = !last && typed[at + 1].is(Kind::Word, u"SHAPED");
+    return token.isWord() && !answerextras::isRefused(token.text)
+           && !answerextras::isComparing(token.text) && (!token.isLetter() || article || shape);
+}
+
+} // namespace
+
+QSet<QString> objectsIn(const QString& question)
+{
+    static const QRegularExpression object(
+        R"(\b(?:of|for|to|on|onto|into|with)\s+(?:(?:the|a|an|its|their|this|that)\s+)*(?=(\w+)))",
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> words;
+    for (const QRegularExpressionMatch& found : object.globalMatch(question)) {
+        for (const AnswerToken& token : readWords(found.captured(1)))
+            words.insert(token.text);
+    }
+    return words;
+}
+
+bool qualifiesAnswer(std::span<const AnswerToken> typed, std::size_t at, std::size_t end,
+                     const Vocabulary& vocabulary)
+{
+    constexpr qsizetype shortest = 3;
+    const AnswerToken& token = typed[at];
+    const QString& word = token.text;
+    if (!token.isWord() || word.size() < shortest || answerextras::isRefused(word)
+        || answerextras::isComparing(word) || answerwords::numberWord(word)
+        || answerwords::ordinalWord(word) || vocabulary.choices.contains(word)
+        || vocabulary.labels.contains(word) || answerdirections::isCompassWord(word)
+        || otherThingWords().contains(word) || answerextras::isNeutral(word)
+        || (vocabulary.questionWords.contains(word) && !vocabulary.possessives.contains(word)
+            && !vocabulary.objects.contains(word)))
+        return false;
+    // Nor may it name another answer, alone, with the answer or in place of the answer's first
+    // words: "hanging valley", or "birth rate" beside "death rate".
+    for (std::size_t from = at + 1; from <= end; ++from) {
+        QStringList term{word};
+        for (const AnswerToken& next : typed.subspan(from, end - from))
+            term.append(next.text);
+        if (answerextras::isAnswerTerm(term.join(u' ')))
+            return false;
+    }
+    return true;
+}
+
+std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
+                                    std::span<const AnswerToken> accepted,
+                                    const Vocabulary& vocabulary)
+{
+    static const QSet<QString> qualifying = answerwords::keys({"OF", "FOR", "INTO"});
+    static const QSet<QString> placing =
+        answerwords::keys({"IN", "WITH", "ON", "AT", "BEHIND", "BESIDE", "NEAR", "ALONG", "ACROSS",
+                           "AROUND", "INSIDE", "WITHIN"});
+    const auto own = [&](const QString& word) {
+        return std::ranges::any_of(accepted,
+                                   [&](const AnswerToken& token) { return token.text == word; });
+    };
+    const bool lettered = accepted.size() == 1 && accepted.front().isLetter();
+    // A phrase that places a value would name another measure: "968 m above the valley".
+    const bool thing = !accepted.empty() && accepted.back().isWord() && !lettered;
+    // Whether the tokens from each place to the end may stand in a phrase, in one that places the
+    // answer, and after "than", which names what the answer is compared with, another choice
+    // perhaps.
+    std::vector<bool> phrases(typed.size() + 1, false);
+    bool words = true;
+    bool places = true;
+    bool comparedWords = true;
+    for (std::size_t at = typed.size(); at-- > 0;) {
+        const AnswerToken& token = typed[at];
+        const bool last = at + 1 == typed.size();
+        if (token.isWord() && !last && qualifying.contains(token.text))
+            phrases[at] = words;
+        else if (token.isWord() && !last && placing.contains(token.text))
+            phrases[at] = words && places && thing;
+        else if (token.is(Kind::Word, u"THAN") && !last)
+            phrases[at] = comparedWords;
+        // "Shale gas": a label that names what a word of the question is.
+        const bool describes =
+            !lettered && !last && vocabulary.questionWords.contains(typed[at + 1].text);
+        const bool plain =
+            isPlain(typed, at)
+            && !(vocabulary.labels.contains(token.text) && !own(token.text) && !describes);
+        comparedWords = comparedWords && plain;
+        words = words && plain && !vocabulary.choices.contains(token.text);
+        places = places && !answerdirections::isCompassWord(token.text);
+    }
+    return phrases;
+}
+
+} // namespace orv::answerqualifiers

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "marking/answerextras.h"
+
+#include <span>
+#include <vector>
+
+/// The words before an answer and the phrases after it that say more of the same thing: "chalk
+/// aquifer", "a stone quarry", "cattle ranching for beef", "a salt marsh behind the spit".
+namespace orv::answerqualifiers {
+
+/// The words of a question that say what something is of or for, or what is done to it: "stone"
+/// in "a source of stone", "crops" in "put on to crops". Before an answer they say what it is
+/// of or for, where the question's other words name other things ("focus" in "directly above the
+/// focus", "gases" in "The gases at C absorb heat").
+[[nodiscard]] QSet<QString> objectsIn(const QString& question);
+
+/// Whether the word just before a run that says an accepted answer qualifies it, as "sharp" in
+/// "sharp spines", "chalk" in "chalk aquifer" or "stone" in "stone quarry": a word that makes no
+/// claim of a value, a negation, a direction, a place or another answer, and is no word of the
+/// question but one that says what something is of or for (`objectsIn`) or a possessive ("the
+/// Earth's orbit"). The run is the typed tokens from `at + 1` to `end`.
+[[nodiscard]] bool qualifiesAnswer(std::span<const AnswerToken> typed, std::size_t at,
+                                   std::size_t end, const answerextras::Vocabulary& vocabulary);
+
+/// For each place of the typed tokens, and the place after them, whether the tokens from there to
+/// the end are a phrase that qualifies the answer before them: "of the earthquake", "for beef",
+/// "into the soil", "in a U-shaped valley", "behind the spit", or "than females" after "more
+/// males". No value, letter, negation or label of the picture stands in it, nor another choice of
+/// the question, except as what the answer is compared with; a label may name what a word of the
+/// question is ("for shale gas"), but not beside a lettered answer. A phrase that places the
+/// answer names no compass point.
+[[nodiscard]] std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
+                                                  std::span<const AnswerToken> accepted,
+                                                  const answerextras::Vocabulary& vocabulary);
+
+} // namespace orv::answerqualifiers
