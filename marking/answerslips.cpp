@@ -89,6 +89,12 @@ bool isSlipOf(const AnswerToken& typed, const AnswerToken& accepted)
     return !(own == near.byKey.cend() ? near.all : *own).contains(typed.written);
 }
 
+bool isNearWordOf(const AnswerToken& typed, const AnswerToken& accepted)
+{
+    const auto own = nearWords().byKey.constFind(accepted.text);
+    return own != nearWords().byKey.cend() && own->contains(typed.written);
+}
+
 bool isJoinedSlipOf(std::span<const AnswerToken> typed, std::span<const AnswerToken> accepted)
 {
     const auto joined = [](std::span<const AnswerToken> tokens) {

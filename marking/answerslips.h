@@ -21,6 +21,10 @@ namespace orv::answerslips {
 [[nodiscard]] bool isJoinedSlipOf(std::span<const AnswerToken> typed,
                                   std::span<const AnswerToken> accepted);
 
+/// Whether a typed word is a real word that the word lists hold near the accepted one, and so one
+/// of another meaning: "photosynthesise" beside "photosynthesis".
+[[nodiscard]] bool isNearWordOf(const AnswerToken& typed, const AnswerToken& accepted);
+
 /// Reads the words of the questions and the near words of the answers, once.
 void prepare();
 

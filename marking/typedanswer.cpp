@@ -129,12 +129,18 @@ bool isQualifiable(const AnswerTokens& answer, const QList<AnswerTokens>& answer
 
 /// The typed words with a verb written in place of its form in "-ing" that an accepted answer
 /// uses: "leach" for "leaching", "cattle ranches" for "cattle ranching". A word that an accepted
-/// answer uses as it is stays: "drift" beside "longshore drifting" and "longshore drift".
+/// answer uses as it is stays ("drift" beside "longshore drifting" and "longshore drift"), and so
+/// does a word that the word lists hold near one of its words, which has another meaning
+/// ("photosynthesise" beside "photosynthesis").
 AnswerTokens withAnswerForms(AnswerTokens typed, const QList<AnswerTokens>& read)
 {
     const auto answerWord = [&](const AnswerToken& token) {
-        return std::ranges::any_of(
-            read, [&](const AnswerTokens& answer) { return answer.contains(token); });
+        return std::ranges::any_of(read, [&](const AnswerTokens& answer) {
+            return answer.contains(token)
+                   || std::ranges::any_of(answer, [&](const AnswerToken& word) {
+                          return answerslips::isNearWordOf(token, word);
+                      });
+        });
     };
     for (AnswerToken& token : typed) {
         if (!token.isWord() || token.isLetter() || answerWord(token))
