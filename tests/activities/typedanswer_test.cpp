@@ -751,7 +751,7 @@ private slots:
         QTest::addColumn<int>("mostRefusedInAHundred");
         QTest::addColumn<int>("mostAccepted");
         QTest::newRow("images") << "images" << 1 << 0;
-        QTest::newRow("evidence") << "evidence" << 1 << 0;
+        QTest::newRow("evidence") << "evidence" << 0 << 0;
         QTest::newRow("images, second set") << "images-2" << 2 << 0;
         QTest::newRow("evidence, second set") << "evidence-2" << 1 << 2;
         QTest::newRow("images, third set") << "images-3" << 3 << 0;
