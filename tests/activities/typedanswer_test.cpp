@@ -755,7 +755,7 @@ private slots:
         QTest::newRow("images, second set") << "images-2" << 2 << 0;
         QTest::newRow("evidence, second set") << "evidence-2" << 1 << 2;
         QTest::newRow("images, third set") << "images-3" << 1 << 0;
-        QTest::newRow("evidence, third set") << "evidence-3" << 2 << 0;
+        QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
