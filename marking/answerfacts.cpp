@@ -51,14 +51,16 @@ bool isAmount(const QList<AnswerTokens>& accepted, const AnswerTokens& question)
 
 /// Whether the question names a part of the picture: it holds every word and number of the part's
 /// name, but for a unit in brackets, as "in 1990" names "1990" and "GNI per head in W" names "GNI
-/// per head (US$)".
+/// per head (US$)". A letter may be written with "'s", as "country B's people" names "Country B".
 bool namesPart(const QString& part, const AnswerTokens& question)
 {
     static const QRegularExpression bracketed(R"(\([^)]*\))");
     const AnswerTokens words = readAnswer(QString(part).remove(bracketed));
     return !words.isEmpty() && std::ranges::all_of(words, [&](const AnswerToken& token) {
         return std::ranges::any_of(question, [&](const AnswerToken& asked) {
-            return asked.kind == token.kind && asked.text == token.text;
+            return asked.kind == token.kind
+                   && (asked.text == token.text
+                       || (token.isLetter() && asked.text == token.text + u'S'));
         });
     });
 }

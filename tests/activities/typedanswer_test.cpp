@@ -141,6 +141,10 @@ const QList<PictureFact> water{{"80", "Jan", "Supply from rivers"},
 const Question surplus{{"January", "Jan"}, "Which month has the largest surplus?", {}, water};
 const QList<PictureFact> years{{"-30", "4", ""}, {"-160", "8", ""}};
 const Question driest{{"Year 8", "8"}, "Which year was the driest?", {}, years};
+const QList<PictureFact> townsIn2010{
+    {"79", "2010", "Country A"}, {"50", "2010", "Country B"}, {"25", "2010", "Country C"}};
+const Question halfUrban{
+    {"2010"}, "In which year did half of country B's people live in urban areas?", {}, townsIn2010};
 const Question dryRun{{"4 years", "4"}, "How many years did the longest dry run last?", {}, years};
 
 Question answer(const char* accepted)
@@ -627,6 +631,8 @@ private slots:
             {"X (10)", "X (900)"});
         add("the picture's value in the part asked", fellMost, {"Coal (65% to 5%)", "Coal 5%"},
             {"Coal (65% to 20%)"});
+        add("the picture's value in the part asked", halfUrban, {"2010 (50%)"},
+            {"2010 (79%)", "2010 (25%)", "2010 (75%)"});
         add("the picture's label beside a value", lingFell,
             {"Ling Fell 678", "678 metres, Ling Fell", "678 m (Ling Fell)"},
             {"Grey Pike 678", "Ling Fell 968"});
