@@ -74,31 +74,48 @@ bool isNegativeAt(const QString& text, qsizetype start, qsizetype after, bool fi
     return minus && (first || !signIn(QStringView(text).sliced(after, start - 1 - after)).isNull());
 }
 
-/// The numbers of the working and their signs, or nothing where two numbers stand unjoined.
-std::optional<QList<Term>> termsOf(const QString& text)
+/// The terms of working read so far, and where the last one ended, from which the sign before
+/// the next is read.
+struct TermsRead
 {
-    static const QRegularExpression word(R"([A-Za-z]+)");
-    const bool digits =
-        std::ranges::any_of(text, [](QChar character) { return character.isDigit(); });
+    const QString& text;
     QList<Term> terms;
     qsizetype after = 0;
-    const auto add = [&](double value, qsizetype start, qsizetype end) {
+
+    /// Adds a term from start to end, or fails where it has no sign before it and is not first.
+    bool add(double value, qsizetype start, qsizetype end)
+    {
         const QChar sign = signIn(QStringView(text).sliced(after, start - after));
         if (!terms.isEmpty() && sign.isNull())
             return false;
         terms.append({value, sign});
         after = end;
         return true;
-    };
+    }
+
+    /// Adds the number at the cursor, which moves past it, with a minus written against it.
+    bool addNumberAt(qsizetype& at)
+    {
+        const qsizetype start = at;
+        bool number = false;
+        const double value = digitsAt(text, at).toDouble(&number);
+        if (!number)
+            return false;
+        const bool negative = isNegativeAt(text, start, after, terms.isEmpty());
+        return add(negative ? -value : value, negative ? start - 1 : start, at);
+    }
+};
+
+/// The numbers of the working and their signs, or nothing where two numbers stand unjoined.
+std::optional<QList<Term>> termsOf(const QString& text)
+{
+    static const QRegularExpression word(R"([A-Za-z]+)");
+    const bool digits =
+        std::ranges::any_of(text, [](QChar character) { return character.isDigit(); });
+    TermsRead read{text, {}};
     for (qsizetype at = 0; at < text.size();) {
         if (digits && isDigitAt(text, at)) {
-            const qsizetype start = at;
-            bool number = false;
-            const double value = digitsAt(text, at).toDouble(&number);
-            if (!number)
-                return std::nullopt;
-            const bool negative = isNegativeAt(text, start, after, terms.isEmpty());
-            if (!add(negative ? -value : value, negative ? start - 1 : start, at))
+            if (!read.addNumberAt(at))
                 return std::nullopt;
         } else if (const QRegularExpressionMatch found =
                        word.match(text, at, QRegularExpression::NormalMatch,
@@ -106,13 +123,13 @@ std::optional<QList<Term>> termsOf(const QString& text)
                    !digits && found.hasMatch()) {
             const std::optional<int> month = monthAt(found.captured().toUpper());
             at = found.capturedEnd();
-            if (month && !add(*month, found.capturedStart(), at))
+            if (month && !read.add(*month, found.capturedStart(), at))
                 return std::nullopt;
         } else {
             ++at;
         }
     }
-    return terms;
+    return read.terms;
 }
 
 /// What the working comes to: one value for a sum, or a span counted without its ends and with

@@ -747,10 +747,11 @@ private slots:
     }
 
     /// Students answered every question from its picture alone, before they saw the accepted
-    /// answers, and examiners judged what they wrote: three sets, written apart, and every
-    /// question's hedges. The third set was marked only once the rules stood on the first two, so
-    /// it shows how they hold for answers they were not made from. The right answers that are
-    /// still refused, and the wrong ones still accepted, are listed in the report.
+    /// answers, and examiners judged what they wrote: four sets, written apart, and every
+    /// question's hedges. The third set was marked only once the rules stood on the first two, and
+    /// the fourth once they stood on the first three, so each shows how they hold for answers they
+    /// were not made from. The right answers that are still refused, and the wrong ones still
+    /// accepted, are listed in the report.
     void answersWrittenFromThePicturesAreMarkedFairly_data()
     {
         QTest::addColumn<QString>("table");
@@ -762,6 +763,8 @@ private slots:
         QTest::newRow("evidence, second set") << "evidence-2" << 1 << 2;
         QTest::newRow("images, third set") << "images-3" << 1 << 0;
         QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
+        QTest::newRow("images, fourth set") << "images-4" << 3 << 0;
+        QTest::newRow("evidence, fourth set") << "evidence-4" << 3 << 1;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
