@@ -97,23 +97,42 @@ QSet<QString> readings(const AnswerTokens& value)
     return found;
 }
 
-/// The sum and the difference of two values, without a sign.
+/// The number of a value as written and with its multiplier: "5 thousand" is 5 and 5000.
+std::optional<std::pair<double, double>> numbersOf(const AnswerTokens& value)
+{
+    const AnswerTokens read = answerunits::withUnits(value);
+    if (value.isEmpty() || read.isEmpty() || value.first().kind != Kind::Number
+        || read.first().kind != Kind::Number)
+        return std::nullopt;
+    bool written = false;
+    bool multiplied = false;
+    const std::pair numbers{value.first().text.toDouble(&written),
+                            read.first().text.toDouble(&multiplied)};
+    return written && multiplied ? std::optional(numbers) : std::nullopt;
+}
+
+/// What follows from two values, without a sign: their sum, their difference and, where it is
+/// whole to a tenth, how many times the one is the other ("x3" for 5 and 15).
 QSet<QString> workedFrom(const AnswerTokens& one, const AnswerTokens& other)
 {
-    const AnswerTokens first = answerunits::withUnits(one);
-    const AnswerTokens second = answerunits::withUnits(other);
-    if (first.isEmpty() || second.isEmpty() || first.first().kind != Kind::Number
-        || second.first().kind != Kind::Number)
+    const auto first = numbersOf(one);
+    const auto second = numbersOf(other);
+    if (!first || !second)
         return {};
-    bool read = false;
-    bool readToo = false;
-    const double a = first.first().text.toDouble(&read);
-    const double b = second.first().text.toDouble(&readToo);
-    if (!read || !readToo)
-        return {};
+    constexpr double tenths = 10;
     QSet<QString> worked;
-    for (const double result : {a + b, std::abs(a - b)})
+    const auto add = [&](double result) {
         worked.insert(shortestNumber(QString::number(result, 'f', 6)));
+    };
+    for (const auto& [a, b] :
+         {std::pair{first->first, second->first}, std::pair{first->second, second->second}}) {
+        add(a + b);
+        add(std::abs(a - b));
+        const double low = std::min(std::abs(a), std::abs(b));
+        const double times = std::max(std::abs(a), std::abs(b)) / low;
+        if (low > 0 && std::abs(times * tenths - std::round(times * tenths)) < 1e-9)
+            add(times);
+    }
     return worked;
 }
 
@@ -128,13 +147,16 @@ bool isOneValue(const AnswerTokens& tokens)
 
 /// Whether the number at the cursor is claimed as the answer's: not where a comparison bounds it
 /// ("over 40%", "15% or more"), or it is denied ("not 5") or what the answer is compared with
-/// ("300 v 225").
+/// ("300 v 225", "7.8 compared to 7.0").
 bool isClaimed(const AnswerTokens& tokens, qsizetype at)
 {
     static const QSet<QString> against = answerwords::keys({"NOT", "VS", "V", "VERSUS", "AGAINST"});
-    if (at > 0 && tokens[at - 1].isWord()
-        && (answerextras::isComparing(tokens[at - 1].text)
-            || against.contains(tokens[at - 1].text)))
+    static const QSet<QString> ways = answerwords::keys({"TO", "WITH"});
+    const auto wordAt = [&](qsizetype before) {
+        return before >= 0 && tokens[before].isWord() ? tokens[before].text : QString();
+    };
+    if (answerextras::isComparing(wordAt(at - 1)) || against.contains(wordAt(at - 1))
+        || (ways.contains(wordAt(at - 1)) && wordAt(at - 2).startsWith(u"COMPAR")))
         return false;
     for (qsizetype next = at + 1; next < tokens.size() && next <= at + 3; ++next) {
         if (tokens[next].is(Kind::Word, u"OR"))

@@ -13,10 +13,10 @@
 /// or another part of the picture than the one that the question names, shows a misreading.
 namespace orv::answerfacts {
 
-/// The values that the picture shows for an answer, and the sums and differences of two of them in
-/// one measure, which follow from it ("a surplus of 50" beside a supply of 80 and a demand of 30),
-/// each in every reading of its number; and the numbers that are no values beside it: those that
-/// name the parts of the picture ("1990") and those of the question and its answers.
+/// The values that the picture shows for an answer, and the sums, differences and ratios of two of
+/// them in one measure, which follow from it ("a surplus of 50" beside a supply of 80 and a demand
+/// of 30), each in every reading of its number; and the numbers that are no values beside it: those
+/// that name the parts of the picture ("1990") and those of the question and its answers.
 struct Shown
 {
     QSet<QString> values;

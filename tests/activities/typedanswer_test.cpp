@@ -139,6 +139,9 @@ const QList<PictureFact> water{{"80", "Jan", "Supply from rivers"},
                                {"30", "Jan", "Demand"},
                                {"20", "Aug", "Supply from rivers"}};
 const Question surplus{{"January", "Jan"}, "Which month has the largest surplus?", {}, water};
+const QList<PictureFact> journeys{{"5 thousand", "Bicycle", "Before"},
+                                  {"15 thousand", "Bicycle", "After"}};
+const Question trebled{{"Bicycle"}, "Which way of travelling trebled?", {}, journeys};
 const QList<PictureFact> years{{"-30", "4", ""}, {"-160", "8", ""}};
 const Question driest{{"Year 8", "8"}, "Which year was the driest?", {}, years};
 const QList<PictureFact> townsIn2010{
@@ -620,7 +623,8 @@ private slots:
 
         add("the picture's value beside a label", leastDeveloped,
             {"X (900)", "X, $900", "X - GNI 900 US$", "X 900", "about $900, X",
-             "X (birth 38, death 10)", "X (under 1000)", "X (natural increase 28 per 1000)"},
+             "X (birth 38, death 10)", "X (under 1000)", "X (natural increase 28 per 1000)",
+             "X (900 compared with 48 000)"},
             {"X (48 000)", "X (48,000)", "X 48000", "X (birth 9)", "X, 900 and 11", "X (96)"});
         add("the picture's value beside a label", shrinking,
             {"Y (-2 per 1000)", "Y (death 11, birth 9)"}, {"Y (birth 38, death 10)"});
@@ -640,6 +644,9 @@ private slots:
         add("what follows from the picture's values", surplus,
             {"January (surplus of 50)", "Jan, 80 supply", "January 50 million litres"},
             {"January (surplus of 60)", "January 20"});
+        add("what follows from the picture's values", trebled,
+            {"Bicycle, 3 times as many", "Bicycle (5000 to 15000)", "Bicycle, 10 thousand more"},
+            {"Bicycle (6000)", "Bicycle, 4 times as many"});
         add("a label that is a number", driest, {"Year 8 (-160 mm)", "8, 160 mm below the mean"},
             {"Year 8 (-30 mm)"});
         add("a label that is a number", dryRun, {"4 years (years 6 to 9)"});
