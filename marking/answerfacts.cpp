@@ -244,20 +244,20 @@ std::optional<Shown> workOutShown(const QList<PictureFact>& facts,
 } // namespace
 
 std::optional<Shown> shownFor(const QList<PictureFact>& facts, const QList<AnswerTokens>& accepted,
-                              const AnswerTokens& question)
+                              const QString& question)
 {
     // Remembered for the questions marked last, since a question is marked many times.
     thread_local QHash<QString, std::optional<Shown>> asked;
-    QStringList key;
-    for (const AnswerTokens& tokens : QList<AnswerTokens>{question} + accepted) {
-        for (const AnswerToken& token : tokens)
+    QStringList key{question};
+    for (const AnswerTokens& answer : accepted) {
+        for (const AnswerToken& token : answer)
             key.append(token.text);
         key.append(QString());
     }
     for (const PictureFact& fact : facts)
         key += {fact.value, fact.label, fact.part};
     return remembered(asked, 500, key.join(u'\n'),
-                      [&] { return workOutShown(facts, accepted, question); });
+                      [&] { return workOutShown(facts, accepted, readAnswer(question)); });
 }
 
 bool isShown(const AnswerTokens& value, const Shown& shown)

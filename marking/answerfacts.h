@@ -29,7 +29,7 @@ struct Shown
 /// shows no value for them.
 [[nodiscard]] std::optional<Shown> shownFor(const QList<PictureFact>& facts,
                                             const QList<AnswerTokens>& accepted,
-                                            const AnswerTokens& question);
+                                            const QString& question);
 
 /// Whether a value of the support beside an answer is none that the picture shows for it. A number
 /// that names a part or that the question or the answers hold is no value of it, nor is a number

@@ -431,9 +431,8 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     if (const std::optional<bool> journey = saysJourney(typed, asking, question))
         return *journey;
     Support with{.beside = besideOf(asking.vocabulary, accepted, others),
-                 .shown = facts.isEmpty()
-                              ? std::nullopt
-                              : answerfacts::shownFor(facts, asking.read, readAnswer(question))};
+                 .shown = facts.isEmpty() ? std::nullopt
+                                          : answerfacts::shownFor(facts, asking.read, question)};
     if (!facts.isEmpty() && isShownBeside(typed, asking, question, facts, with.shown))
         return true;
     for (const AnswerTokens& answer : asking.read)
