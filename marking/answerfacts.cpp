@@ -146,8 +146,8 @@ bool isOneValue(const AnswerTokens& tokens)
 }
 
 /// Whether the number at the cursor is claimed as the answer's: not where a comparison bounds it
-/// ("over 40%", "15% or more"), or it is denied ("not 5") or what the answer is compared with
-/// ("300 v 225", "7.8 compared to 7.0").
+/// ("over 40%", "15% or more"), it is denied ("not 5"), it is what the answer is compared with
+/// ("300 v 225", "7.8 compared to 7.0") or it says when or where ("in 1990", "in a 6 zone").
 bool isClaimed(const AnswerTokens& tokens, qsizetype at)
 {
     static const QSet<QString> against = answerwords::keys({"NOT", "VS", "V", "VERSUS", "AGAINST"});
@@ -155,8 +155,12 @@ bool isClaimed(const AnswerTokens& tokens, qsizetype at)
     const auto wordAt = [&](qsizetype before) {
         return before >= 0 && tokens[before].isWord() ? tokens[before].text : QString();
     };
+    // "In 1990", "at hour 12", "in a 6 zone": when or where, rather than a value.
+    static const QSet<QString> placing = answerwords::keys({"IN", "AT", "ON", "DURING"});
+    const qsizetype named = at - (wordAt(at - 1) == u"A" || wordAt(at - 1) == u"THE" ? 2 : 1);
     if (answerextras::isComparing(wordAt(at - 1)) || against.contains(wordAt(at - 1))
-        || (ways.contains(wordAt(at - 1)) && wordAt(at - 2).startsWith(u"COMPAR")))
+        || (ways.contains(wordAt(at - 1)) && wordAt(at - 2).startsWith(u"COMPAR"))
+        || placing.contains(wordAt(named)))
         return false;
     for (qsizetype next = at + 1; next < tokens.size() && next <= at + 3; ++next) {
         if (tokens[next].is(Kind::Word, u"OR"))

@@ -142,6 +142,10 @@ const Question surplus{{"January", "Jan"}, "Which month has the largest surplus?
 const QList<PictureFact> journeys{{"5 thousand", "Bicycle", "Before"},
                                   {"15 thousand", "Bicycle", "After"}};
 const Question trebled{{"Bicycle"}, "Which way of travelling trebled?", {}, journeys};
+const Question softGround{{"Corva"},
+                          "Which town shook more than the land around it?",
+                          {},
+                          {{"7", "Corva", "Intensity"}, {"5", "Duna", "Intensity"}}};
 const QList<PictureFact> years{{"-30", "4", ""}, {"-160", "8", ""}};
 const Question driest{{"Year 8", "8"}, "Which year was the driest?", {}, years};
 const QList<PictureFact> townsIn2010{
@@ -647,6 +651,9 @@ private slots:
         add("what follows from the picture's values", trebled,
             {"Bicycle, 3 times as many", "Bicycle (5000 to 15000)", "Bicycle, 10 thousand more"},
             {"Bicycle (6000)", "Bicycle, 4 times as many"});
+        add("the picture's value beside a label", softGround,
+            {"Corva (7)", "Corva: 7, though in the 6 area", "Corva, 7 at the centre"},
+            {"Corva (5)", "Corva, intensity 6"});
         add("a label that is a number", driest, {"Year 8 (-160 mm)", "8, 160 mm below the mean"},
             {"Year 8 (-30 mm)"});
         add("a label that is a number", dryRun, {"4 years (years 6 to 9)"});
