@@ -19,6 +19,10 @@ QHash<QString, QList<PictureFact>> readFacts()
                    ? QString::fromStdString(found->get<std::string>())
                    : QString();
     };
+    const auto adds = [](const Json& fact) {
+        const auto found = fact.find("adds");
+        return found != fact.end() && found->is_boolean() && found->get<bool>();
+    };
     QHash<QString, QList<PictureFact>> pictures;
     const Json stored = Json::parse(file.readAll().toStdString(), nullptr, false);
     if (!stored.is_object())
@@ -27,7 +31,8 @@ QHash<QString, QList<PictureFact>> readFacts()
         QList<PictureFact>& read = pictures[QString::fromStdString(picture)];
         for (const Json& fact : facts) {
             if (fact.is_object())
-                read.append({text(fact, "value"), text(fact, "label"), text(fact, "part")});
+                read.append({text(fact, "value"), text(fact, "label"), text(fact, "part"),
+                             text(fact, "measure"), adds(fact)});
         }
     }
     return pictures;

@@ -65,12 +65,14 @@ bool namesPart(const QString& part, const AnswerTokens& question)
     });
 }
 
-/// The unit in brackets of a part's name, as "US$" of "GNI per head (US$)"; none for a part that
-/// names no unit.
-QString unitOf(const QString& part)
+/// Whether two values are of one measure: the same, or two that give one unit in brackets, as the
+/// birth and the death rate "per 1000" do.
+bool isOneMeasure(const QString& one, const QString& other)
 {
     static const QRegularExpression bracketed(R"(\(([^)]*)\))");
-    return bracketed.match(part).captured(1);
+    const QString unit = bracketed.match(one).captured(1);
+    return !one.isEmpty()
+           && (one == other || (!unit.isEmpty() && unit == bracketed.match(other).captured(1)));
 }
 
 /// A number without its sign, which a student may write as a fall rather than a minus.
@@ -111,9 +113,9 @@ std::optional<std::pair<double, double>> numbersOf(const AnswerTokens& value)
     return written && multiplied ? std::optional(numbers) : std::nullopt;
 }
 
-/// What follows from two values, without a sign: their sum, their difference and, where it is
-/// whole to a tenth, how many times the one is the other ("x3" for 5 and 15).
-QSet<QString> workedFrom(const AnswerTokens& one, const AnswerTokens& other)
+/// What follows from two values, without a sign: their difference, where it is whole to a tenth
+/// how many times the one is the other ("x3" for 5 and 15), and their sum where they add up.
+QSet<QString> workedFrom(const AnswerTokens& one, const AnswerTokens& other, bool adding)
 {
     const auto first = numbersOf(one);
     const auto second = numbersOf(other);
@@ -126,8 +128,9 @@ QSet<QString> workedFrom(const AnswerTokens& one, const AnswerTokens& other)
     };
     for (const auto& [a, b] :
          {std::pair{first->first, second->first}, std::pair{first->second, second->second}}) {
-        add(a + b);
         add(std::abs(a - b));
+        if (adding)
+            add(a + b);
         const double low = std::min(std::abs(a), std::abs(b));
         const double times = std::max(std::abs(a), std::abs(b)) / low;
         if (low > 0 && std::abs(times * tenths - std::round(times * tenths)) < 1e-9)
@@ -223,25 +226,30 @@ std::optional<Shown> workOutShown(const QList<PictureFact>& facts,
             partsAsked.insert(part);
     }
     Shown shown;
-    // Each value shown, with the unit in brackets of its part.
-    QList<std::pair<AnswerTokens, QString>> values;
+    // Each value shown, with its fact.
+    QList<std::pair<AnswerTokens, const PictureFact*>> values;
     for (const auto& [fact, part] : named) {
-        if (parts.size() < 2 || partsAsked.isEmpty() || partsAsked.contains(part)) {
-            values.append({readAnswer(fact->value), unitOf(part)});
+        const bool asked = parts.size() < 2 || partsAsked.isEmpty() || partsAsked.contains(part);
+        if (asked) {
+            values.append({readAnswer(fact->value), fact});
             shown.values += readings(values.last().first);
         }
-        addNumbers(readAnswer(part), shown.numbers);
+        addNumbers(readAnswer(part), asked ? shown.numbers : shown.otherParts);
     }
-    // What follows from two values of one measure: a surplus, a change, a gap between two rates.
+    // What follows from two values of one measure: a change, a surplus, a gap between two rates.
     for (qsizetype one = 0; one < values.size(); ++one) {
         for (qsizetype other = one + 1; other < values.size(); ++other) {
-            if (values[one].second == values[other].second)
-                shown.values += workedFrom(values[one].first, values[other].first);
+            const PictureFact& first = *values[one].second;
+            const PictureFact& second = *values[other].second;
+            if (isOneMeasure(first.measure, second.measure))
+                shown.values +=
+                    workedFrom(values[one].first, values[other].first, first.adds && second.adds);
         }
     }
     addNumbers(question, shown.numbers);
     for (const AnswerTokens& answer : accepted)
         addNumbers(answer, shown.numbers);
+    shown.otherParts -= shown.numbers;
     return shown;
 }
 
@@ -277,8 +285,12 @@ bool belies(QStringView support, const Shown& shown)
         return false;
     const AnswerTokens tokens = readAnswer(support);
     for (qsizetype at = 0; at < tokens.size(); ++at) {
-        if (tokens[at].kind != Kind::Number || shown.numbers.contains(tokens[at].text)
-            || !isClaimed(tokens, at))
+        if (tokens[at].kind != Kind::Number)
+            continue;
+        // "Coal (2020)" where the question asks about 1990.
+        if (shown.otherParts.contains(tokens[at].text))
+            return true;
+        if (shown.numbers.contains(tokens[at].text) || !isClaimed(tokens, at))
             continue;
         qsizetype end = at + 1;
         while (end < tokens.size() && tokens[end].kind != Kind::Number)
@@ -326,6 +338,27 @@ bool labelShows(const QList<PictureFact>& facts, const AnswerTokens& label,
         return sameName(readAnswer(fact.label), label)
                && readings(readAnswer(fact.value)).intersects(typed);
     });
+}
+
+bool mislabels(const QList<PictureFact>& facts, const AnswerTokens& answer,
+               const AnswerTokens& support)
+{
+    static const QSet<QString> placing = answerwords::keys({"AT", "IN", "ON", "FOR", "BY", "OF"});
+    AnswerTokens label = support;
+    while (!label.isEmpty() && label.first().isWord() && placing.contains(label.first().text))
+        label.removeFirst();
+    if (!isOneValue(answer) || label.isEmpty())
+        return false;
+    const QSet<QString> typed = readings(answer);
+    bool named = false;
+    for (const PictureFact& fact : facts) {
+        if (!sameName(readAnswer(fact.label), label))
+            continue;
+        if (readings(readAnswer(fact.value)).intersects(typed))
+            return false;
+        named = true;
+    }
+    return named;
 }
 
 } // namespace orv::answerfacts

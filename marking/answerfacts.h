@@ -13,14 +13,16 @@
 /// or another part of the picture than the one that the question names, shows a misreading.
 namespace orv::answerfacts {
 
-/// The values that the picture shows for an answer, and the sums, differences and ratios of two of
-/// them in one measure, which follow from it ("a surplus of 50" beside a supply of 80 and a demand
-/// of 30), each in every reading of its number; and the numbers that are no values beside it: those
-/// that name the parts of the picture ("1990") and those of the question and its answers.
+/// The values that the picture shows for an answer, and the differences and ratios of two of them
+/// in one measure, which follow from it ("a surplus of 50" beside a supply of 80 and a demand of
+/// 30), each in every reading of its number; the numbers that are no values beside it: those that
+/// name the parts of the picture that the question asks about ("1990") and those of the question
+/// and its answers; and those that name the parts that it does not ask about ("2020").
 struct Shown
 {
     QSet<QString> values;
     QSet<QString> numbers;
+    QSet<QString> otherParts;
 };
 
 /// What the picture shows for the accepted answers, each of which may be a label of it or the
@@ -31,9 +33,10 @@ struct Shown
                                             const QList<AnswerTokens>& accepted,
                                             const QString& question);
 
-/// Whether a value of the support beside an answer is none that the picture shows for it. A number
-/// that names a part or that the question or the answers hold is no value of it, nor is a number
-/// that a comparison bounds ("over 40%"); working ("400 - 160 = 240") is weighed as working.
+/// Whether a value of the support beside an answer is none that the picture shows for it, or a
+/// number names a part that the question does not ask about. A number that names a part or that
+/// the question or the answers hold is no value of it, nor is a number that a comparison bounds
+/// ("over 40%"); working ("400 - 160 = 240") is weighed as working.
 [[nodiscard]] bool belies(QStringView support, const Shown& shown);
 
 /// Whether the value is one that the picture shows.
@@ -52,5 +55,10 @@ struct Beside
 /// "Ling Fell" beside "678".
 [[nodiscard]] bool labelShows(const QList<PictureFact>& facts, const AnswerTokens& label,
                               const AnswerTokens& value);
+
+/// Whether the support beside a value that is the answer names a label of the picture that shows
+/// no such value: "200 km/h at 08:00" where the picture shows 200 km/h at 10:00 alone.
+[[nodiscard]] bool mislabels(const QList<PictureFact>& facts, const AnswerTokens& answer,
+                             const AnswerTokens& support);
 
 } // namespace orv::answerfacts

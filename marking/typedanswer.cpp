@@ -371,6 +371,7 @@ struct Support
     QList<AnswerTokens> answers;
     Beside beside;
     std::optional<answerfacts::Shown> shown;
+    QList<PictureFact> facts;
 };
 
 /// Whether the typed answer is an accepted one with a reason, a value or working beside it.
@@ -390,7 +391,8 @@ bool saysWithSupport(QStringView typed, const QList<answerreasons::Split>& split
         const QStringView support = typed.sliced(split.supportStart);
         if (!says(answer, weighed.asked, weighed.question))
             return false;
-        if (with.shown && answerfacts::belies(support, *with.shown))
+        if ((with.shown && answerfacts::belies(support, *with.shown))
+            || answerfacts::mislabels(with.facts, readAnswer(answer), readAnswer(support)))
             return false;
         if (answerworking::belies(support, weighed.question))
             continue;
@@ -432,7 +434,8 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
         return *journey;
     Support with{.beside = besideOf(asking.vocabulary, accepted, others),
                  .shown = facts.isEmpty() ? std::nullopt
-                                          : answerfacts::shownFor(facts, asking.read, question)};
+                                          : answerfacts::shownFor(facts, asking.read, question),
+                 .facts = facts};
     if (!facts.isEmpty() && isShownBeside(typed, asking, question, facts, with.shown))
         return true;
     for (const AnswerTokens& answer : asking.read)

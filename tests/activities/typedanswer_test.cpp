@@ -113,10 +113,15 @@ const Question higher{{"222 m"},
                       "How much higher is the summit of Grey Pike than the summit of Black Knott?"};
 
 const QList<PictureFact> indicators{
-    {"900", "X", "GNI per head (US$)"},     {"48 000", "Y", "GNI per head (US$)"},
-    {"38", "X", "Birth rate (per 1000)"},   {"9", "Y", "Birth rate (per 1000)"},
-    {"10", "X", "Death rate (per 1000)"},   {"11", "Y", "Death rate (per 1000)"},
-    {"58", "X", "Life expectancy (years)"},
+    {"900", "X", "GNI per head (US$)", "GNI per head (US$)"},
+    {"48 000", "Y", "GNI per head (US$)", "GNI per head (US$)"},
+    {"38", "X", "Birth rate (per 1000)", "Birth rate (per 1000)"},
+    {"9", "Y", "Birth rate (per 1000)", "Birth rate (per 1000)"},
+    {"10", "X", "Death rate (per 1000)", "Death rate (per 1000)"},
+    {"11", "Y", "Death rate (per 1000)", "Death rate (per 1000)"},
+    {"58", "X", "Life expectancy (years)", "Life expectancy (years)"},
+    {"9000", "X", "Deaths", "Deaths"},
+    {"300", "X", "People made homeless", "People made homeless"},
 };
 const Question leastDeveloped{{"X"}, "Which country is the least developed?", {}, indicators};
 const Question shrinking{{"Y"}, "Which country has a natural decrease?", {}, indicators};
@@ -134,13 +139,24 @@ const QList<PictureFact> summits{{"678", "Ling Fell", "Height (m)"},
                                  {"968", "Grey Pike", "Height (m)"}};
 const Question lingFell{
     {"678 m", "678"}, "What is the height of the summit in square 3554?", {}, summits};
+const Question strongest{{"200 km/h", "200"},
+                         "What was the highest wind speed recorded?",
+                         {},
+                         {{"150", "08:00", "Wind speed", "Wind speed (km/h)"},
+                          {"200", "10:00", "Wind speed", "Wind speed (km/h)"}}};
 const Question tarn{{"Raven Tarn"}, "Name the lake in the corrie.", {}, summits};
-const QList<PictureFact> water{{"80", "Jan", "Supply from rivers"},
-                               {"30", "Jan", "Demand"},
-                               {"20", "Aug", "Supply from rivers"}};
+const QList<PictureFact> water{{"80", "Jan", "Supply from rivers", "Million litres per day"},
+                               {"30", "Jan", "Demand", "Million litres per day"},
+                               {"20", "Aug", "Supply from rivers", "Million litres per day"}};
 const Question surplus{{"January", "Jan"}, "Which month has the largest surplus?", {}, water};
-const QList<PictureFact> journeys{{"5 thousand", "Bicycle", "Before"},
-                                  {"15 thousand", "Bicycle", "After"}};
+const QList<PictureFact> journeys{{"5 thousand", "Bicycle", "Before", "Journeys (thousands)"},
+                                  {"15 thousand", "Bicycle", "After", "Journeys (thousands)"},
+                                  {"15 thousand", "Train", "Before", "Journeys (thousands)"},
+                                  {"15 thousand", "Train", "After", "Journeys (thousands)"}};
+const Question unchanged{{"Train"}, "Which way of travelling did not change?", {}, journeys};
+const QList<PictureFact> ages{{"300 thousand", "20-29", "Males", "Thousands of people", true},
+                              {"225 thousand", "20-29", "Females", "Thousands of people", true}};
+const Question largestGroup{{"20-29"}, "Which age group is the largest?", {}, ages};
 const Question trebled{{"Bicycle"}, "Which way of travelling trebled?", {}, journeys};
 const Question softGround{{"Corva"},
                           "Which town shook more than the land around it?",
@@ -629,7 +645,8 @@ private slots:
             {"X (900)", "X, $900", "X - GNI 900 US$", "X 900", "about $900, X",
              "X (birth 38, death 10)", "X (under 1000)", "X (natural increase 28 per 1000)",
              "X (900 compared with 48 000)"},
-            {"X (48 000)", "X (48,000)", "X 48000", "X (birth 9)", "X, 900 and 11", "X (96)"});
+            {"X (48 000)", "X (48,000)", "X 48000", "X (birth 9)", "X, 900 and 11", "X (96)",
+             "X (8700)", "X (9300)"});
         add("the picture's value beside a label", shrinking,
             {"Y (-2 per 1000)", "Y (death 11, birth 9)"}, {"Y (birth 38, death 10)"});
         add("the picture's value in the part asked", mostIn1990,
@@ -637,6 +654,7 @@ private slots:
             {"Coal, 20%", "Coal 5%", "Coal (40%)", "Coal power 20 per cent"});
         add("the picture's value in the part asked", mostBirths, {"X (38)", "X, 38 per 1000"},
             {"X (10)", "X (900)"});
+        add("the picture's value in the part asked", mostIn1990, {}, {"Coal (2020)", "Coal, 2020"});
         add("the picture's value in the part asked", fellMost, {"Coal (65% to 5%)", "Coal 5%"},
             {"Coal (65% to 20%)"});
         add("the picture's value in the part asked", halfUrban, {"2010 (50%)"},
@@ -644,10 +662,15 @@ private slots:
         add("the picture's label beside a value", lingFell,
             {"Ling Fell 678", "678 metres, Ling Fell", "678 m (Ling Fell)"},
             {"Grey Pike 678", "Ling Fell 968"});
+        add("the picture's label beside a value", strongest,
+            {"200 km/h at 10:00", "200 km/h (10:00)"}, {"200 km/h at 08:00"});
         add("no value of the label", tarn, {"Raven Tarn"}, {"Raven Tarn 678"});
         add("what follows from the picture's values", surplus,
             {"January (surplus of 50)", "Jan, 80 supply", "January 50 million litres"},
-            {"January (surplus of 60)", "January 20"});
+            {"January (surplus of 60)", "January 20", "January (110)"});
+        add("what follows from the picture's values", unchanged, {"Train (15 thousand)"},
+            {"Train (30 thousand)"});
+        add("what follows from the picture's values", largestGroup, {"20-29 (525 thousand)"});
         add("what follows from the picture's values", trebled,
             {"Bicycle, 3 times as many", "Bicycle (5000 to 15000)", "Bicycle, 10 thousand more"},
             {"Bicycle (6000)", "Bicycle, 4 times as many"});

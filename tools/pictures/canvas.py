@@ -144,16 +144,19 @@ class Figure(Canvas):
         if note:
             self.text(440, 290, note, SMALL, MUTED, "end")
 
-    def fact(self, value, label, part=None, axis=None):
+    def fact(self, value, label, part=None, axis=None, measure=None, along=None, adds=False):
         """Records a value that the picture shows for a label: written on it, or read off an axis
         that runs over the range given. The label and the part may be a Swatch, which the key
-        names, or a function that gives the name once it is drawn."""
-        self._facts.append((value, label, part, axis))
+        names, or a function that gives the name once it is drawn. Values of one measure, such as
+        the values of one axis or one row of a table, may be taken from each other; a label that
+        is a place along an axis gives that axis's range. Values that add up to a whole, as the two
+        sides of a population pyramid do, say so."""
+        self._facts.append((value, label, part, measure, axis, along, adds))
 
     def facts(self, axes=False):
-        """The recorded values, each as a value, a label and a part, written as the picture writes
-        them, and with the range of the axis that it is read off if asked; those whose label the
-        picture never names are left out."""
+        """The recorded values, each as a value, a label, a part and perhaps a measure, written as
+        the picture writes them, and with the ranges of the axes that it is read off if asked;
+        those whose label the picture never names are left out."""
 
         def named(name):
             name = name() if callable(name) else name
@@ -161,11 +164,15 @@ class Figure(Canvas):
             return "" if name is None else str(name).replace("\n", " ")
 
         found = []
-        for value, label, part, axis in self._facts:
+        for value, label, part, measure, axis, along, adds in self._facts:
             if label := named(label):
                 found.append(dict(value=str(value), label=label, part=named(part)))
+                if measure := named(measure):
+                    found[-1]["measure"] = measure
+                if adds:
+                    found[-1]["adds"] = True
                 if axes:
-                    found[-1]["axis"] = axis
+                    found[-1].update(axis=axis, along=along)
         return found
 
     def tag(self, x, y, letter, target=None):
@@ -207,7 +214,7 @@ class Figure(Canvas):
         left = (self.width - sum(widths)) / 2
         for row in rows[1:]:
             for heading, cell in zip(rows[0][1:], row[1:]):
-                self.fact(cell, heading, row[0])
+                self.fact(cell, heading, row[0], measure=row[0])
         for r, row in enumerate(rows):
             y = top + r * row_height
             if r == 0:

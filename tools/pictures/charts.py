@@ -24,11 +24,16 @@ class Chart:
         self._names = {}
         self._x_labels = {}
         self._x_axis_of = self
+        self._titles = {}
 
     def sharing_x_axis(self, chart):
         """This chart, drawn on the box of another, whose x axis names its values too."""
         self._x_axis_of = chart
         return self
+
+    def measure(self, axis="y"):
+        """A function that gives the title of an axis, whose values are of one measure."""
+        return lambda: self._titles.get(axis)
 
     def name_at(self, index):
         """A function that gives the name of a category or row, once it is named, here or on the
@@ -47,6 +52,7 @@ class Chart:
 
     def y_axis(self, title, step, grid=None, right=False, colour=INK):
         """Numbers at every step; grid lines at every step too, unless the axis is the second."""
+        self._titles["y"] = title
         low, high = sorted(self.y_range)
         edge, outwards = (self.right, 1) if right else (self.left, -1)
         if not right:
@@ -60,8 +66,10 @@ class Chart:
         self.figure.text(edge + outwards * 41, middle, title, SMALL, colour, turn=90 * outwards)
 
     def x_axis(self, title, step, grid=None, label=figure_text):
+        self._titles["x"] = title
         low, high = sorted(self.x_range)
-        self._x_labels = {value: str(label(value)) for value in range(low, high + 1, step)}
+        places = range(low, high + 1, grid or step)
+        self._x_labels = {value: str(label(value)) for value in places}
         places = range(low, high + 1, grid or step)
         self.figure.lines([self.place((x, y) for y in self.y_range) for x in places], LINE, 0.8)
         self._base(title, [(value, label(value)) for value in range(low, high + 1, step)])
@@ -83,7 +91,7 @@ class Chart:
         self.figure.rect(left, top, right - left, bottom - top, colour, **style)
 
     def bar(self, index, value, colour, labelled=False):
-        self.figure.fact(value, self.name_at(index), Swatch(colour), self.y_range)
+        self.figure.fact(value, self.name_at(index), Swatch(colour), self.y_range, self.measure())
         self.block((index + 0.13, max(0, self.y_range[0])), (index + 0.87, value), colour)
         if labelled:
             x, y = self.at(index + 0.5, value)
@@ -96,7 +104,8 @@ class Chart:
         the row of its name, or of the name that row_names gives it."""
         start = 0
         for value, (fill, ink) in zip(values, colours):
-            self.figure.fact(value, Swatch(fill), name or self.name_at(index), self.x_range)
+            part = name or self.name_at(index)
+            self.figure.fact(value, Swatch(fill), part, self.x_range, self.measure("x"))
             self.block((start, index + 0.16), (start + value, index + 0.84), fill, stroke=WHITE)
             self.text(start + value / 2, index + 0.5, value, colour=ink, bold=True)
             start += value
@@ -111,9 +120,11 @@ class Chart:
         category or its place along the x axis, on the line of the name or of its colour."""
         values = list(values)
         self.figure.line(self.place(values), colour, 2.4, dash)
+        along = None if self._x_axis_of._names else self.x_range
         for x, y in values if dots else ():
             self.figure.circle(*self.at(x, y), 3.2, colour, WHITE)
-            self.figure.fact(y, self._named_x(x), name or Swatch(colour), self.y_range)
+            line = name or Swatch(colour)
+            self.figure.fact(y, self._named_x(x), line, self.y_range, self.measure(), along)
 
     def _named_x(self, x):
         """A function that gives the name of a place along the x axis: its category's, or what
@@ -137,7 +148,7 @@ def pie(figure, centre, radius, shares, colours, part=None):
     names. A picture of several pies names the part that each shows."""
     start = 0
     for share, colour in zip(shares, colours):
-        figure.fact(f"{share}%", Swatch(colour), part)
+        figure.fact(f"{share}%", Swatch(colour), part, measure="%")
         stop = start + share * 3.6
         ring = arc(centre, radius, start, stop) + arc(centre, radius * 0.45, stop, start)
         figure.shape(ring, colour, WHITE, stroke_width=1.5)

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Checks what the do-it pictures say they show: the bank's data holds what they draw now, and
-each value is written on its picture, or lies on the axis that it is read off, beside its label.
+"""Checks what the do-it pictures say they show: the bank's data holds what they draw now, each
+value is written on its picture or lies within the range of the axis that it is read off, and the
+words of its label and part are written on the picture, or its label is a place within
+the range of the axis along which it lies.
 """
 
 import json
@@ -33,12 +35,15 @@ def faults(name, figure):
     written = texts(svg)
     words = {word.strip(":,;") for text in written for word in text.split()}
     for fact in figure.facts(axes=True):
-        axis = fact.pop("axis")
+        axis, along = fact.pop("axis"), fact.pop("along")
         if not is_written(fact["value"], written) and not (axis and lies_on(fact["value"], axis)):
             yield f"{name}: {fact} is neither written nor on an axis"
+        if along and not lies_on(fact["label"].replace(":", "."), along):
+            yield f"{name}: the label of {fact} is no place along its axis"
         for role in ("label", "part"):
-            if not set(fact[role].split()) <= words:
-                yield f"{name}: the {role} of {fact} is not written on the picture"
+            if not along or role != "label":
+                if not set(fact[role].split()) <= words:
+                    yield f"{name}: the {role} of {fact} is not written on the picture"
 
 
 def main():

@@ -119,7 +119,7 @@ def pyramid():
         chart.x_axis("Thousands of people", 50)
         for row, count in enumerate(thousands):
             chart.block((0, row + 0.08), (count, row + 0.92), colour)
-            figure.fact(f"{count} thousand", ages[row], name, span)
+            figure.fact(f"{count} thousand", ages[row], name, span, chart.measure("x"), adds=True)
         chart.text(150, 8.45, name, bold=True)
     for row, age in enumerate([*ages, "Age"]):
         figure.text(225, chart.at(0, row + 0.5)[1], age, SMALL)
@@ -194,7 +194,8 @@ def commuting():
     for i, counts in enumerate(journeys.values()):
         for left, count, colour in zip((0.14, 0.51), counts, (ROCK, BRAND)):
             chart.block((i + left, 0), (i + left + 0.35, count), colour)
-            figure.fact(f"{count} thousand", chart.name_at(i), Swatch(colour), chart.y_range)
+            part = Swatch(colour)
+            figure.fact(f"{count} thousand", chart.name_at(i), part, chart.y_range, chart.measure())
     chart.categories(journeys)
     figure.key(
         84, 43, [("Before the transport plan", ROCK), ("Five years after", BRAND)], across=180
