@@ -1,5 +1,7 @@
 #include "marking/answerwords.h"
 
+#include "marking/remembered.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -62,7 +64,10 @@ QString singular(QString word)
 
 QString key(const QString& word)
 {
-    return singular(british(word));
+    // Marking asks for the keys of the same few hundred words over and over, and the spelling
+    // rules are regular expressions.
+    thread_local QHash<QString, QString> keys;
+    return remembered(keys, 20000, word, [&word] { return singular(british(word)); });
 }
 
 QStringList formsOf(const QString& key)
