@@ -7,6 +7,7 @@
 #include "marking/answernumbers.h"
 #include "marking/answerqualifiers.h"
 #include "marking/answerreasons.h"
+#include "marking/answerrivals.h"
 #include "marking/answerslips.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
@@ -355,8 +356,11 @@ answerreasons::Split::Mark markOf(const answerreasons::Split& split,
 bool isShownBeside(QStringView typed, const Asked& asking, const QString& question,
                    const QList<PictureFact>& facts, const std::optional<answerfacts::Shown>& shown)
 {
+    // "Y (+2)" shows no natural decrease, whatever the picture shows.
+    const bool againstTheSign = answerrivals::signBelies(typed, readWords(question));
     for (const auto& [value, rest] : answerfacts::valuesBeside(typed)) {
-        if (shown && answerfacts::isShown(value, *shown) && says(joined(rest), asking, question))
+        if (shown && !againstTheSign && answerfacts::isShown(value, *shown)
+            && says(joined(rest), asking, question))
             return true;
         if (answerfacts::labelShows(facts, rest, value) && says(joined(value), asking, question))
             return true;
@@ -372,7 +376,46 @@ struct Support
     Beside beside;
     std::optional<answerfacts::Shown> shown;
     QList<PictureFact> facts;
+    /// The second answers that the support may not offer, and the words that are the answer's own.
+    QSet<QString> rivals;
+    QSet<QString> own;
+    AnswerTokens question;
 };
+
+/// Whether the support offers a second answer or a sign against the change that the question
+/// names.
+bool offersAnother(QStringView support, const AnswerTokens& supportRead, const Support& with)
+{
+    return answerrivals::offersAnother(supportRead, with.rivals, with.own)
+           || answerrivals::signBelies(support, with.question);
+}
+
+/// The second answers of the kind that the accepted ones are: the question's other choices, the
+/// record's other answers and the picture's other labels of the kind; and the words of the
+/// accepted answers and the question, which are none.
+void addRivals(Support& with, const Asked& asking, const QString& question,
+               const QList<PictureFact>& facts)
+{
+    with.question = readWords(question);
+    // Beside a value, the words of the support say what it counts: "3 - Millgate, Eastfield and
+    // Docks".
+    const bool words = std::ranges::any_of(asking.read, [](const AnswerTokens& answer) {
+        return std::ranges::all_of(answer, &AnswerToken::isWord);
+    });
+    if (!words)
+        return;
+    with.rivals = asking.vocabulary.choices + answerrivals::labelsOfTheKind(facts, asking.read);
+    for (const AnswerToken& token : with.beside.labels) {
+        if (token.isWord() && token.text.size() > 2)
+            with.rivals.insert(token.text);
+    }
+    with.own = asking.vocabulary.words;
+    for (const AnswerTokens& answer : asking.read) {
+        for (const AnswerToken& token : answer)
+            with.own.insert(token.text);
+    }
+    with.rivals -= with.own;
+}
 
 /// Whether the typed answer is an accepted one with a reason, a value or working beside it.
 bool saysWithSupport(QStringView typed, const QList<answerreasons::Split>& splits,
@@ -397,6 +440,8 @@ bool saysWithSupport(QStringView typed, const QList<answerreasons::Split>& split
         if (answerworking::belies(support, weighed.question))
             continue;
         const AnswerTokens supportRead = readAnswer(support);
+        if (offersAnother(support, supportRead, with))
+            return false;
         if (showsTheAnswer(answer, support, supportRead, weighed)
             || answerreasons::isOnlySupport(answerunits::withUnits(supportRead), with.answers,
                                             beside, labels, markOf(split, supportRead, weighed)))
@@ -416,6 +461,7 @@ bool saysAsStatement(QStringView typed, const Weighed& weighed, const Support& w
             continue;
         const AnswerTokens support = readAnswer(typed.sliced(split.supportStart));
         return answerreasons::isStatement(support)
+               && !offersAnother(typed.sliced(split.supportStart), support, with)
                && answerreasons::isOnlySupport(answerunits::withUnits(support), with.answers,
                                                beside, labels, split.mark);
     }
@@ -440,6 +486,7 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
         return true;
     for (const AnswerTokens& answer : asking.read)
         with.answers.append(answerunits::withUnits(answer));
+    addRivals(with, asking, question, facts);
     const Weighed weighed{asking, question, answerunits::zerosAskedFor(readWords(question))};
     const QList<answerreasons::Split> splits = answerreasons::splitsOf(typed);
     return givesValueAfterWorking(typed, splits, weighed)

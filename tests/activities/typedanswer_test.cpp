@@ -180,6 +180,15 @@ const QList<PictureFact> townsIn2010{
 const Question halfUrban{
     {"2010"}, "In which year did half of country B's people live in urban areas?", {}, townsIn2010};
 const Question dryRun{{"4 years", "4"}, "How many years did the longest dry run last?", {}, years};
+const QList<PictureFact> rainfall{
+    {"260", "Jan", "Rainfall"}, {"300", "Mar", "Rainfall"}, {"290", "Apr", "Rainfall"}};
+const Question wettest{{"March", "Mar"}, "Which month is the wettest?", {}, rainfall};
+const QList<PictureFact> sectors{
+    {"15", "Primary", "1900"}, {"50", "Secondary", "1900"}, {"35", "Tertiary", "1900"}};
+const Question mostWorkers{{"Secondary", "Secondary industry"},
+                           "Which sector employed the most workers in 1900?",
+                           {},
+                           sectors};
 
 Question answer(const char* accepted)
 {
@@ -691,6 +700,23 @@ private slots:
         add("a label that is a number", driest, {"Year 8 (-160 mm)", "8, 160 mm below the mean"},
             {"Year 8 (-30 mm)"});
         add("a label that is a number", dryRun, {"4 years (years 6 to 9)"});
+        add("a second answer in the support", wettest,
+            {"March (300 mm), the wettest month", "Mar - 300 mm"},
+            {"March (300 mm) and April", "March (April)", "March, then Apr", "March (300) or Jan"});
+        add("a second answer in the support", mostWorkers,
+            {"Secondary (50%)", "Secondary (50%), more than tertiary"},
+            {"Secondary (50%) then tertiary", "Secondary (50%) / Tertiary", "Secondary (tertiary)"});
+        add("a second answer in the support", mostIn1990, {"Coal (65%), far more than nuclear"},
+            {"Coal (65%) then gas", "Coal (the gas)", "Coal (65%) and nuclear"});
+        add("a second answer in the support", walker, {"uphill to Grey Pike"},
+            {"uphill to Grey Pike then down", "Uphill (then downhill)"});
+        add("a second answer in the support", archLetter, {"Arch (widened cave)"},
+            {"Arch (widened) then stack"});
+        add("a sign against the change asked", shrinking, {"Y (-2)", "Y, -2 per 1000"},
+            {"Y (+2)", "Y, +2 per 1000"});
+        add("a sign against the change asked",
+            {{"Renewables"}, "Which source rose the most?", {}, electricity},
+            {"Renewables (+35)", "Renewables (5% - 40%)"}, {"Renewables (-35)"});
 
         add("initials", answer("USA"), {"U.S.A.", "U.S.A", "usa"}, {"US", "U.S."});
 
