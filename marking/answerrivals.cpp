@@ -1,6 +1,7 @@
 #include "marking/answerrivals.h"
 
 #include "marking/answerextras.h"
+#include "marking/remembered.h"
 #include "marking/answerwords.h"
 
 #include <QRegularExpression>
@@ -38,9 +39,7 @@ bool joins(const AnswerToken& token)
     return token.is(Kind::Symbol, u"/") || (token.isWord() && joining.contains(token.text));
 }
 
-} // namespace
-
-QSet<QString> labelsOfTheKind(const QList<PictureFact>& facts, const QList<AnswerTokens>& accepted)
+QSet<QString> workOutLabels(const QList<PictureFact>& facts, const QList<AnswerTokens>& accepted)
 {
     QList<AnswerTokens> labels;
     QSet<QString> parts;
@@ -59,6 +58,25 @@ QSet<QString> labelsOfTheKind(const QList<PictureFact>& facts, const QList<Answe
         }
     }
     return words;
+}
+
+} // namespace
+
+QSet<QString> labelsOfTheKind(const QList<PictureFact>& facts, const QList<AnswerTokens>& accepted)
+{
+    if (facts.isEmpty())
+        return {};
+    // Remembered for the questions marked last, since a question is marked many times.
+    thread_local QHash<QString, QSet<QString>> asked;
+    QStringList key;
+    for (const AnswerTokens& tokens : accepted) {
+        for (const AnswerToken& token : tokens)
+            key.append(token.text);
+        key.append(QString());
+    }
+    for (const PictureFact& fact : facts)
+        key += {fact.label, fact.part};
+    return remembered(asked, 500, key.join(u'\n'), [&] { return workOutLabels(facts, accepted); });
 }
 
 bool offersAnother(const AnswerTokens& support, const QSet<QString>& rivals,
