@@ -1,8 +1,8 @@
 #include "marking/answerrivals.h"
 
 #include "marking/answerextras.h"
-#include "marking/remembered.h"
 #include "marking/answerwords.h"
+#include "marking/remembered.h"
 
 #include <QRegularExpression>
 
@@ -87,9 +87,8 @@ bool offersAnother(const AnswerTokens& support, const QSet<QString>& rivals,
         // "A" before a word is an article, not a label.
         const bool article = token.text == u"A" && at + 1 < support.size();
         return token.isWord() && !article && !own.contains(token.text)
-               && std::ranges::any_of(rivals, [&](const QString& rival) {
-                      return isRival(token.text, rival);
-                  });
+               && std::ranges::any_of(
+                   rivals, [&](const QString& rival) { return isRival(token.text, rival); });
     };
     static const QSet<QString> articles = answerwords::keys({"A", "AN", "THE"});
     bool onlyRivals = !rivals.isEmpty();
@@ -115,9 +114,9 @@ bool signBelies(QStringView support, const AnswerTokens& question)
     static const QSet<QString> falls = answerwords::keys(
         {"DECREASE", "DECREASED", "DECLINE", "DECLINED", "FALL", "FELL", "FALLEN", "DROP",
          "DROPPED", "LOSS", "LOST", "SHRINK", "SHRANK", "SHRUNK", "DEFICIT"});
-    static const QSet<QString> rises = answerwords::keys(
-        {"INCREASE", "INCREASED", "RISE", "ROSE", "RISEN", "GROW", "GREW", "GROWN", "GROWTH",
-         "GAIN", "GAINED", "SURPLUS"});
+    static const QSet<QString> rises =
+        answerwords::keys({"INCREASE", "INCREASED", "RISE", "ROSE", "RISEN", "GROW", "GREW",
+                           "GROWN", "GROWTH", "GAIN", "GAINED", "SURPLUS"});
     const auto says = [&](const QSet<QString>& words) {
         return std::ranges::any_of(question, [&](const AnswerToken& token) {
             return token.isWord() && words.contains(token.text);
