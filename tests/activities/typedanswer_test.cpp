@@ -300,6 +300,43 @@ private slots:
         QCOMPARE_LT(taken, 5 * ORV_SLOWED_BY);
     }
 
+    /// The longest answer that the box takes is marked at once for every question, whatever it
+    /// holds: slips, a reason, working or words of the question, once marking is ready and before
+    /// thousands of answers have filled what it remembers, as in the app soon after it starts.
+    void theLongestAnswerIsMarkedAtOnce()
+    {
+        prepareTypedAnswers();
+        constexpr qint64 mostMilliseconds = 5 * ORV_SLOWED_BY;
+        qint64 slowest = 0;
+        QString slowestAnswer;
+        for (const ActivityKind kind : {ActivityKind::DoItImages, ActivityKind::DoItEvidence}) {
+            for (const BankRecord& record : bankTable(kind)) {
+                DoItAttempt attempt(record);
+                do {
+                    const QString model = attempt.modelAnswer();
+                    for (const QString& filler :
+                         {QString(" (because the picture shows it, as 200 - 150 = 50)"),
+                          QString(" naturall increse of the pupolation"),
+                          QString(" or ") + attempt.prompt()}) {
+                        const QString typed = (model + filler).left(longestTypedAnswer);
+                        // The time that marking takes of this thread's, which other work on
+                        // the machine does not lengthen.
+                        const qint64 started = threadMicroseconds();
+                        (void)attempt.mark(typed);
+                        const qint64 taken = (threadMicroseconds() - started) / 1000;
+                        if (taken > slowest) {
+                            slowest = taken;
+                            slowestAnswer = typed;
+                        }
+                    }
+                } while (attempt.advance());
+            }
+        }
+        qInfo().noquote() << "The slowest took" << slowest << "ms:" << slowestAnswer;
+        QVERIFY2(slowest < mostMilliseconds,
+                 qPrintable(QString("%1 ms for \"%2\"").arg(slowest).arg(slowestAnswer)));
+    }
+
     void anAnswerIsMarkedAsAnExaminerMarksIt_data()
     {
         QTest::addColumn<QStringList>("accepted");
@@ -866,43 +903,6 @@ private slots:
         QVERIFY2(tally.rightRefused() * 100 <= tally.right() * mostRefusedInAHundred,
                  qPrintable(tally.report()));
         QVERIFY2(tally.wrongAccepted() <= mostAccepted, qPrintable(tally.report()));
-    }
-
-    /// The longest answer that the box takes is marked at once for every question, whatever it
-    /// holds: slips, a reason, working or words of the question, once marking is ready, as it is
-    /// soon after the app starts.
-    void theLongestAnswerIsMarkedAtOnce()
-    {
-        prepareTypedAnswers();
-        constexpr qint64 mostMilliseconds = 5 * ORV_SLOWED_BY;
-        qint64 slowest = 0;
-        QString slowestAnswer;
-        for (const ActivityKind kind : {ActivityKind::DoItImages, ActivityKind::DoItEvidence}) {
-            for (const BankRecord& record : bankTable(kind)) {
-                DoItAttempt attempt(record);
-                do {
-                    const QString model = attempt.modelAnswer();
-                    for (const QString& filler :
-                         {QString(" (because the picture shows it, as 200 - 150 = 50)"),
-                          QString(" naturall increse of the pupolation"),
-                          QString(" or ") + attempt.prompt()}) {
-                        const QString typed = (model + filler).left(longestTypedAnswer);
-                        // The time that marking takes of this thread's, which other work on
-                        // the machine does not lengthen.
-                        const qint64 started = threadMicroseconds();
-                        (void)attempt.mark(typed);
-                        const qint64 taken = (threadMicroseconds() - started) / 1000;
-                        if (taken > slowest) {
-                            slowest = taken;
-                            slowestAnswer = typed;
-                        }
-                    }
-                } while (attempt.advance());
-            }
-        }
-        qInfo().noquote() << "The slowest took" << slowest << "ms:" << slowestAnswer;
-        QVERIFY2(slowest < mostMilliseconds,
-                 qPrintable(QString("%1 ms for \"%2\"").arg(slowest).arg(slowestAnswer)));
     }
 };
 
