@@ -255,12 +255,9 @@ std::optional<Shown> workOutShown(const QList<PictureFact>& facts,
 
 } // namespace
 
-std::optional<Shown> shownFor(const QList<PictureFact>& facts, const QList<AnswerTokens>& accepted,
-                              const QString& question)
+QString keyOf(const QList<PictureFact>& facts, const QList<AnswerTokens>& accepted)
 {
-    // Remembered for the questions marked last, since a question is marked many times.
-    thread_local QHash<QString, std::optional<Shown>> asked;
-    QStringList key{question};
+    QStringList key;
     for (const AnswerTokens& answer : accepted) {
         for (const AnswerToken& token : answer)
             key.append(token.text);
@@ -268,7 +265,15 @@ std::optional<Shown> shownFor(const QList<PictureFact>& facts, const QList<Answe
     }
     for (const PictureFact& fact : facts)
         key += {fact.value, fact.label, fact.part};
-    return remembered(asked, 500, key.join(u'\n'),
+    return key.join(u'\n');
+}
+
+std::optional<Shown> shownFor(const QList<PictureFact>& facts, const QList<AnswerTokens>& accepted,
+                              const QString& question)
+{
+    // Remembered for the questions marked last, since a question is marked many times.
+    thread_local QHash<QString, std::optional<Shown>> asked;
+    return remembered(asked, 500, question + u'\n' + keyOf(facts, accepted),
                       [&] { return workOutShown(facts, accepted, readAnswer(question)); });
 }
 

@@ -25,6 +25,10 @@ struct Shown
     QSet<QString> otherParts;
 };
 
+/// The key under which what is worked out of a picture's facts and a question's accepted answers
+/// is remembered.
+[[nodiscard]] QString keyOf(const QList<PictureFact>& facts, const QList<AnswerTokens>& accepted);
+
 /// What the picture shows for the accepted answers, each of which may be a label of it or the
 /// name of a part: the values of every fact that one of them names, in the part that the question
 /// names where they are in several parts and the question names some. Nothing where the picture

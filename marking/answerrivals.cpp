@@ -1,6 +1,7 @@
 #include "marking/answerrivals.h"
 
 #include "marking/answerextras.h"
+#include "marking/answerfacts.h"
 #include "marking/answerwords.h"
 #include "marking/remembered.h"
 
@@ -68,15 +69,8 @@ QSet<QString> labelsOfTheKind(const QList<PictureFact>& facts, const QList<Answe
         return {};
     // Remembered for the questions marked last, since a question is marked many times.
     thread_local QHash<QString, QSet<QString>> asked;
-    QStringList key;
-    for (const AnswerTokens& tokens : accepted) {
-        for (const AnswerToken& token : tokens)
-            key.append(token.text);
-        key.append(QString());
-    }
-    for (const PictureFact& fact : facts)
-        key += {fact.label, fact.part};
-    return remembered(asked, 500, key.join(u'\n'), [&] { return workOutLabels(facts, accepted); });
+    return remembered(asked, 500, answerfacts::keyOf(facts, accepted),
+                      [&] { return workOutLabels(facts, accepted); });
 }
 
 bool offersAnother(const AnswerTokens& support, const QSet<QString>& rivals,
