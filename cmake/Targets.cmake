@@ -9,14 +9,21 @@ target_precompile_headers(orv_precompiled PRIVATE
     <QString> <QStringList> <QUrl> <QVariant>
     <algorithm> <chrono> <functional> <map> <memory> <optional> <span> <vector>)
 
-# orv_add_library(<name> SOURCES <file>... [PUBLIC <library>...] [PRIVATE <library>...])
+# orv_add_library(<name> [OPTIMISED] SOURCES <file>... [PUBLIC <library>...]
+#                 [PRIVATE <library>...])
 # One folder's static library, orv_<name>. Its headers are included as "<folder>/<header>".
+# OPTIMISED builds it optimised in debug builds too, under the sanitizers, and so without the
+# precompiled header of the unoptimised libraries.
 function(orv_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PUBLIC;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OPTIMISED" "" "SOURCES;PUBLIC;PRIVATE")
     add_library(orv_${name} STATIC ${arg_SOURCES})
     target_include_directories(orv_${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(orv_${name} PUBLIC Qt6::Core ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
-    target_precompile_headers(orv_${name} REUSE_FROM orv_precompiled)
+    if(arg_OPTIMISED)
+        target_compile_options(orv_${name} PRIVATE $<$<CONFIG:Debug>:-O2>)
+    else()
+        target_precompile_headers(orv_${name} REUSE_FROM orv_precompiled)
+    endif()
 endfunction()
 
 # orv_embed_fonts(<target> <file name>...)
