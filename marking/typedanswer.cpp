@@ -383,10 +383,15 @@ struct Support
 };
 
 /// Whether the support offers a second answer or a sign against the change that the question
-/// names.
-bool offersAnother(QStringView support, const AnswerTokens& supportRead, const Support& with)
+/// names. Beside an answer that is a value, the words of the support say what it counts or why:
+/// "Stage 1, high birth and death rates", "3 - Millgate, Eastfield and Docks".
+bool offersAnother(QStringView answer, QStringView support, const AnswerTokens& supportRead,
+                   const Support& with)
 {
-    return answerrivals::offersAnother(supportRead, with.rivals, with.own)
+    const bool value = std::ranges::any_of(readAnswer(answer), [](const AnswerToken& token) {
+        return token.kind == AnswerToken::Kind::Number;
+    });
+    return (!value && answerrivals::offersAnother(supportRead, with.rivals, with.own))
            || answerrivals::signBelies(support, with.question);
 }
 
@@ -397,8 +402,6 @@ void addRivals(Support& with, const Asked& asking, const QString& question,
                const QList<PictureFact>& facts)
 {
     with.question = readWords(question);
-    // Beside a value, the words of the support say what it counts: "3 - Millgate, Eastfield and
-    // Docks".
     const bool words = std::ranges::any_of(asking.read, [](const AnswerTokens& answer) {
         return std::ranges::all_of(answer, &AnswerToken::isWord);
     });
@@ -440,7 +443,7 @@ bool saysWithSupport(QStringView typed, const QList<answerreasons::Split>& split
         if (answerworking::belies(support, weighed.question))
             continue;
         const AnswerTokens supportRead = readAnswer(support);
-        if (offersAnother(support, supportRead, with))
+        if (offersAnother(answer, support, supportRead, with))
             return false;
         if (showsTheAnswer(answer, support, supportRead, weighed)
             || answerreasons::isOnlySupport(answerunits::withUnits(supportRead), with.answers,
@@ -461,7 +464,8 @@ bool saysAsStatement(QStringView typed, const Weighed& weighed, const Support& w
             continue;
         const AnswerTokens support = readAnswer(typed.sliced(split.supportStart));
         return answerreasons::isStatement(support)
-               && !offersAnother(typed.sliced(split.supportStart), support, with)
+               && !offersAnother(typed.first(split.answerEnd), typed.sliced(split.supportStart),
+                                 support, with)
                && answerreasons::isOnlySupport(answerunits::withUnits(support), with.answers,
                                                beside, labels, split.mark);
     }

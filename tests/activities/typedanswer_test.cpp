@@ -75,6 +75,9 @@ const Question waterfall{{"Waterfall"},
                          "Which natural feature lies where the stream leaves its hanging valley?"};
 const Question rainforest{{"Amazon"}, "In one word, name the rainforest at X."};
 const Question stage{{"Stage 3", "3"}, "In which stage does line A fall most steeply?"};
+const Question firstStage{{"Stage 1", "1", "High stationary"},
+                          "In which stage are both rates high?",
+                          {{"Which rate does line B show?", {"Death rate"}}}};
 const Question windiest{{"Day 6", "6"}, "On which day were the winds strongest?"};
 const Question menOverWomen{{"50 thousand", "50"},
                             "How many thousand more men than women are aged 30 to 39?"};
@@ -627,6 +630,9 @@ private slots:
             {"Focus, epicentre", "Epicentre, focus", "Epicentre focus"});
         add("reason beside", stage, {"Stage 3, birth rate falls fast", "Stage 3 (fewer children)"},
             {"Stage 3, stage 4", "Stage 3 or 4", "Stage 3 (maybe 4)"});
+        add("reason beside a value", firstStage,
+            {"Stage 1, high birth and death rates", "High stationary"},
+            {"High stationary and death rate", "Stage 1 or 2"});
         add("reason beside", windiest, {"Day 6, 260 km/h", "Day 6 (260 km/h)"},
             {"Day 6, day 7", "Day 6 or 7"});
         add("reason beside", answer("50"), {"200 - 150 = 50", "200-150=50"}, {"200 - 150 = 40"});
@@ -876,7 +882,7 @@ private slots:
         QTest::newRow("images, third set") << "images-3" << 1 << 0;
         QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
         QTest::newRow("images, fourth set") << "images-4" << 3 << 0;
-        QTest::newRow("evidence, fourth set") << "evidence-4" << 3 << 1;
+        QTest::newRow("evidence, fourth set") << "evidence-4" << 3 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
