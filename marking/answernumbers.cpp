@@ -224,6 +224,38 @@ std::optional<QString> halfAt(const AnswerTokens& tokens, qsizetype& at, AnswerT
     return std::nullopt;
 }
 
+/// The ages of a decade of life in words, as "in their twenties" or "teens", which the cursor
+/// moves past: the first and last years of it. Those of whom it is said and "in their" before it
+/// go with it, as in "people in their thirties".
+std::optional<std::pair<int, int>> decadeAt(const AnswerTokens& tokens, qsizetype& at)
+{
+    static const QSet<QString> owners{"THEIR", "HIS", "HER", "MY", "OUR", "YOUR"};
+    static const QSet<QString> people{"PEOPLE", "PERSON", "THOSE", "ADULT"};
+    qsizetype next = at;
+    if (next < tokens.size() && tokens[next].isWord() && people.contains(tokens[next].text)
+        && wordsAt(tokens, next + 1, {u"IN"}))
+        ++next;
+    if (wordsAt(tokens, next, {u"IN"}) && next + 1 < tokens.size()
+        && owners.contains(tokens[next + 1].text))
+        next += 2;
+    if (next >= tokens.size() || !tokens[next].isWord())
+        return std::nullopt;
+    // A decade is a number word of tens in the plural: "twenties" shares its key with "twenty".
+    const AnswerToken& word = tokens[next];
+    constexpr int teen = 13;
+    constexpr int lastTeen = 19;
+    constexpr int twenty = 20;
+    std::optional<std::pair<int, int>> decade;
+    if (word.written == u"TEENS")
+        decade = {teen, lastTeen};
+    else if (const std::optional<int> tens = answerwords::numberWord(word.text);
+             tens && *tens >= twenty && *tens % 10 == 0 && word.written.endsWith(u"IES"))
+        decade = {*tens, *tens + 9};
+    if (decade)
+        at = next + 1;
+    return decade;
+}
+
 } // namespace
 
 AnswerTokens withNumberWords(const AnswerTokens& tokens)
@@ -233,6 +265,9 @@ AnswerTokens withNumberWords(const AnswerTokens& tokens)
         const bool afterNumber = !read.isEmpty() && read.last().kind == Kind::Number;
         if (std::optional<QString> half = halfAt(tokens, at, read)) {
             read.append({Kind::Number, *half});
+        } else if (const std::optional<std::pair<int, int>> decade = decadeAt(tokens, at)) {
+            read << AnswerToken{Kind::Number, QString::number(decade->first)}
+                 << AnswerToken{Kind::Number, QString::number(decade->second)};
         } else if (const std::optional<int> ordinal = ordinalAt(tokens, at, afterNumber)) {
             // "The sixth day" is "day 6".
             if (at < tokens.size() && tokens[at].isWord() && !numberWordAt(tokens, at))

@@ -83,6 +83,18 @@ void inBaseUnit(QString& value, QString& unit)
     }
 }
 
+/// The amount of an energy or a mass that a unit gives for each area and time, as the energy of a
+/// food chain is counted per square metre each year: "kJ per m² per year" is in kilojoules, as an
+/// examiner reads "1800 kJ per m² per year" for "1800 kJ". Any other unit stays as it is.
+QString amountOf(const QString& unit)
+{
+    static const QRegularExpression flow(
+        "^(J|KJ|MJ|KG|TONNE)/(?:(?:M2|KM2|HA|CM2)/(?:S|MIN|H|DAY|WEEK|MONTH|YEAR)"
+        "|(?:S|MIN|H|DAY|WEEK|MONTH|YEAR)/(?:M2|KM2|HA|CM2))$");
+    const QRegularExpressionMatch amount = flow.match(unit);
+    return amount.hasMatch() ? amount.captured(1) : unit;
+}
+
 /// The value of the number and base unit that the reading ends with, perhaps before "and".
 std::optional<qsizetype> lastValueAt(const AnswerTokens& read, const QString& base)
 {
@@ -175,6 +187,8 @@ AnswerTokens withUnits(const AnswerTokens& given, const Reading& reading)
         if (!multiplied)
             value = answerdecimals::scaled(value, reading.zerosUnsaid);
         std::optional<Unit> unit = unitAt(tokens, at);
+        if (unit)
+            unit->name = amountOf(unit->name);
         if (unit && !multiplied && reading.multipleZeros > 0
             && reading.inMultiples.contains(unit->name.section(u'/', 0, 0)))
             value = answerdecimals::shrunk(value, reading.multipleZeros);

@@ -6,6 +6,7 @@
 #include "marking/answerfacts.h"
 #include "marking/answernumbers.h"
 #include "marking/answerqualifiers.h"
+#include "marking/answerrates.h"
 #include "marking/answerreasons.h"
 #include "marking/answerrivals.h"
 #include "marking/answerslips.h"
@@ -180,6 +181,10 @@ bool says(QStringView typed, const Asked& asked, const QString& question)
         typedReadings.append(withNumberWords(forms));
     if (const AnswerTokens mended = answerslips::mended(written); mended != written)
         typedReadings.append(withNumberWords(mended));
+    // "Deaths per 1000 people per year" is the death rate.
+    if (const AnswerTokens rates = answerrates::withRatesNamed(typedReadings.first());
+        rates != typedReadings.first())
+        typedReadings.append(rates);
     const AnswerTokens questionWords = readWords(question);
     if (const AnswerTokens roman = withRomanNumerals(typedReadings.first(), questionWords);
         roman != typedReadings.first())

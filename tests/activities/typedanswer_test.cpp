@@ -413,6 +413,16 @@ private slots:
         add("unit", answer("354 ppm"), {"354 p.p.m.", "354 parts per million", "354 PPM"},
             {"354 ppt", "354 p"});
         add("unit", answer("35 percentage points"), {"35pp", "35 percentage point"}, {"35 points"});
+        add("unit of a flow", {{"1800 kJ", "1800"}, "How much of the energy does not reach level 3?"},
+            {"1800 kJ per m² per year", "1800 kJ/m2/yr", "1800 kilojoules per square metre a year",
+             "1.8 MJ per year per m2"},
+            {"1800 J per m² per year", "1800 kJ per km per year", "1800 kJ per hour",
+             "1800 kg per m2 per year", "1800 kJ per m² per year or 200"});
+        add("rate as its definition", birthsAndDeaths,
+            {"deaths per 1000 people per year", "Deaths per thousand",
+             "deaths per 1000 of the population each year", "deaths/1000/year"},
+            {"births per 1000 people per year", "deaths per year", "deaths per 7 people",
+             "deaths per 1000 people or births"});
         add("unit", answer("100 per day"), {"100 a day", "100/day"}, {"100 per hour"});
         add("unit", answer("400 thousand"), {"400k", "400,000", "400000"}, {"400", "40k"});
         add("unit the question uses", deficit,
@@ -630,6 +640,13 @@ private slots:
             {"Focus, epicentre", "Epicentre, focus", "Epicentre focus"});
         add("reason beside", stage, {"Stage 3, birth rate falls fast", "Stage 3 (fewer children)"},
             {"Stage 3, stage 4", "Stage 3 or 4", "Stage 3 (maybe 4)"});
+        add("decade of ages in words", largestGroup,
+            {"people in their twenties", "Twenties", "those in their twenties",
+             "adults in their twenties"},
+            {"people in their thirties", "teens", "twenty", "in their twenties or thirties",
+             "in their twenties and thirties"});
+        add("decade of ages in words", {{"13-19"}, "Which age group is it?"}, {"teens"},
+            {"twenties"});
         add("reason beside a value", firstStage,
             {"Stage 1, high birth and death rates", "High stationary"},
             {"High stationary and death rate", "Stage 1 or 2"});
@@ -882,7 +899,7 @@ private slots:
         QTest::newRow("images, third set") << "images-3" << 1 << 0;
         QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
         QTest::newRow("images, fourth set") << "images-4" << 3 << 0;
-        QTest::newRow("evidence, fourth set") << "evidence-4" << 3 << 0;
+        QTest::newRow("evidence, fourth set") << "evidence-4" << 2 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
