@@ -83,16 +83,20 @@ void inBaseUnit(QString& value, QString& unit)
     }
 }
 
-/// The amount of an energy or a mass that a unit gives for each area and time, as the energy of a
-/// food chain is counted per square metre each year: "kJ per m² per year" is in kilojoules, as an
-/// examiner reads "1800 kJ per m² per year" for "1800 kJ". Any other unit stays as it is.
-QString amountOf(const QString& unit)
+/// The unit at the cursor, which it moves past, with an energy or a mass given for each area and
+/// time as the amount, as the energy of a food chain is counted per square metre each year: "kJ
+/// per m² per year" is in kilojoules, as an examiner reads "1800 kJ per m² per year" for "1800
+/// kJ". Any other unit stays as it is.
+std::optional<Unit> amountUnitAt(const AnswerTokens& tokens, qsizetype& at)
 {
     static const QRegularExpression flow(
         "^(J|KJ|MJ|KG|TONNE)/(?:(?:M2|KM2|HA|CM2)/(?:S|MIN|H|DAY|WEEK|MONTH|YEAR)"
         "|(?:S|MIN|H|DAY|WEEK|MONTH|YEAR)/(?:M2|KM2|HA|CM2))$");
-    const QRegularExpressionMatch amount = flow.match(unit);
-    return amount.hasMatch() ? amount.captured(1) : unit;
+    std::optional<Unit> unit = unitAt(tokens, at);
+    if (const QRegularExpressionMatch amount = flow.match(unit ? unit->name : QString());
+        amount.hasMatch())
+        unit->name = amount.captured(1);
+    return unit;
 }
 
 /// The value of the number and base unit that the reading ends with, perhaps before "and".
@@ -186,9 +190,7 @@ AnswerTokens withUnits(const AnswerTokens& given, const Reading& reading)
         const bool multiplied = at != unscaled;
         if (!multiplied)
             value = answerdecimals::scaled(value, reading.zerosUnsaid);
-        std::optional<Unit> unit = unitAt(tokens, at);
-        if (unit)
-            unit->name = amountOf(unit->name);
+        std::optional<Unit> unit = amountUnitAt(tokens, at);
         if (unit && !multiplied && reading.multipleZeros > 0
             && reading.inMultiples.contains(unit->name.section(u'/', 0, 0)))
             value = answerdecimals::shrunk(value, reading.multipleZeros);

@@ -413,7 +413,8 @@ private slots:
         add("unit", answer("354 ppm"), {"354 p.p.m.", "354 parts per million", "354 PPM"},
             {"354 ppt", "354 p"});
         add("unit", answer("35 percentage points"), {"35pp", "35 percentage point"}, {"35 points"});
-        add("unit of a flow", {{"1800 kJ", "1800"}, "How much of the energy does not reach level 3?"},
+        add("unit of a flow",
+            {{"1800 kJ", "1800"}, "How much of the energy does not reach level 3?"},
             {"1800 kJ per m² per year", "1800 kJ/m2/yr", "1800 kilojoules per square metre a year",
              "1.8 MJ per year per m2"},
             {"1800 J per m² per year", "1800 kJ per km per year", "1800 kJ per hour",
