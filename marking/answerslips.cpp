@@ -10,6 +10,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <functional>
+
 namespace orv::answerslips {
 namespace {
 
@@ -115,6 +118,50 @@ bool isJoinedSlipOf(std::span<const AnswerToken> typed, std::span<const AnswerTo
            && slipreach::slipsBetween(written, wanted, 1) == 1
            && isSlipOf({AnswerToken::Kind::Word, answerwords::key(written), written},
                        {AnswerToken::Kind::Word, answerwords::key(wanted), wanted});
+}
+
+namespace {
+
+/// Whether one word is the other with one of two letters side by side written once: "OF" for
+/// "OFF", and "UP" for "UPP" the other way round.
+bool dropsDoubledLetter(QStringView shorter, QStringView longer)
+{
+    if (longer.size() != shorter.size() + 1)
+        return false;
+    for (qsizetype at = 1; at < longer.size(); ++at) {
+        if (longer[at] == longer[at - 1] && shorter.first(at) == longer.first(at)
+            && shorter.sliced(at) == longer.sliced(at + 1))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isShortWordSlipOf(std::span<const AnswerToken> typed, std::span<const AnswerToken> accepted)
+{
+    constexpr qsizetype longestShort = 3;
+    if (typed.size() != accepted.size() || typed.size() < 2)
+        return false;
+    const auto differs = [](const AnswerToken& one, const AnswerToken& other) {
+        return one.kind != other.kind || one.text != other.text;
+    };
+    const auto first = std::ranges::mismatch(typed, accepted, std::not_fn(differs));
+    if (first.in1 == typed.end()
+        || !std::equal(first.in1 + 1, typed.end(), first.in2 + 1, std::not_fn(differs)))
+        return false;
+    const AnswerToken& word = *first.in1;
+    const AnswerToken& wanted = *first.in2;
+    if (!word.isWord() || !wanted.isWord() || wanted.isLetter() || word.isLetter()
+        || wanted.written.size() > longestShort
+        || !(dropsDoubledLetter(word.written, wanted.written)
+             || dropsDoubledLetter(wanted.written, word.written)))
+        return false;
+    static const QSet<QString> joining =
+        answerwords::keys({"OF", "IN", "ON", "TO", "AT", "BY", "FOR"});
+    return joining.contains(word.text)
+           || !(wordsOfTheQuestions().contains(word.text)
+                || nearWords().all.contains(word.written));
 }
 
 namespace {

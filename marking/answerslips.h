@@ -21,6 +21,13 @@ namespace orv::answerslips {
 [[nodiscard]] bool isJoinedSlipOf(std::span<const AnswerToken> typed,
                                   std::span<const AnswerToken> accepted);
 
+/// Whether typed words are the accepted ones, two or more, with a word of three letters or fewer
+/// in them written with a doubled letter once or a letter twice, and the others as they are:
+/// "speeding upp", "slip of slope". The short word may so become a small word that joins the
+/// others ("of" for "off"), which says nothing of its own inside a term, but no other real word.
+[[nodiscard]] bool isShortWordSlipOf(std::span<const AnswerToken> typed,
+                                     std::span<const AnswerToken> accepted);
+
 /// Whether a typed word is a real word that the word lists hold near the accepted one, and so one
 /// of another meaning: "photosynthesise" beside "photosynthesis".
 [[nodiscard]] bool isNearWordOf(const AnswerToken& typed, const AnswerToken& accepted);

@@ -102,7 +102,8 @@ bool holds(Tokens typed, const std::vector<std::size_t>& refusedBefore, Tokens a
                 continue;
             const Tokens run = typed.subspan(first, end - first);
             if (!(said(run) == wanted || saysWithSlips(run, accepted)
-                  || answerslips::isJoinedSlipOf(run, accepted)))
+                  || answerslips::isJoinedSlipOf(run, accepted)
+                  || answerslips::isShortWordSlipOf(run, accepted)))
                 continue;
             const bool qualified =
                 refusedBefore[first] == 0

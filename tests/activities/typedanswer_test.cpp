@@ -464,6 +464,13 @@ private slots:
         add("conversion", answer("14 per 1000"), {"1.4%", "1.4 per cent"}, {"14%", "0.14%", "1.4"});
         add("conversion", answer("354 ppm"), {"0.0354%"}, {"354%", "3.54%"});
 
+        add("a short word's doubled letter", rise, {"Speeding upp", "speeding-upp"},
+            {"Speeding u", "Speeding us", "Speeding upp or steady", "Slowing upp"});
+        add("a short word's doubled letter",
+            {{"Slip-off slope", "Point bar"}, "Name the gentle bank of deposited sand at C."},
+            {"slip of slope", "slip-of slope"},
+            {"slip on slope", "slip-of", "slip of slopes or levee", "slip too slope",
+             "point barr"});
         add("spelling", answer("30 metres"), {"30 meters", "30 meter"});
         add("spelling", answer("120 kilometres"), {"120 kilometers", "120 km"});
         add("spelling", answer("Groynes"), {"Groins", "groin"});
