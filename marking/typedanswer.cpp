@@ -1,6 +1,7 @@
 #include "marking/typedanswer.h"
 
 #include "marking/answeraccepted.h"
+#include "marking/answercounts.h"
 #include "marking/answerdirections.h"
 #include "marking/answerextras.h"
 #include "marking/answerfacts.h"
@@ -426,6 +427,19 @@ void addRivals(Support& with, const Asked& asking, const QString& question,
     with.rivals -= with.own;
 }
 
+/// Whether the support beside an answer says what the picture does not: a value that it does not
+/// show for the answer, a label that shows no such value, or a member of a count that the
+/// question's bound leaves out.
+bool beliesThePicture(QStringView answer, QStringView support, const QString& question,
+                      const Support& with)
+{
+    const AnswerTokens answerRead = readAnswer(answer);
+    const AnswerTokens supportRead = readAnswer(support);
+    return (with.shown && answerfacts::belies(support, *with.shown))
+           || answerfacts::mislabels(with.facts, answerRead, supportRead)
+           || answercounts::namesAnother(with.facts, question, answerRead, supportRead);
+}
+
 /// Whether the typed answer is an accepted one with a reason, a value or working beside it.
 bool saysWithSupport(QStringView typed, const QList<answerreasons::Split>& splits,
                      const Weighed& weighed, const Support& with)
@@ -443,8 +457,7 @@ bool saysWithSupport(QStringView typed, const QList<answerreasons::Split>& split
         const QStringView support = typed.sliced(split.supportStart);
         if (!says(answer, weighed.asked, weighed.question))
             return false;
-        if ((with.shown && answerfacts::belies(support, *with.shown))
-            || answerfacts::mislabels(with.facts, readAnswer(answer), readAnswer(support)))
+        if (beliesThePicture(answer, support, weighed.question, with))
             return false;
         if (answerworking::belies(support, weighed.question))
             continue;

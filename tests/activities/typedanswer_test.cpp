@@ -186,6 +186,13 @@ const Question dryRun{{"4 years", "4"}, "How many years did the longest dry run 
 const QList<PictureFact> rainfall{
     {"260", "Jan", "Rainfall"}, {"300", "Mar", "Rainfall"}, {"290", "Apr", "Rainfall"}};
 const Question wettest{{"March", "Mar"}, "Which month is the wettest?", {}, rainfall};
+const QList<PictureFact> wards{{"12 or more", "Docks", ""},
+                               {"8 to 11", "Eastfield", ""},
+                               {"8 to 11", "Millgate", ""},
+                               {"4 to 7", "Northwood", ""}};
+const Question outOfWork{
+    {"3"}, "In how many wards are 8 per cent or more of adults out of work?", {}, wards};
+const Question wetMonths{{"2"}, "In how many months is the rainfall over 280 mm?", {}, rainfall};
 const QList<PictureFact> sectors{
     {"15", "Primary", "1900"}, {"50", "Secondary", "1900"}, {"35", "Tertiary", "1900"}};
 const Question mostWorkers{{"Secondary", "Secondary industry"},
@@ -747,6 +754,12 @@ private slots:
             {"Coal (65% to 20%)"});
         add("the picture's value in the part asked", halfUrban, {"2010 (50%)"},
             {"2010 (79%)", "2010 (25%)", "2010 (75%)"});
+        add("the members of a count", outOfWork,
+            {"3 (Docks, Eastfield, Millgate)", "3 - Millgate, Eastfield and Docks",
+             "3 wards: Docks, Eastfield, Millgate"},
+            {"3 (Docks, Eastfield, Northwood)", "3 - Northwood", "3 (Docks, Millgate, Northwood)"});
+        add("the members of a count", wetMonths, {"2 (Mar, Apr)", "2, Apr and Mar"},
+            {"2 (Jan, Mar)", "2 - Jan"});
         add("the picture's label beside a value", lingFell,
             {"Ling Fell 678", "678 metres, Ling Fell", "678 m (Ling Fell)"},
             {"Grey Pike 678", "Ling Fell 968"});
@@ -903,7 +916,7 @@ private slots:
         QTest::newRow("images") << "images" << 1 << 0;
         QTest::newRow("evidence") << "evidence" << 0 << 0;
         QTest::newRow("images, second set") << "images-2" << 2 << 0;
-        QTest::newRow("evidence, second set") << "evidence-2" << 1 << 2;
+        QTest::newRow("evidence, second set") << "evidence-2" << 1 << 1;
         QTest::newRow("images, third set") << "images-3" << 1 << 0;
         QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
         QTest::newRow("images, fourth set") << "images-4" << 3 << 0;

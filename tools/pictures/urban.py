@@ -172,6 +172,8 @@ def unemployment():
             x, y = polar((0, 0), (outer + inner) / 2, start + sweep / 2)
             ink = WHITE if shade in (darkest, dark) else INK
             figure.text(centre[0] + x * 1.26, centre[1] + y, name, SMALL, ink, bold=True)
+            # The map shades a class of values, which the key names, rather than a value.
+            figure.fact(next(band for band, colour in shades.items() if colour == shade), name)
     figure.text(*centre, "CBD", SMALL, bold=True)
     figure.text(336, 54, "Adults out\nof work (%)", anchor="start", bold=True)
     figure.key(336, 92, shades.items(), down=20)

@@ -1,0 +1,139 @@
+#include "marking/answercounts.h"
+
+#include "marking/answerunits.h"
+#include "marking/answerwords.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace orv::answercounts {
+namespace {
+
+using Kind = AnswerToken::Kind;
+
+/// The values from `least` to `most`, each perhaps taken in too.
+struct Bound
+{
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+};
+
+const QSet<QString>& upwards()
+{
+    static const QSet<QString> words =
+        answerwords::keys({"MORE", "OVER", "ABOVE", "HIGHER", "GREATER", "LARGER"});
+    return words;
+}
+
+const QSet<QString>& downwards()
+{
+    static const QSet<QString> words =
+        answerwords::keys({"LESS", "FEWER", "UNDER", "BELOW", "LOWER", "SMALLER"});
+    return words;
+}
+
+bool isWordIn(const AnswerTokens& tokens, qsizetype at, const QSet<QString>& words)
+{
+    return at >= 0 && at < tokens.size() && tokens[at].isWord() && words.contains(tokens[at].text);
+}
+
+/// The bound that a question puts on what it counts: "8 per cent or more", "over 100 mm", "less
+/// than 5". A bound that leaves its own value out leaves it out by a hair, as counts and shares
+/// are read off a picture in whole numbers or classes.
+std::optional<Bound> boundIn(const AnswerTokens& question)
+{
+    constexpr double hair = 1e-9;
+    for (qsizetype at = 0; at < question.size(); ++at) {
+        if (question[at].kind != Kind::Number)
+            continue;
+        bool whole = false;
+        const double value = question[at].text.toDouble(&whole);
+        if (!whole)
+            continue;
+        const qsizetype after =
+            at + (at + 1 < question.size() && question[at + 1].kind == Kind::Unit ? 2 : 1);
+        const bool joined = isWordIn(question, after, answerwords::keys({"OR", "AND"}));
+        if (joined && isWordIn(question, after + 1, upwards()))
+            return Bound{.least = value};
+        if (joined && isWordIn(question, after + 1, downwards()))
+            return Bound{.most = value};
+        const qsizetype before = at - (isWordIn(question, at - 1, {"THAN"}) ? 2 : 1);
+        if (isWordIn(question, before, upwards()))
+            return Bound{.least = value + hair};
+        if (isWordIn(question, before, downwards()))
+            return Bound{.most = value - hair};
+        if (isWordIn(question, at - 1, {"LEAST"}))
+            return Bound{.least = value};
+    }
+    return std::nullopt;
+}
+
+/// The values that a fact's value spans: "8 to 11", "12 or more", "15".
+std::optional<Bound> spanOf(const AnswerTokens& value)
+{
+    QList<double> numbers;
+    for (const AnswerToken& token : value) {
+        bool read = false;
+        if (const double number = token.text.toDouble(&read); token.kind == Kind::Number && read)
+            numbers.append(number);
+    }
+    if (numbers.isEmpty())
+        return std::nullopt;
+    Bound span{.least = numbers.first(), .most = numbers.last()};
+    const bool open = numbers.size() == 1;
+    if (open && std::ranges::any_of(value, [](const AnswerToken& token) {
+            return token.isWord() && upwards().contains(token.text);
+        }))
+        span.most = std::numeric_limits<double>::infinity();
+    if (open && std::ranges::any_of(value, [](const AnswerToken& token) {
+            return token.isWord() && downwards().contains(token.text);
+        }))
+        span.least = -std::numeric_limits<double>::infinity();
+    return span;
+}
+
+/// Whether the support names the label, word for word.
+bool names(const AnswerTokens& support, const AnswerTokens& label)
+{
+    const auto same = [](const AnswerToken& one, const AnswerToken& other) {
+        return one.kind == other.kind && one.text == other.text;
+    };
+    return !label.isEmpty()
+           && std::search(support.begin(), support.end(), label.begin(), label.end(), same)
+                  != support.end();
+}
+
+} // namespace
+
+bool namesAnother(const QList<PictureFact>& facts, const QString& question,
+                  const AnswerTokens& count, const AnswerTokens& support)
+{
+    static const QString many = answerwords::key("MANY");
+    const AnswerTokens asked = answerunits::withUnits(readAnswer(question));
+    const bool counts = std::ranges::adjacent_find(
+                            asked,
+                            [&](const AnswerToken& one, const AnswerToken& other) {
+                                return one.is(Kind::Word, u"HOW") && other.is(Kind::Word, many);
+                            })
+                        != asked.end();
+    const bool aCount = !count.isEmpty() && count.first().kind == Kind::Number
+                        && std::ranges::count(count, Kind::Number, &AnswerToken::kind) == 1;
+    const std::optional<Bound> bound = counts && aCount ? boundIn(asked) : std::nullopt;
+    if (!bound)
+        return false;
+    // Each label that the support names, and whether any of its values the bound takes in.
+    QHash<QString, bool> named;
+    for (const PictureFact& fact : facts) {
+        const std::optional<Bound> span = spanOf(readAnswer(fact.value));
+        if (!span || !names(support, readAnswer(fact.label)))
+            continue;
+        named[fact.label] |= span->least >= bound->least && span->most <= bound->most;
+    }
+    return std::ranges::any_of(named, [](bool takenIn) { return !takenIn; });
+}
+
+} // namespace orv::answercounts

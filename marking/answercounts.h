@@ -1,0 +1,17 @@
+#pragma once
+
+#include "bank/picturefacts.h"
+#include "marking/answertokens.h"
+
+/// The members that a count lists beside it: "3 (Millgate, Eastfield, Docks)" counts the wards
+/// that the question bounds, and each that it names must be one of them.
+namespace orv::answercounts {
+
+/// Whether the support beside a count, for a question that asks how many of something pass a
+/// bound ("8 per cent or more", "over 100 mm"), names a label of the picture none of whose values
+/// the bound takes in: "Northwood" where the key puts it in "4 to 7". A value that is a class is
+/// taken in only whole ("8 to 11" is 8 per cent or more, "4 to 7" is not, "12 or more" is).
+[[nodiscard]] bool namesAnother(const QList<PictureFact>& facts, const QString& question,
+                                const AnswerTokens& count, const AnswerTokens& support);
+
+} // namespace orv::answercounts
