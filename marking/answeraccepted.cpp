@@ -1,5 +1,6 @@
 #include "marking/answeraccepted.h"
 
+#include "marking/answerkinds.h"
 #include "marking/answerunits.h"
 #include "marking/answerworking.h"
 #include "marking/remembered.h"
@@ -110,6 +111,7 @@ Asked asked(const QString& question, const QStringList& accepted,
                 if (token.isWord() && !vocabulary.choices.contains(token.text))
                     vocabulary.words.insert(token.text);
             }
+            vocabulary.sorts |= answerkinds::sortsNamed(tokens);
         }
         // A question that asks for a value lets it be said as the change that it asks for:
         // "20,000 fewer", "$5600 more per person" where it asks per head.

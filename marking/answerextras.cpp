@@ -2,6 +2,7 @@
 
 #include "bank/bankrecord.h"
 #include "marking/answerdirections.h"
+#include "marking/answerkinds.h"
 #include "marking/answerqualifiers.h"
 #include "marking/answerslips.h"
 #include "marking/answerunits.h"
@@ -218,6 +219,7 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
     vocabulary.questionWords = wordsOf(asked);
     vocabulary.possessives = possessivesIn(question);
     vocabulary.objects = answerqualifiers::objectsIn(question);
+    vocabulary.sorts = answerkinds::sortsNamed(asked);
     vocabulary.words = numberWordsIn(question);
     for (const AnswerToken& token : askingWords(question, asked)) {
         if (token.isWord() && !vocabulary.choices.contains(token.text)) {
@@ -440,6 +442,39 @@ bool namesAnotherAnswer(std::span<const AnswerToken> typed, std::size_t first, s
     return false;
 }
 
+namespace {
+
+/// Whether the word is a noun of a sort of place that neither the question nor its answers name,
+/// after a place's name, and so puts forward another place: "Raven Town" for a lake.
+bool namesAnotherPlace(std::span<const AnswerToken> typed, std::size_t at,
+                       const Vocabulary& vocabulary)
+{
+    const unsigned places = answerkinds::placesOf(answerkinds::sortsOf(typed[at].text));
+    const bool named =
+        at > 0 && typed[at - 1].isWord() && !neutralWords().contains(typed[at - 1].text);
+    return named && places != 0 && answerkinds::placesOf(vocabulary.sorts) != 0
+           && (places & vocabulary.sorts) == 0;
+}
+
+} // namespace
+
+bool saysItsSort(const AnswerToken& token, const Vocabulary& vocabulary)
+{
+    const QString& word = token.text;
+    const unsigned sorts = answerkinds::sortsOf(word);
+    if (!token.isWord() || (sorts & vocabulary.sorts) == 0 || vocabulary.choices.contains(word)
+        || vocabulary.labels.contains(word) || isAnswerTerm(word))
+        return false;
+    const QStringList forms = answerwords::formsOf(word);
+    const auto written = [&](const QSet<QString>& words) {
+        return words.contains(word) || std::ranges::any_of(forms, [&](const QString& form) {
+                   return words.contains(form);
+               });
+    };
+    return answerkinds::isGeneral(word) || written(vocabulary.questionWords)
+           || written(vocabulary.words);
+}
+
 bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
                     const Vocabulary& vocabulary)
 {
@@ -448,6 +483,8 @@ bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
         return vocabulary.units.contains(token.text);
     if (!token.isWord() || refusedWords().contains(token.text)
         || turnsComparisonRound(typed, at, vocabulary.comparedWith))
+        return false;
+    if (namesAnotherPlace(typed, at, vocabulary))
         return false;
     if (vocabulary.asksHeight && isOfSeaLevel(typed, at))
         return true;

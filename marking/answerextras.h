@@ -37,6 +37,8 @@ struct Vocabulary
     QSet<QString> objects;
     /// The words of the record's other answers, which name the picture's other labels.
     QSet<QString> labels;
+    /// The sorts of thing that the question and its answers name (see answerkinds).
+    unsigned sorts = 0;
     /// "From which direction": "to the west" names the other way, and the reverse.
     bool asksFrom = false;
     bool asksTowards = false;
@@ -69,6 +71,13 @@ struct Vocabulary
 /// Whether a word's key makes no claim of its own: an article, a preposition or a word that names
 /// the kind of thing that the answer is, as "layer".
 [[nodiscard]] bool isNeutral(const QString& word);
+
+/// Whether a typed word straight after an answer says what sort of thing the answer is: a noun
+/// of a sort that the question or its answers name, which they write themselves ("an arete
+/// ridge" where the question calls it a ridge, "a storm surge flood" where it says the sea
+/// flooded) or which names any thing of the sort ("Raven Tarn lake", "nuclear power stations"),
+/// and no choice, label or answer of its own.
+[[nodiscard]] bool saysItsSort(const AnswerToken& token, const Vocabulary& vocabulary);
 
 /// Whether a token of a typed answer may stand beside the accepted answer that it holds.
 [[nodiscard]] bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,

@@ -5,6 +5,7 @@
 #include "marking/answerdirections.h"
 #include "marking/answerextras.h"
 #include "marking/answerfacts.h"
+#include "marking/answerkinds.h"
 #include "marking/answernumbers.h"
 #include "marking/answerqualifiers.h"
 #include "marking/answerrates.h"
@@ -75,16 +76,38 @@ std::vector<std::size_t> refusedCounts(Tokens typed, const Vocabulary& vocabular
     return counts;
 }
 
+/// What a word just before an accepted answer may do: nothing, where it follows a comma that
+/// lists answers or the answer's words are turned round; say only the answer's shape or where it
+/// is, where another accepted answer puts its own word there ("recurved spit" beside "Hooked
+/// spit"); or qualify it.
+enum class Before { Nothing, ShapeOrPlace, Qualifies };
+
+/// Where the nouns straight after the end of a run that say what sort of thing it is end, of
+/// those that could not stand beside it otherwise: after "ridge" in "an arete ridge".
+std::size_t sortNounsEnd(Tokens typed, const std::vector<std::size_t>& refusedBefore,
+                         std::size_t end, const Vocabulary& vocabulary)
+{
+    std::size_t after = end;
+    while (after < typed.size() && refusedBefore[after + 1] > refusedBefore[after]
+           && answerextras::saysItsSort(typed[after], vocabulary))
+        ++after;
+    return after;
+}
+
 /// Whether the typed answer holds the accepted one whole, and only allowed words besides: words
-/// that the question lets it add, a word just before it that qualifies it, unless another
-/// accepted answer puts its own word there (`qualifiable`), and a qualifying phrase after it.
+/// that the question lets it add, a word just before it that qualifies it as `before` lets it,
+/// and a qualifying phrase after it.
 bool holds(Tokens typed, const std::vector<std::size_t>& refusedBefore, Tokens accepted,
-           const Vocabulary& vocabulary, bool qualifiable)
+           const Vocabulary& vocabulary, Before before)
 {
     const QStringList wanted = said(accepted);
     const std::size_t refused = refusedBefore.back();
-    const bool mayBeQualified = qualifiable && !accepted.empty() && accepted.front().isWord()
-                                && !accepted.front().isLetter();
+    const bool mayBeQualified = before != Before::Nothing && !accepted.empty()
+                                && accepted.front().isWord() && !accepted.front().isLetter();
+    const auto qualifier = [&](std::size_t at) {
+        return mayBeQualified
+               && (before == Before::Qualifies || answerkinds::isShapeOrPlace(typed[at].text));
+    };
     // A run that says the answer has no more tokens than the answer has letters, which keeps a
     // long paste quick to mark.
     const std::size_t longestRun = std::max<std::size_t>(
@@ -95,11 +118,13 @@ bool holds(Tokens typed, const std::vector<std::size_t>& refusedBefore, Tokens a
     // The run starts before the first token that may not stand beside it, or just after it
     // where that token qualifies it.
     for (std::size_t first = 0; first < typed.size() && refusedBefore[first] <= 1; ++first) {
-        if (refusedBefore[first] == 1 && (refusedBefore[first - 1] == 1 || !mayBeQualified))
+        if (refusedBefore[first] == 1 && (refusedBefore[first - 1] == 1 || !qualifier(first - 1)))
             break;
         const std::size_t lastEnd = std::min(typed.size(), first + longestRun);
         for (std::size_t end = first + 1; end <= lastEnd; ++end) {
-            if (refusedBefore[end] != refused && !phrases[end])
+            // Nouns straight after it may say what sort of thing it is: "an arete ridge".
+            const std::size_t after = sortNounsEnd(typed, refusedBefore, end, vocabulary);
+            if (refusedBefore[after] != refused && !phrases[after])
                 continue;
             const Tokens run = typed.subspan(first, end - first);
             if (!(said(run) == wanted || saysWithSlips(run, accepted)
@@ -129,6 +154,14 @@ bool isQualifiable(const AnswerTokens& answer, const QList<AnswerTokens>& answer
         }
         return false;
     });
+}
+
+/// What a word just before the answer may do, where a comma lists answers or not.
+Before beforeOf(const AnswerTokens& answer, const QList<AnswerTokens>& answers, bool listed)
+{
+    if (listed)
+        return Before::Nothing;
+    return isQualifiable(answer, answers) ? Before::Qualifies : Before::ShapeOrPlace;
 }
 
 /// The typed words with a verb written in place of its form in "-ing" that an accepted answer
@@ -228,7 +261,7 @@ bool says(QStringView typed, const Asked& asked, const QString& question)
             return std::ranges::any_of(answers,
                                        [&](const AnswerTokens& answer) {
                                            return holds(reading, refused, answer, vocabulary,
-                                                        !listed && isQualifiable(answer, answers));
+                                                        beforeOf(answer, answers, listed));
                                        })
                    || std::ranges::any_of(turned, [&](const AnswerTokens& answer) {
                           // Words turned round are read without slips.
@@ -240,7 +273,7 @@ bool says(QStringView typed, const Asked& asked, const QString& question)
                                                  return token.is(word.kind, word.text);
                                              });
                                      })
-                                 && holds(reading, refused, answer, vocabulary, false);
+                                 && holds(reading, refused, answer, vocabulary, Before::Nothing);
                       });
         });
         if (held)

@@ -588,6 +588,30 @@ private slots:
             {"Enhanced greenhouse effect", "Artificial greenhouse effect"});
         add("word that qualifies", {{"East"}, "Towards which compass direction does it flow?"},
             {"To the east"}, {"North-east", "South east"});
+        add("noun that says its sort",
+            {{"Arete"},
+             "At B the path follows a knife-edged ridge between two hollows. Name this landform."},
+            {"An arete ridge", "Arete ridge"}, {"Ridge", "Arete ridge or peak", "Arete peak"});
+        add("noun that says its sort",
+            {{"Storm surge", "Surge"},
+             "Strong winds raised the sea and flooded the coast. What is this rise called?"},
+            {"A storm surge flood"}, {"Flood", "A storm surge town"});
+        add("noun that says its sort",
+            {{"Nuclear", "Nuclear power"},
+             "Which source on the key is not a fossil fuel, but is still non-renewable?"},
+            {"Nuclear power stations", "Nuclear stations"}, {"Nuclear or gas power stations"});
+        add("noun that says its sort", trench, {}, {"Trench ridge"});
+        add("noun that says its sort", {{"Raven Tarn", "Raven"}, "Name the lake in the corrie."},
+            {"Raven Tarn lake", "Raven lake"}, {"Raven Town", "Raven village", "Raven Pike"});
+        add("noun that says its sort",
+            {{"Corva"}, "Which town shook more than the land around it?"}, {"Corva town"},
+            {"Corva Tarn"});
+        add("word that says its shape or place",
+            {{"Spit", "Sand spit", "Hooked spit"}, "Name landform A."}, {"A recurved spit"},
+            {"A shingle spit", "A bar spit"});
+        add("word that says its shape or place",
+            {{"Crater", "Volcanic crater"}, "In one word, name the bowl-shaped hollow at C."},
+            {"Summit crater"}, {"Caldera crater", "Summit, crater", "Crater lake"});
         add("word that qualifies", answer("Valley"), {}, {"Hanging valley"});
         add("word that qualifies", epicentre, {}, {"Focus epicentre", "Focus, epicentre"});
         add("word that qualifies", {{"Orbit"}, "These follow the Earth's path. What is it called?"},
