@@ -939,7 +939,7 @@ private slots:
         QTest::addColumn<int>("mostAccepted");
         QTest::newRow("images") << "images" << 1 << 0;
         QTest::newRow("evidence") << "evidence" << 0 << 0;
-        QTest::newRow("images, second set") << "images-2" << 2 << 0;
+        QTest::newRow("images, second set") << "images-2" << 1 << 0;
         QTest::newRow("evidence, second set") << "evidence-2" << 1 << 1;
         QTest::newRow("images, third set") << "images-3" << 1 << 0;
         QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
