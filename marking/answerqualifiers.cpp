@@ -53,30 +53,71 @@ QSet<QString> objectsIn(const QString& question)
     return words;
 }
 
-bool qualifiesAnswer(std::span<const AnswerToken> typed, std::size_t at, std::size_t end,
-                     const Vocabulary& vocabulary)
+namespace {
+
+/// Whether a word's key may qualify an answer before it: no claim of a value, a negation, a
+/// direction, a part of a whole or another choice, and no word of the question but one that says
+/// what something is of or for, or a possessive. A word of the record's other labels names that
+/// label, unless `describes`, as a word of how the answer was formed does.
+bool mayQualify(const QString& word, const Vocabulary& vocabulary, bool describes)
 {
     constexpr qsizetype shortest = 3;
-    const AnswerToken& token = typed[at];
-    const QString& word = token.text;
-    if (!token.isWord() || word.size() < shortest || answerextras::isRefused(word)
-        || answerextras::isComparing(word) || answerwords::numberWord(word)
-        || answerwords::ordinalWord(word) || vocabulary.choices.contains(word)
-        || vocabulary.labels.contains(word) || answerdirections::isCompassWord(word)
-        || otherThingWords().contains(word) || answerextras::isNeutral(word)
-        || (vocabulary.questionWords.contains(word) && !vocabulary.possessives.contains(word)
-            && !vocabulary.objects.contains(word)))
-        return false;
-    // Nor may it name another answer, alone, with the answer or in place of the answer's first
-    // words: "hanging valley", or "birth rate" beside "death rate".
-    for (std::size_t from = at + 1; from <= end; ++from) {
-        QStringList term{word};
+    return word.size() >= shortest && !answerextras::isRefused(word)
+           && !answerextras::isComparing(word) && !answerwords::numberWord(word)
+           && !answerwords::ordinalWord(word) && !vocabulary.choices.contains(word)
+           && (describes || !vocabulary.labels.contains(word))
+           && !answerdirections::isCompassWord(word) && !otherThingWords().contains(word)
+           && !answerextras::isNeutral(word)
+           && (!vocabulary.questionWords.contains(word) || vocabulary.possessives.contains(word)
+               || vocabulary.objects.contains(word));
+}
+
+/// Whether the words from `at` to the run that ends at `end` name another answer, alone, with
+/// the answer or in place of the answer's first words: "hanging valley", or "birth rate" beside
+/// "death rate".
+bool namesAnAnswer(std::span<const AnswerToken> typed, std::size_t at, std::size_t end,
+                   std::size_t run)
+{
+    for (std::size_t from = run; from <= end; ++from) {
+        QStringList term;
+        for (const AnswerToken& next : typed.subspan(at, run - at))
+            term.append(next.text);
         for (const AnswerToken& next : typed.subspan(from, end - from))
             term.append(next.text);
         if (answerextras::isAnswerTerm(term.join(u' ')))
-            return false;
+            return true;
     }
-    return true;
+    return false;
+}
+
+/// Whether a word's key is a past participle: "cut", "carved", "topped".
+bool isParticiple(const QString& word)
+{
+    constexpr qsizetype shortest = 5;
+    static const QSet<QString> irregular = answerwords::keys(
+        {"CUT", "BUILT", "MADE", "WORN", "BLOWN", "FED", "DUG", "LAID", "BORNE", "WORN", "TORN"});
+    return irregular.contains(word) || (word.size() >= shortest && word.endsWith(u"ED"));
+}
+
+} // namespace
+
+bool qualifiesAnswer(std::span<const AnswerToken> typed, std::size_t at, std::size_t end,
+                     const Vocabulary& vocabulary)
+{
+    const AnswerToken& token = typed[at];
+    return token.isWord() && mayQualify(token.text, vocabulary, false)
+           && !namesAnAnswer(typed, at, end, at + 1);
+}
+
+bool qualifiesAsCompound(std::span<const AnswerToken> typed, std::size_t at, std::size_t end,
+                         const Vocabulary& vocabulary)
+{
+    const AnswerToken& word = typed[at];
+    const AnswerToken& participle = typed[at + 1];
+    return word.isWord() && !word.isLetter() && participle.isWord() && isParticiple(participle.text)
+           && mayQualify(word.text, vocabulary, true)
+           && mayQualify(participle.text, vocabulary, true)
+           && !namesAnAnswer(typed, at, end, at + 2);
 }
 
 std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,

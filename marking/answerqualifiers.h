@@ -23,6 +23,14 @@ namespace orv::answerqualifiers {
 [[nodiscard]] bool qualifiesAnswer(std::span<const AnswerToken> typed, std::size_t at,
                                    std::size_t end, const answerextras::Vocabulary& vocabulary);
 
+/// Whether the two words just before a run that says an accepted answer are a word and then a
+/// past participle that say how it was formed or shaped, as "wave-cut" in "a wave-cut stump" or
+/// "flat-topped": each a word that may qualify it as `qualifiesAnswer` says, though it may be a
+/// word of another label ("wave-cut platform"), and together with the answer no other answer. The
+/// run is the typed tokens from `at + 2` to `end`.
+[[nodiscard]] bool qualifiesAsCompound(std::span<const AnswerToken> typed, std::size_t at,
+                                       std::size_t end, const answerextras::Vocabulary& vocabulary);
+
 /// For each place of the typed tokens, and the place after them, whether the tokens from there to
 /// the end are a phrase that qualifies the answer before them: "of the earthquake", "for beef",
 /// "into the soil", "in a U-shaped valley", "behind the spit", or "than females" after "more

@@ -137,6 +137,18 @@ bool namesAnotherFeature(const AnswerTokens& support, const answerextras::Vocabu
                words, [&](const QString& word) { return vocabulary.words.contains(word); });
 }
 
+/// Whether words alone after a comma say what sort of thing the answer is, rather than give a
+/// second answer: "Raven Tarn, a corrie lake", unless they are an answer themselves ("a ribbon
+/// lake").
+bool saysTheSort(const AnswerTokens& support, const answerextras::Vocabulary& vocabulary)
+{
+    QStringList words;
+    for (const AnswerToken& token : support)
+        words.append(token.text);
+    return !support.isEmpty() && answerextras::saysItsSort(support.last(), vocabulary)
+           && !answerextras::isAnswerTerm(words.join(u' '));
+}
+
 /// The words of the tokens of more than two letters.
 QSet<QString> wordsOf(const AnswerTokens& tokens)
 {
@@ -208,7 +220,8 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
         return token.isWord() && answerextras::isComparing(token.text);
     });
     const AcceptedWords held = acceptedWordsOf(accepted);
-    if (mark == Split::Mark::Lists && alone && words && !compares && !held.lettered)
+    if (mark == Split::Mark::Lists && alone && words && !compares && !held.lettered
+        && !saysTheSort(support, vocabulary))
         return false;
     if (held.lettered && namesAnotherFeature(support, vocabulary))
         return false;

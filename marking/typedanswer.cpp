@@ -94,6 +94,21 @@ std::size_t sortNounsEnd(Tokens typed, const std::vector<std::size_t>& refusedBe
     return after;
 }
 
+/// How many tokens just before a run that starts at `first` would qualify it, all of them tokens
+/// that could not stand beside it otherwise: none, a word that `qualifier` lets stand there, or
+/// two that may say how it was formed ("wave-cut"). One more than the tokens before it that may
+/// not stand beside it where they cannot.
+template <typename Qualifier>
+std::size_t qualifyingBefore(const std::vector<std::size_t>& refusedBefore, std::size_t first,
+                             const Qualifier& qualifier)
+{
+    const std::size_t refused = refusedBefore[first];
+    const bool one = refused == 1 && refusedBefore[first - 1] == 0 && qualifier(first - 1);
+    const bool two =
+        refused == 2 && first >= 2 && refusedBefore[first - 2] == 0 && qualifier(first - 2, true);
+    return refused == 0 || one || two ? refused : refused + 1;
+}
+
 /// Whether the typed answer holds the accepted one whole, and only allowed words besides: words
 /// that the question lets it add, a word just before it that qualifies it as `before` lets it,
 /// and a qualifying phrase after it.
@@ -104,9 +119,11 @@ bool holds(Tokens typed, const std::vector<std::size_t>& refusedBefore, Tokens a
     const std::size_t refused = refusedBefore.back();
     const bool mayBeQualified = before != Before::Nothing && !accepted.empty()
                                 && accepted.front().isWord() && !accepted.front().isLetter();
-    const auto qualifier = [&](std::size_t at) {
+    // A compound that says how the answer was formed says no other sort of it.
+    const auto qualifier = [&](std::size_t at, bool compound = false) {
         return mayBeQualified
-               && (before == Before::Qualifies || answerkinds::isShapeOrPlace(typed[at].text));
+               && (before == Before::Qualifies || compound
+                   || answerkinds::isShapeOrPlace(typed[at].text));
     };
     // A run that says the answer has no more tokens than the answer has letters, which keeps a
     // long paste quick to mark.
@@ -117,9 +134,10 @@ bool holds(Tokens typed, const std::vector<std::size_t>& refusedBefore, Tokens a
                      : answerqualifiers::qualifyingPhrases(typed, accepted, vocabulary);
     // The run starts before the first token that may not stand beside it, or just after it
     // where that token qualifies it.
-    for (std::size_t first = 0; first < typed.size() && refusedBefore[first] <= 1; ++first) {
-        if (refusedBefore[first] == 1 && (refusedBefore[first - 1] == 1 || !qualifier(first - 1)))
-            break;
+    for (std::size_t first = 0; first < typed.size() && refusedBefore[first] <= 2; ++first) {
+        const std::size_t leading = qualifyingBefore(refusedBefore, first, qualifier);
+        if (leading > refusedBefore[first])
+            continue;
         const std::size_t lastEnd = std::min(typed.size(), first + longestRun);
         for (std::size_t end = first + 1; end <= lastEnd; ++end) {
             // Nouns straight after it may say what sort of thing it is: "an arete ridge".
@@ -132,8 +150,11 @@ bool holds(Tokens typed, const std::vector<std::size_t>& refusedBefore, Tokens a
                   || answerslips::isShortWordSlipOf(run, accepted)))
                 continue;
             const bool qualified =
-                refusedBefore[first] == 0
-                || answerqualifiers::qualifiesAnswer(typed, first - 1, end, vocabulary);
+                leading == 0
+                || (leading == 1
+                    && answerqualifiers::qualifiesAnswer(typed, first - 1, end, vocabulary))
+                || (leading == 2
+                    && answerqualifiers::qualifiesAsCompound(typed, first - 2, end, vocabulary));
             if (qualified
                 && !answerextras::namesAnotherAnswer(typed, first, end, accepted, vocabulary.kinds))
                 return true;

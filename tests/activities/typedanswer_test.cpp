@@ -612,6 +612,17 @@ private slots:
         add("word that says its shape or place",
             {{"Crater", "Volcanic crater"}, "In one word, name the bowl-shaped hollow at C."},
             {"Summit crater"}, {"Caldera crater", "Summit, crater", "Crater lake"});
+        add("noun that says its sort",
+            {{"Raven Tarn", "Raven"}, "What name does the map give to the lake in the corrie?"},
+            {"Raven Tarn, a corrie lake", "Raven Tarn, a lake"},
+            {"Raven Tarn, a ribbon lake", "Raven Tarn, corrie", "Raven Tarn, Long Water"});
+        add("words that say how it was formed",
+            {{"Stump", "Sea stump"},
+             "Name landform E, which is covered at high tide.",
+             {{"Name the rock surface at F.", {"Wave-cut platform"}}}},
+            {"A wave-cut stump", "wave cut stump"},
+            {"Wave-cut platform", "A wave-cut platform stump", "Platform stump",
+             "Not wave-cut stump"});
         add("word that qualifies", answer("Valley"), {}, {"Hanging valley"});
         add("word that qualifies", epicentre, {}, {"Focus epicentre", "Focus, epicentre"});
         add("word that qualifies", {{"Orbit"}, "These follow the Earth's path. What is it called?"},
@@ -940,7 +951,7 @@ private slots:
         QTest::newRow("images") << "images" << 1 << 0;
         QTest::newRow("evidence") << "evidence" << 0 << 0;
         QTest::newRow("images, second set") << "images-2" << 1 << 0;
-        QTest::newRow("evidence, second set") << "evidence-2" << 1 << 1;
+        QTest::newRow("evidence, second set") << "evidence-2" << 1 << 0;
         QTest::newRow("images, third set") << "images-3" << 1 << 0;
         QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
         QTest::newRow("images, fourth set") << "images-4" << 3 << 0;
