@@ -120,6 +120,25 @@ bool qualifiesAsCompound(std::span<const AnswerToken> typed, std::size_t at, std
            && !namesAnAnswer(typed, at, end, at + 2);
 }
 
+AnswerTokens afterPurpose(const AnswerTokens& typed)
+{
+    static const QSet<QString> clearing = answerwords::keys(
+        {"CLEAR", "CLEARED", "CLEARING", "CUT", "CUTTING", "FELLED", "FELLING", "BURNT", "BURNED",
+         "BURNING", "CHOPPED", "DOWN", "USE", "USED", "USING"});
+    static const QSet<QString> land =
+        answerwords::keys({"LAND", "FOREST", "RAINFOREST", "TREES", "GROUND", "A", "AN", "THE"});
+    bool cleared = false;
+    for (qsizetype at = 0; at < typed.size(); ++at) {
+        const AnswerToken& token = typed[at];
+        if (token.is(Kind::Word, u"FOR"))
+            return cleared && at + 1 < typed.size() ? typed.sliced(at + 1) : AnswerTokens{};
+        if (!token.isWord() || !(clearing.contains(token.text) || land.contains(token.text)))
+            return {};
+        cleared = cleared || clearing.contains(token.text);
+    }
+    return {};
+}
+
 std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
                                     std::span<const AnswerToken> accepted,
                                     const Vocabulary& vocabulary)

@@ -31,6 +31,11 @@ namespace orv::answerqualifiers {
 [[nodiscard]] bool qualifiesAsCompound(std::span<const AnswerToken> typed, std::size_t at,
                                        std::size_t end, const answerextras::Vocabulary& vocabulary);
 
+/// The typed tokens after words that say what land was cleared or used for, "clearing land for"
+/// in "clearing land for cattle ranches" or "trees cut down for" in "trees cut down for
+/// ranching", which name the cause as its purpose; nothing where they start with no such words.
+[[nodiscard]] AnswerTokens afterPurpose(const AnswerTokens& typed);
+
 /// For each place of the typed tokens, and the place after them, whether the tokens from there to
 /// the end are a phrase that qualifies the answer before them: "of the earthquake", "for beef",
 /// "into the soil", "in a U-shaped valley", "behind the spit", or "than females" after "more

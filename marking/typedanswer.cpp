@@ -217,6 +217,19 @@ AnswerTokens withAnswerForms(AnswerTokens typed, const QList<AnswerTokens>& read
     return typed;
 }
 
+/// The readings of a typed answer that names a cause as what the land was cleared for, as
+/// "clearing land for cattle ranches" names cattle ranching; none where it does not.
+QList<AnswerTokens> purposeReadings(const AnswerTokens& written, const QList<AnswerTokens>& read)
+{
+    const AnswerTokens purpose = answerqualifiers::afterPurpose(written);
+    if (purpose.isEmpty())
+        return {};
+    QList<AnswerTokens> readings{withNumberWords(purpose)};
+    if (const AnswerTokens forms = withAnswerForms(purpose, read); forms != purpose)
+        readings.append(withNumberWords(forms));
+    return readings;
+}
+
 /// Whether the typed answer says one of the accepted ones, and nothing besides that the question
 /// does not let it add.
 bool says(QStringView typed, const Asked& asked, const QString& question)
@@ -237,6 +250,7 @@ bool says(QStringView typed, const Asked& asked, const QString& question)
         typedReadings.append(withNumberWords(forms));
     if (const AnswerTokens mended = answerslips::mended(written); mended != written)
         typedReadings.append(withNumberWords(mended));
+    typedReadings += purposeReadings(written, read);
     // "Deaths per 1000 people per year" is the death rate.
     if (const AnswerTokens rates = answerrates::withRatesNamed(typedReadings.first());
         rates != typedReadings.first())

@@ -534,6 +534,12 @@ private slots:
             {"A chamber of magma", "the chamber of magma"}, {"A chamber of lava", "Magma vent"});
         add("word order turned round", answer("Cattle ranching"), {"Ranching cattle for beef"},
             {"Ranching sheep"});
+        add("what the land was cleared for",
+            {{"Cattle ranching", "Ranching"}, "What is the largest cause of forest loss here?"},
+            {"Clearing land for cattle ranches", "Trees cut down for ranching",
+             "Land used for cattle ranching"},
+            {"Clearing land for logging", "Clearing land for", "Not clearing land for ranching",
+             "Clearing land for ranching or logging", "Flooding land for ranching"});
         add("verb for the answer's -ing", answer("Leaching"), {"Leach"}, {"Leak"});
         add("verb for the answer's -ing", answer("Cattle ranching"), {"Cattle ranches"},
             {"Cattle ranges"});
