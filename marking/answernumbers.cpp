@@ -224,9 +224,37 @@ std::optional<QString> halfAt(const AnswerTokens& tokens, qsizetype& at, AnswerT
     return std::nullopt;
 }
 
-/// The ages of a decade of life in words, as "in their twenties" or "teens", which the cursor
-/// moves past: the first and last years of it. Those of whom it is said and "in their" before it
-/// go with it, as in "people in their thirties".
+/// The first and last years of a decade of life written at the cursor, and how many tokens it
+/// takes: a number word of tens in the plural ("twenties" shares its key with "twenty"), "teens",
+/// or where `owned`, after "in their", tens in digits with an "s" ("20s"), which are seconds
+/// elsewhere.
+std::optional<std::pair<std::pair<int, int>, qsizetype>> decadeWordAt(const AnswerTokens& tokens,
+                                                                      qsizetype at, bool owned)
+{
+    constexpr int teen = 13;
+    constexpr int lastTeen = 19;
+    constexpr int twenty = 20;
+    constexpr int ninety = 90;
+    if (at >= tokens.size())
+        return std::nullopt;
+    const AnswerToken& word = tokens[at];
+    if (word.is(Kind::Word, u"TEEN") && word.written == u"TEENS")
+        return std::pair{std::pair{teen, lastTeen}, qsizetype{1}};
+    if (const std::optional<int> tens =
+            word.isWord() ? answerwords::numberWord(word.text) : std::nullopt;
+        tens && *tens >= twenty && *tens % 10 == 0 && word.written.endsWith(u"IES"))
+        return std::pair{std::pair{*tens, *tens + 9}, qsizetype{1}};
+    bool whole = false;
+    const int tens = word.kind == Kind::Number ? word.text.toInt(&whole) : 0;
+    if (owned && whole && tens >= twenty && tens <= ninety && tens % 10 == 0
+        && wordsAt(tokens, at + 1, {u"S"}))
+        return std::pair{std::pair{tens, tens + 9}, qsizetype{2}};
+    return std::nullopt;
+}
+
+/// The ages of a decade of life in words, as "in their twenties", "in their 20s" or "teens",
+/// which the cursor moves past: the first and last years of it. Those of whom it is said and "in
+/// their" before it go with it, as in "people in their thirties".
 std::optional<std::pair<int, int>> decadeAt(const AnswerTokens& tokens, qsizetype& at)
 {
     static const QSet<QString> owners{"THEIR", "HIS", "HER", "MY", "OUR", "YOUR"};
@@ -235,25 +263,15 @@ std::optional<std::pair<int, int>> decadeAt(const AnswerTokens& tokens, qsizetyp
     if (next < tokens.size() && tokens[next].isWord() && people.contains(tokens[next].text)
         && wordsAt(tokens, next + 1, {u"IN"}))
         ++next;
-    if (wordsAt(tokens, next, {u"IN"}) && next + 1 < tokens.size()
-        && owners.contains(tokens[next + 1].text))
+    const bool owned = wordsAt(tokens, next, {u"IN"}) && next + 1 < tokens.size()
+                       && owners.contains(tokens[next + 1].text);
+    if (owned)
         next += 2;
-    if (next >= tokens.size() || !tokens[next].isWord())
+    const auto decade = decadeWordAt(tokens, next, owned);
+    if (!decade)
         return std::nullopt;
-    // A decade is a number word of tens in the plural: "twenties" shares its key with "twenty".
-    const AnswerToken& word = tokens[next];
-    constexpr int teen = 13;
-    constexpr int lastTeen = 19;
-    constexpr int twenty = 20;
-    std::optional<std::pair<int, int>> decade;
-    if (word.written == u"TEENS")
-        decade = {teen, lastTeen};
-    else if (const std::optional<int> tens = answerwords::numberWord(word.text);
-             tens && *tens >= twenty && *tens % 10 == 0 && word.written.endsWith(u"IES"))
-        decade = {*tens, *tens + 9};
-    if (decade)
-        at = next + 1;
-    return decade;
+    at = next + decade->second;
+    return decade->first;
 }
 
 } // namespace

@@ -58,6 +58,11 @@ AnswerTokens withRatesNamed(const AnswerTokens& tokens)
                              && !answerextras::isNeutral(tokens[at].text)
                              && !answerwords::numberWord(tokens[at].text);
         if (const qsizetype end = definitionEnd(tokens, at + 1); counted && end > at + 1) {
+            // "The number of deaths per 1000 people" is the death rate too.
+            const qsizetype counting = read.size() - 3;
+            if (counting >= 0 && read[counting].is(Kind::Word, answerwords::key("NUMBER"))
+                && read[counting + 1].is(Kind::Word, u"OF"))
+                read.remove(counting, 2);
             read.append(rate);
             at = end - 1;
         }

@@ -428,7 +428,8 @@ private slots:
              "1800 kg per m2 per year", "1800 kJ per m² per year or 200"});
         add("rate as its definition", birthsAndDeaths,
             {"deaths per 1000 people per year", "Deaths per thousand",
-             "deaths per 1000 of the population each year", "deaths/1000/year"},
+             "deaths per 1000 of the population each year", "deaths/1000/year",
+             "the number of deaths per 1000 people"},
             {"births per 1000 people per year", "deaths per year", "deaths per 7 people",
              "deaths per 1000 people or births"});
         add("unit", answer("100 per day"), {"100 a day", "100/day"}, {"100 per hour"});
@@ -698,9 +699,9 @@ private slots:
             {"Stage 3, stage 4", "Stage 3 or 4", "Stage 3 (maybe 4)"});
         add("decade of ages in words", largestGroup,
             {"people in their twenties", "Twenties", "those in their twenties",
-             "adults in their twenties"},
+             "adults in their twenties", "people in their 20s", "in their 20's"},
             {"people in their thirties", "teens", "twenty", "in their twenties or thirties",
-             "in their twenties and thirties"});
+             "in their twenties and thirties", "in their 30s", "in their 25s"});
         add("decade of ages in words", {{"13-19"}, "Which age group is it?"}, {"teens"},
             {"twenties"});
         add("reason beside a value", firstStage,
