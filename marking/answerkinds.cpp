@@ -78,7 +78,7 @@ bool isShapeOrPlace(const QString& word)
 {
     static const QSet<QString> words = answerwords::keys(
         {"CURVED", "RECURVED", "CURVING", "HOOKED", "BENT", "STRAIGHT", "WINDING", "ROUND",
-         "ROUNDED", "CIRCULAR", "OVAL", "POINTED", "JAGGED", "SUMMIT", "HILLTOP", "COASTAL"});
+         "ROUNDED", "CIRCULAR", "OVAL", "POINTED", "JAGGED", "SUMMIT", "HILLTOP"});
     return words.contains(word);
 }
 

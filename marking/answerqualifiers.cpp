@@ -94,8 +94,8 @@ bool namesAnAnswer(std::span<const AnswerToken> typed, std::size_t at, std::size
 bool isParticiple(const QString& word)
 {
     constexpr qsizetype shortest = 5;
-    static const QSet<QString> irregular = answerwords::keys(
-        {"CUT", "BUILT", "MADE", "WORN", "BLOWN", "FED", "DUG", "LAID", "BORNE", "WORN", "TORN"});
+    static const QSet<QString> irregular =
+        answerwords::keys({"CUT", "BUILT", "WORN", "BLOWN", "FED", "DUG", "LAID", "BORNE", "TORN"});
     return irregular.contains(word) || (word.size() >= shortest && word.endsWith(u"ED"));
 }
 

@@ -138,15 +138,22 @@ bool namesAnotherFeature(const AnswerTokens& support, const answerextras::Vocabu
 }
 
 /// Whether words alone after a comma say what sort of thing the answer is, rather than give a
-/// second answer: "Raven Tarn, a corrie lake", unless they are an answer themselves ("a ribbon
+/// second answer: a noun of its sort after words of the question, as in "Raven Tarn, a corrie
+/// lake" where the question speaks of a corrie, unless they are an answer themselves ("a ribbon
 /// lake").
 bool saysTheSort(const AnswerTokens& support, const answerextras::Vocabulary& vocabulary)
 {
+    if (support.isEmpty() || !answerextras::saysItsSort(support.last(), vocabulary))
+        return false;
     QStringList words;
-    for (const AnswerToken& token : support)
+    for (const AnswerToken& token : support) {
+        const bool asked = vocabulary.questionWords.contains(token.text)
+                           && !vocabulary.choices.contains(token.text);
+        if (&token != &support.last() && !asked)
+            return false;
         words.append(token.text);
-    return !support.isEmpty() && answerextras::saysItsSort(support.last(), vocabulary)
-           && !answerextras::isAnswerTerm(words.join(u' '));
+    }
+    return !answerextras::isAnswerTerm(words.join(u' '));
 }
 
 /// The words of the tokens of more than two letters.

@@ -623,6 +623,11 @@ private slots:
             {{"Raven Tarn", "Raven"}, "What name does the map give to the lake in the corrie?"},
             {"Raven Tarn, a corrie lake", "Raven Tarn, a lake"},
             {"Raven Tarn, a ribbon lake", "Raven Tarn, corrie", "Raven Tarn, Long Water"});
+        add("noun that says its sort",
+            {{"Highfarm"},
+             "Which settlement is at risk from the lava?",
+             {{"Which settlement is safest?", {"Riverside"}}}},
+            {"Highfarm, a settlement"}, {"Highfarm, Riverside settlement"});
         add("words that say how it was formed",
             {{"Stump", "Sea stump"},
              "Name landform E, which is covered at high tide.",
@@ -630,6 +635,8 @@ private slots:
             {"A wave-cut stump", "wave cut stump"},
             {"Wave-cut platform", "A wave-cut platform stump", "Platform stump",
              "Not wave-cut stump"});
+        add("words that say how it was formed", answer("Greenhouse effect"), {},
+            {"Man-made greenhouse effect", "Human-enhanced greenhouse effect"});
         add("word that qualifies", answer("Valley"), {}, {"Hanging valley"});
         add("word that qualifies", epicentre, {}, {"Focus epicentre", "Focus, epicentre"});
         add("word that qualifies", {{"Orbit"}, "These follow the Earth's path. What is it called?"},
