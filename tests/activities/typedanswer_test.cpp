@@ -711,6 +711,8 @@ private slots:
              "in their twenties and thirties", "in their 30s", "in their 25s"});
         add("decade of ages in words", {{"13-19"}, "Which age group is it?"}, {"teens"},
             {"twenties"});
+        add("reason beside a value", mostIn1990, {}, {"Coal 65% and gas", "Coal 65% / nuclear"});
+        add("reason beside a value", wettest, {}, {"March 300 mm and April", "Mar 300, Apr"});
         add("reason beside a value", firstStage,
             {"Stage 1, high birth and death rates", "High stationary"},
             {"High stationary and death rate", "Stage 1 or 2"});
