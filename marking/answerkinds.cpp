@@ -13,13 +13,14 @@ namespace {
 const QHash<QString, unsigned>& sortedNouns()
 {
     static const QHash<QString, unsigned> nouns = [] {
-        // Water; settlements and their parts; upland; and sources of power and the works that
-        // use them.
+        // Water; settlements and their parts; upland; sources of power and the works that use
+        // them; and what covers the land.
         constexpr std::array sorts{
             "LAKE TARN LOCH MERE POOL POND RIVER STREAM BECK BROOK SEA BAY ESTUARY FLOOD FLOODING",
             "SETTLEMENT VILLAGE TOWN CITY HAMLET WARD DISTRICT",
             "HILL PIKE PEAK MOUNTAIN CRAG KNOTT RIDGE SUMMIT MOOR UPLAND",
             "FUEL POWER ENERGY ELECTRICITY STATION",
+            "WOOD WOODLAND FOREST PLANTATION MOORLAND HEATH GRASSLAND FARMLAND",
         };
         QHash<QString, unsigned> bySort;
         for (std::size_t sort = 0; sort < sorts.size(); ++sort) {
@@ -70,7 +71,8 @@ unsigned placesOf(unsigned sorts)
 
 bool isGeneral(const QString& word)
 {
-    static const QSet<QString> words = answerwords::keys({"LAKE", "SETTLEMENT", "STATION"});
+    static const QSet<QString> words =
+        answerwords::keys({"LAKE", "SETTLEMENT", "STATION", "WOOD", "WOODLAND"});
     return words.contains(word);
 }
 

@@ -10,8 +10,8 @@
 /// they name a sort of thing that the question does not ask about ("Raven Town" for a lake).
 namespace orv::answerkinds {
 
-/// The sorts of thing that a word's key names, each a bit: water, a settlement, upland or a
-/// source of power. Nothing for a word that names no such sort.
+/// The sorts of thing that a word's key names, each a bit: water, a settlement, upland, a
+/// source of power or what covers the land. Nothing for a word that names no such sort.
 [[nodiscard]] unsigned sortsOf(const QString& word);
 
 /// The sorts of thing that the words name, in any of their forms: "flooded" names water as
@@ -21,8 +21,8 @@ namespace orv::answerkinds {
 /// The sorts that are places: water, a settlement or upland.
 [[nodiscard]] unsigned placesOf(unsigned sorts);
 
-/// Whether a word's key names any thing of its sort, as "lake" names a tarn and a loch, and
-/// "station" the works of any source of power.
+/// Whether a word's key names any thing of its sort, as "lake" names a tarn and a loch, "station"
+/// the works of any source of power, and "woodland" any wood.
 [[nodiscard]] bool isGeneral(const QString& word);
 
 /// Whether a word's key says the shape of a thing or where on it or in it it is, as "recurved"

@@ -635,6 +635,12 @@ private slots:
             {"A wave-cut stump", "wave cut stump"},
             {"Wave-cut platform", "A wave-cut platform stump", "Platform stump",
              "Not wave-cut stump"});
+        add("noun that says its sort",
+            {{"3555", "35 55"},
+             "Conifers grow on steep, thin soils. Give the grid reference of the square with "
+             "woodland."},
+            {"3555, conifer wood", "3555, woodland", "3555, steep wood"},
+            {"3555, moorland", "3555, 3554", "3555, dense wood"});
         add("words that say how it was formed", answer("Greenhouse effect"), {},
             {"Man-made greenhouse effect", "Human-enhanced greenhouse effect"});
         add("word that qualifies", answer("Valley"), {}, {"Hanging valley"});
