@@ -113,16 +113,11 @@ bool namesAnother(const QList<PictureFact>& facts, const QString& question,
                   const AnswerTokens& count, const AnswerTokens& support)
 {
     static const QString many = answerwords::key("MANY");
-    const AnswerTokens asked = answerunits::withUnits(readAnswer(question));
-    const bool counts = std::ranges::adjacent_find(
-                            asked,
-                            [&](const AnswerToken& one, const AnswerToken& other) {
-                                return one.is(Kind::Word, u"HOW") && other.is(Kind::Word, many);
-                            })
-                        != asked.end();
     const bool aCount = !count.isEmpty() && count.first().kind == Kind::Number
                         && std::ranges::count(count, Kind::Number, &AnswerToken::kind) == 1;
-    const std::optional<Bound> bound = counts && aCount ? boundIn(asked) : std::nullopt;
+    if (!aCount || facts.isEmpty() || !question.contains(u"how many", Qt::CaseInsensitive))
+        return false;
+    const std::optional<Bound> bound = boundIn(answerunits::withUnits(readAnswer(question)));
     if (!bound)
         return false;
     // Each label that the support names, and whether any of its values the bound takes in.

@@ -93,8 +93,9 @@ std::optional<Unit> amountUnitAt(const AnswerTokens& tokens, qsizetype& at)
         "^(J|KJ|MJ|KG|TONNE)/(?:(?:M2|KM2|HA|CM2)/(?:S|MIN|H|DAY|WEEK|MONTH|YEAR)"
         "|(?:S|MIN|H|DAY|WEEK|MONTH|YEAR)/(?:M2|KM2|HA|CM2))$");
     std::optional<Unit> unit = unitAt(tokens, at);
-    if (const QRegularExpressionMatch amount = flow.match(unit ? unit->name : QString());
-        amount.hasMatch())
+    if (!unit || unit->name.count(u'/') != 2)
+        return unit;
+    if (const QRegularExpressionMatch amount = flow.match(unit->name); amount.hasMatch())
         unit->name = amount.captured(1);
     return unit;
 }

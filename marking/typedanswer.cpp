@@ -463,10 +463,13 @@ struct Support
 bool offersAnother(QStringView answer, QStringView support, const AnswerTokens& supportRead,
                    const Support& with)
 {
-    const bool value = std::ranges::any_of(readAnswer(answer), [](const AnswerToken& token) {
-        return token.kind == AnswerToken::Kind::Number;
-    });
-    return (!value && answerrivals::offersAnother(supportRead, with.rivals, with.own))
+    const auto value = [answer] {
+        return std::ranges::any_of(readAnswer(answer), [](const AnswerToken& token) {
+            return token.kind == AnswerToken::Kind::Number;
+        });
+    };
+    return (!with.rivals.isEmpty() && !value()
+            && answerrivals::offersAnother(supportRead, with.rivals, with.own))
            || answerrivals::signBelies(support, with.question);
 }
 
