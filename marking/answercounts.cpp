@@ -72,30 +72,6 @@ std::optional<Bound> boundIn(const AnswerTokens& question)
     return std::nullopt;
 }
 
-/// The values that a fact's value spans: "8 to 11", "12 or more", "15".
-std::optional<Bound> spanOf(const AnswerTokens& value)
-{
-    QList<double> numbers;
-    for (const AnswerToken& token : value) {
-        bool read = false;
-        if (const double number = token.text.toDouble(&read); token.kind == Kind::Number && read)
-            numbers.append(number);
-    }
-    if (numbers.isEmpty())
-        return std::nullopt;
-    Bound span{.least = numbers.first(), .most = numbers.last()};
-    const bool open = numbers.size() == 1;
-    if (open && std::ranges::any_of(value, [](const AnswerToken& token) {
-            return token.isWord() && upwards().contains(token.text);
-        }))
-        span.most = std::numeric_limits<double>::infinity();
-    if (open && std::ranges::any_of(value, [](const AnswerToken& token) {
-            return token.isWord() && downwards().contains(token.text);
-        }))
-        span.least = -std::numeric_limits<double>::infinity();
-    return span;
-}
-
 /// Whether the support names the label, word for word.
 bool names(const AnswerTokens& support, const AnswerTokens& label)
 {
@@ -108,6 +84,29 @@ bool names(const AnswerTokens& support, const AnswerTokens& label)
 }
 
 } // namespace
+
+std::optional<Span> spanOf(const AnswerTokens& value)
+{
+    QList<double> numbers;
+    for (const AnswerToken& token : value) {
+        bool read = false;
+        if (const double number = token.text.toDouble(&read); token.kind == Kind::Number && read)
+            numbers.append(number);
+    }
+    if (numbers.isEmpty())
+        return std::nullopt;
+    Span span{.least = numbers.first(), .most = numbers.last()};
+    const bool open = numbers.size() == 1;
+    if (open && std::ranges::any_of(value, [](const AnswerToken& token) {
+            return token.isWord() && upwards().contains(token.text);
+        }))
+        span.most = std::numeric_limits<double>::infinity();
+    if (open && std::ranges::any_of(value, [](const AnswerToken& token) {
+            return token.isWord() && downwards().contains(token.text);
+        }))
+        span.least = -std::numeric_limits<double>::infinity();
+    return span;
+}
 
 bool namesAnother(const QList<PictureFact>& facts, const QString& question,
                   const AnswerTokens& count, const AnswerTokens& support)
@@ -123,7 +122,7 @@ bool namesAnother(const QList<PictureFact>& facts, const QString& question,
     // Each label that the support names, and whether any of its values the bound takes in.
     QHash<QString, bool> named;
     for (const PictureFact& fact : facts) {
-        const std::optional<Bound> span = spanOf(readAnswer(fact.value));
+        const std::optional<Span> span = spanOf(readAnswer(fact.value));
         if (!span || !names(support, readAnswer(fact.label)))
             continue;
         named[fact.label] |= span->least >= bound->least && span->most <= bound->most;

@@ -3,9 +3,22 @@
 #include "bank/picturefacts.h"
 #include "marking/answertokens.h"
 
+#include <optional>
+
 /// The members that a count lists beside it: "3 (Millgate, Eastfield, Docks)" counts the wards
 /// that the question bounds, and each that it names must be one of them.
 namespace orv::answercounts {
+
+/// The values from `least` to `most`, each taken in.
+struct Span
+{
+    double least;
+    double most;
+};
+
+/// The values that a value of a picture spans: "8 to 11", "12 or more" up from 12, "15" alone.
+/// Nothing where it holds no number.
+[[nodiscard]] std::optional<Span> spanOf(const AnswerTokens& value);
 
 /// Whether the support beside a count, for a question that asks how many of something pass a
 /// bound ("8 per cent or more", "over 100 mm"), names a label of the picture none of whose values

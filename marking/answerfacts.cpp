@@ -1,5 +1,6 @@
 #include "marking/answerfacts.h"
 
+#include "marking/answercounts.h"
 #include "marking/answerextras.h"
 #include "marking/answernumbers.h"
 #include "marking/answerunits.h"
@@ -211,6 +212,17 @@ void addNumbers(const AnswerTokens& tokens, QSet<QString>& numbers)
     }
 }
 
+/// A value that is a class of values, as a map's key shades "8 to 11" or "12 or more", shows its
+/// bounds and every value in it.
+void addClass(const AnswerTokens& value, Shown& shown)
+{
+    const std::optional<answercounts::Span> span = answercounts::spanOf(value);
+    if (!span || span->least == span->most)
+        return;
+    shown.classes.append({span->least, span->most});
+    addNumbers(value, shown.values);
+}
+
 /// What the picture shows for the accepted answers, worked out anew.
 std::optional<Shown> workOutShown(const QList<PictureFact>& facts,
                                   const QList<AnswerTokens>& accepted, const AnswerTokens& question)
@@ -233,6 +245,7 @@ std::optional<Shown> workOutShown(const QList<PictureFact>& facts,
         if (asked) {
             values.append({readAnswer(fact->value), fact});
             shown.values += readings(values.last().first);
+            addClass(values.last().first, shown);
         }
         addNumbers(readAnswer(part), asked ? shown.numbers : shown.otherParts);
     }
@@ -279,7 +292,14 @@ std::optional<Shown> shownFor(const QList<PictureFact>& facts, const QList<Answe
 
 bool isShown(const AnswerTokens& value, const Shown& shown)
 {
-    return readings(value).intersects(shown.values);
+    if (readings(value).intersects(shown.values))
+        return true;
+    bool read = false;
+    const double number = value.isEmpty() ? 0 : value.first().text.toDouble(&read);
+    return read && value.first().kind == Kind::Number
+           && std::ranges::any_of(shown.classes, [number](const std::pair<double, double>& span) {
+                  return number >= span.first && number <= span.second;
+              });
 }
 
 bool belies(QStringView support, const Shown& shown)

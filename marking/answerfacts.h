@@ -21,6 +21,8 @@ namespace orv::answerfacts {
 struct Shown
 {
     QSet<QString> values;
+    /// The classes that a map's key shades, as "8 to 11", each of which shows every value in it.
+    QList<std::pair<double, double>> classes;
     QSet<QString> numbers;
     QSet<QString> otherParts;
 };

@@ -815,6 +815,12 @@ private slots:
             {"3 (Docks, Eastfield, Millgate)", "3 - Millgate, Eastfield and Docks",
              "3 wards: Docks, Eastfield, Millgate"},
             {"3 (Docks, Eastfield, Northwood)", "3 - Northwood", "3 (Docks, Millgate, Northwood)"});
+        add("the picture's class beside a label",
+            {{"Docks"}, "Which ward has the highest unemployment?", {}, wards},
+            {"Docks (12% or more)", "Docks, 15%", "Docks - over 12%"},
+            {"Docks (8 to 11)", "Docks, 10%"});
+        add("the picture's class beside a label", {{"Northwood"}, "Which ward is it?", {}, wards},
+            {"Northwood (4 to 7%)", "Northwood, 5%"}, {"Northwood (8 to 11%)", "Northwood, 3%"});
         add("the members of a count", wetMonths, {"2 (Mar, Apr)", "2, Apr and Mar"},
             {"2 (Jan, Mar)", "2 - Jan"});
         add("the picture's label beside a value", lingFell,
