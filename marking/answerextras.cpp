@@ -42,7 +42,7 @@ const QSet<QString>& neutralWords()
          "ARE",     "WAS",      "WERE",    "CALLED", "KNOWN",      "AS",       "APPROXIMATELY",
          "APPROX",  "ROUGHLY",  "THEY",    "THEM",   "THERE",      "GR",       "LATER",
          "VILLAGE", "TOWN",     "CITY",    "HAMLET", "SETTLEMENT", "WARD",     "DISTRICT",
-         "SCALE",   "REF",      "GRAPH",   "CHART",  "DIAGRAM"});
+         "SCALE",   "REF",      "GRAPH",   "CHART",  "DIAGRAM",    "HAS",      "HAVE"});
     return words;
 }
 
@@ -299,6 +299,21 @@ const QSet<QString>& answerTerms()
     return terms;
 }
 
+/// The terms that the bank's matching activities define, each as its words' keys: the
+/// processes, landforms and ideas of the subject, which do-it answers name only in part.
+const QSet<QString>& definedTerms()
+{
+    static const QSet<QString> terms = [] {
+        QSet<QString> found;
+        for (const BankRecord& record : bankTable(ActivityKind::Matching)) {
+            if (const auto term = termOf(record[QStringLiteral("answer")]))
+                found.insert(*term);
+        }
+        return found;
+    }();
+    return terms;
+}
+
 /// Whether a word names what the question compares with after a comparison of its own, as
 /// "women" in "50 more women" or "P" in "15 years longer in country P", rather than after "than".
 bool turnsComparisonRound(std::span<const AnswerToken> typed, std::size_t at,
@@ -385,10 +400,10 @@ bool isWordOfTheQuestion(std::span<const AnswerToken> typed, std::size_t at,
 /// more men".
 bool qualifiesFrom(std::span<const AnswerToken> typed, std::size_t at)
 {
-    static const QSet<QString> qualifying =
-        answerwords::keys({"OF",    "IN",    "INTO",   "ON",     "AT",     "FROM",  "TO",    "BY",
-                           "FOR",   "WITH",  "NEAR",   "ITS",    "THEIR",  "WHERE", "WHICH", "THAT",
-                           "ABOVE", "BELOW", "BEHIND", "BESIDE", "CALLED", "THAN"});
+    static const QSet<QString> qualifying = answerwords::keys(
+        {"OF",    "IN",    "INTO",   "ON",     "AT",     "FROM",  "TO",      "BY",
+         "FOR",   "WITH",  "NEAR",   "ITS",    "THEIR",  "WHERE", "WHICH",   "THAT",
+         "ABOVE", "BELOW", "BEHIND", "BESIDE", "CALLED", "THAN",  "TOWARDS", "TOWARD"});
     const bool afterValue = at > 0 && !typed[at - 1].isWord();
     return typed[at].isWord()
            && (qualifying.contains(typed[at].text)
@@ -412,6 +427,27 @@ bool asksAnotherKind(const Vocabulary& one, const Vocabulary& other)
 bool isAnswerTerm(const QString& words)
 {
     return answerTerms().contains(words);
+}
+
+bool isSubjectTerm(const QString& words)
+{
+    return answerTerms().contains(words) || definedTerms().contains(words);
+}
+
+bool namesATerm(std::span<const AnswerToken> tokens, const QSet<QString>& own)
+{
+    constexpr std::size_t longest = 3;
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+        QStringList words;
+        for (std::size_t next = at; next < std::min(tokens.size(), at + longest); ++next) {
+            if (!tokens[next].isWord() || own.contains(tokens[next].text))
+                break;
+            words.append(tokens[next].text);
+            if (isSubjectTerm(words.join(u' ')))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool namesAnotherAnswer(std::span<const AnswerToken> typed, std::size_t first, std::size_t end,

@@ -62,6 +62,15 @@ struct Vocabulary
 /// Whether words' keys, joined by spaces, are a do-it answer of the bank: "CORRIE", "SHRUB LAYER".
 [[nodiscard]] bool isAnswerTerm(const QString& words);
 
+/// Whether words' keys, joined by spaces, are a term of the subject: a do-it answer of the bank,
+/// or a term that its matching activities define, as "ATTRITION".
+[[nodiscard]] bool isSubjectTerm(const QString& words);
+
+/// Whether one to three words of the tokens in a row, none of them one of `own`, are a term of
+/// the subject: beside an answer, where they say who or what does it, they are a second answer,
+/// as in "abrasion by attrition".
+[[nodiscard]] bool namesATerm(std::span<const AnswerToken> tokens, const QSet<QString>& own);
+
 /// Whether a word's key compares: "more", "under", "lowest".
 [[nodiscard]] bool isComparing(const QString& word);
 

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace orv::answerqualifiers {
 namespace {
 
@@ -143,13 +145,29 @@ std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
                                     std::span<const AnswerToken> accepted,
                                     const Vocabulary& vocabulary)
 {
-    static const QSet<QString> qualifying = answerwords::keys({"OF", "FOR", "INTO"});
+    static const QSet<QString> qualifying = answerwords::keys({"OF", "FOR", "INTO", "BY", "THAT"});
+    // "By" says who or what does it and "that" what it does, where a term of the subject would
+    // be a second answer: "abrasion by the pebbles", but not "abrasion by attrition".
+    static const QSet<QString> doing = answerwords::keys({"BY", "THAT"});
     static const QSet<QString> placing =
         answerwords::keys({"IN", "WITH", "ON", "AT", "BEHIND", "BESIDE", "NEAR", "ALONG", "ACROSS",
-                           "AROUND", "INSIDE", "WITHIN"});
+                           "AROUND", "INSIDE", "WITHIN", "TOWARDS", "TOWARD"});
+    static const QSet<QString> ways = answerwords::keys({"TOWARDS", "TOWARD"});
+    // "Out of the soil", "away from the coast": a word of movement begins the phrase after it.
+    static const QSet<QString> moving = answerwords::keys({"OUT", "AWAY", "DOWN", "UP", "OFF"});
     const auto own = [&](const QString& word) {
         return std::ranges::any_of(accepted,
                                    [&](const AnswerToken& token) { return token.text == word; });
+    };
+    // The words of the question and the answer, which name no second answer after "by".
+    std::optional<QSet<QString>> ownWords;
+    const auto namesATermAfter = [&](std::size_t at) {
+        if (!ownWords) {
+            ownWords = vocabulary.questionWords;
+            for (const AnswerToken& token : accepted)
+                ownWords->insert(token.text);
+        }
+        return answerextras::namesATerm(typed.subspan(at + 1), *ownWords);
     };
     const bool lettered = accepted.size() == 1 && accepted.front().isLetter();
     // A phrase that places a value would name another measure: "968 m above the valley".
@@ -165,14 +183,24 @@ std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
         const AnswerToken& token = typed[at];
         const bool last = at + 1 == typed.size();
         if (token.isWord() && !last && qualifying.contains(token.text))
-            phrases[at] = words;
+            phrases[at] = words && !(doing.contains(token.text) && namesATermAfter(at));
         else if (token.isWord() && !last && placing.contains(token.text))
-            phrases[at] = words && places && thing;
+            // Where the question asks whence, a place that the answer goes towards is the other
+            // way.
+            phrases[at] =
+                words && places && thing && !(ways.contains(token.text) && vocabulary.asksFrom);
         else if (token.is(Kind::Word, u"THAN") && !last)
             phrases[at] = comparedWords;
-        // "Shale gas": a label that names what a word of the question is.
-        const bool describes =
-            !lettered && !last && vocabulary.questionWords.contains(typed[at + 1].text);
+        else if (token.isWord() && !last && moving.contains(token.text)
+                 && (qualifying.contains(typed[at + 1].text)
+                     || placing.contains(typed[at + 1].text)))
+            phrases[at] = phrases[at + 1];
+        // "Shale gas": a label that names what a word of the question is. A label that the
+        // question itself writes names no second answer: "by the waves", where the question says
+        // that waves do it, beside a wave-cut notch.
+        const bool describes = !lettered
+                               && ((!last && vocabulary.questionWords.contains(typed[at + 1].text))
+                                   || vocabulary.questionWords.contains(token.text));
         const bool plain =
             isPlain(typed, at)
             && !(vocabulary.labels.contains(token.text) && !own(token.text) && !describes);

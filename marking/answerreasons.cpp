@@ -71,9 +71,10 @@ bool isHedge(const AnswerTokens& tokens, qsizetype at)
 {
     if (!hedges().contains(tokens[at].text))
         return false;
-    // "Not in the ash zone" gives a reason, where "not sure", or "not" alone, takes it back.
+    // "Not in the ash zone" gives a reason, where "not sure", or "not" alone, takes it back, and
+    // "not by the waves" denies what does it.
     static const QSet<QString> denials = answerwords::keys({"NOT", "NO", "NEVER"});
-    static const QSet<QString> doubts = answerwords::keys({"SURE", "CERTAIN", "KNOW"});
+    static const QSet<QString> doubts = answerwords::keys({"SURE", "CERTAIN", "KNOW", "BY"});
     if (denials.contains(tokens[at].text))
         return at + 1 == tokens.size() || doubts.contains(tokens[at + 1].text);
     const bool afterValue = at > 0 && !tokens[at - 1].isWord();
@@ -212,7 +213,61 @@ bool holdsAnotherAnswer(const AnswerTokens& support, const AcceptedWords& accept
     return false;
 }
 
+/// Whether words listed after an answer can be no second answer, but say something of it: they
+/// begin with a word that stands for it ("producers, they photosynthesise"), or they are more
+/// than a word where the question offers choices, which any second answer would be another of
+/// ("youthful, wide base"), or the answer is a value, which words do not give again ("3555,
+/// conifer wood"). They deny nothing and join nothing, and name no term of the subject that is
+/// no word of the answers or the question.
+bool saysOfTheAnswer(const AnswerTokens& support, const QList<AnswerTokens>& accepted,
+                     const QSet<QString>& own, const answerextras::Vocabulary& vocabulary)
+{
+    static const QSet<QString> standingFor = answerwords::keys({"IT", "THEY", "ITS", "THEIR"});
+    const bool values = std::ranges::all_of(accepted, [](const AnswerTokens& answer) {
+        return std::ranges::any_of(
+            answer, [](const AnswerToken& token) { return token.kind == Kind::Number; });
+    });
+    const bool describes = standingFor.contains(support.first().text)
+                           || (!vocabulary.choices.isEmpty() && support.size() > 1) || values;
+    return describes
+           && std::ranges::none_of(
+               support,
+               [](const AnswerToken& token) { return answerextras::isRefused(token.text); })
+           && !answerextras::namesATerm(support, own + vocabulary.questionWords);
+}
+
 } // namespace
+
+bool callsItAnotherTerm(const AnswerTokens& support, const QList<AnswerTokens>& accepted,
+                        const answerextras::Vocabulary& vocabulary)
+{
+    static const QSet<QString> being = answerwords::keys({"IS", "ARE", "WAS", "WERE"});
+    static const QSet<QString> standingFor = answerwords::keys({"IT", "THEY", "THIS", "THESE"});
+    static const QSet<QString> articles = answerwords::keys({"A", "AN", "THE"});
+    constexpr qsizetype longest = 3;
+    // What the answer is said to be, after "is" or "they are" at the start: "the air is
+    // sinking" speaks of something else.
+    const qsizetype verb = !support.isEmpty() && standingFor.contains(support.first().text) ? 1 : 0;
+    if (support.size() <= verb + 1 || !being.contains(support[verb].text))
+        return false;
+    // A lettered answer is said to be what it names: "A is leaf fall".
+    const AcceptedWords held = acceptedWordsOf(accepted);
+    if (held.lettered)
+        return false;
+    const QSet<QString> own = held.words + vocabulary.questionWords;
+    qsizetype start = verb + 1;
+    while (start + 1 < support.size() && articles.contains(support[start].text))
+        ++start;
+    QStringList words;
+    for (qsizetype next = start; next < std::min(support.size(), start + longest); ++next) {
+        if (!support[next].isWord() || own.contains(support[next].text))
+            break;
+        words.append(support[next].text);
+        if (answerextras::isSubjectTerm(words.join(u' ')))
+            return true;
+    }
+    return false;
+}
 
 bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accepted,
                    const answerextras::Vocabulary& vocabulary, const AnswerTokens& labels,
@@ -228,9 +283,11 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
     });
     const AcceptedWords held = acceptedWordsOf(accepted);
     if (mark == Split::Mark::Lists && alone && words && !compares && !held.lettered
-        && !saysTheSort(support, vocabulary))
+        && !saysTheSort(support, vocabulary)
+        && !saysOfTheAnswer(support, accepted, held.words, vocabulary))
         return false;
-    if (held.lettered && namesAnotherFeature(support, vocabulary))
+    if ((held.lettered && namesAnotherFeature(support, vocabulary))
+        || callsItAnotherTerm(support, accepted, vocabulary))
         return false;
     // Beside an answer of words, a label alone is a second answer, but a label described is not:
     // "stump (eroded stack)".

@@ -47,6 +47,14 @@ struct Split
                                  const answerextras::Vocabulary& vocabulary,
                                  const AnswerTokens& labels, Split::Mark mark);
 
+/// Whether the support says that the answer is something that a term of the subject names, no
+/// word of the answers or the question, which is a second answer: "they are decomposers" beside
+/// "producers", "is hydraulic action" beside "abrasion". A lettered answer may be said to be
+/// anything: "A is leaf fall".
+[[nodiscard]] bool callsItAnotherTerm(const AnswerTokens& support,
+                                      const QList<AnswerTokens>& accepted,
+                                      const answerextras::Vocabulary& vocabulary);
+
 /// The places where a statement of what the answer is or does may begin: at "is", or at a verb
 /// that the question uses, as "releases" where it says "releasing". The verb is neither answer
 /// nor support.

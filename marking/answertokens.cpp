@@ -73,9 +73,9 @@ bool isLetterBeforeAWord(const AnswerTokens& tokens, qsizetype at)
            && !tokens[at + 1].isLetter();
 }
 
-/// "The" before anything, and "a" or "an" at the start before anything but a letter alone: "The
-/// A" is "A", "A cave" "CAVE" and "a U shaped valley" "U SHAPED VALLEY", but "A" alone, and
-/// "A C", are letters.
+/// "The" before anything, and "a" or "an" first before anything but a letter alone: "The A" is
+/// "A", "A cave" "CAVE" and "a U shaped valley" "U SHAPED VALLEY", but "A" alone, "A C", and "A"
+/// after "the", as in "the A arrow", are letters.
 AnswerTokens withoutArticles(const AnswerTokens& tokens)
 {
     AnswerTokens kept;
@@ -84,7 +84,7 @@ AnswerTokens withoutArticles(const AnswerTokens& tokens)
         const AnswerToken& token = tokens[at];
         const bool the = token.is(Kind::Word, u"THE");
         const bool leadingA =
-            kept.isEmpty() && (token.is(Kind::Word, u"A") || token.is(Kind::Word, u"AN"));
+            at == 0 && (token.is(Kind::Word, u"A") || token.is(Kind::Word, u"AN"));
         const bool beforeALetterAlone =
             followed && tokens[at + 1].isLetter() && !isLetterBeforeAWord(tokens, at + 1);
         if (!(followed && (the || (leadingA && !beforeALetterAlone))))

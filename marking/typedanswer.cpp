@@ -554,6 +554,8 @@ bool saysAsStatement(QStringView typed, const Weighed& weighed, const Support& w
             continue;
         const AnswerTokens support = readAnswer(typed.sliced(split.supportStart));
         return answerreasons::isStatement(support)
+               && !answerreasons::callsItAnotherTerm(readAnswer(typed.sliced(split.answerEnd)),
+                                                     weighed.asked.read, weighed.asked.vocabulary)
                && !offersAnother(typed.first(split.answerEnd), typed.sliced(split.supportStart),
                                  support, with)
                && answerreasons::isOnlySupport(answerunits::withUnits(support), with.answers,
@@ -591,8 +593,8 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
 void prepareTypedAnswers()
 {
     answerslips::prepare();
-    // The bank's answers, which no word before an answer may be.
-    (void)answerextras::isAnswerTerm(QString());
+    // The bank's answers, which no word before an answer may be, and the terms of the subject.
+    (void)answerextras::isSubjectTerm(QString());
     // What the pictures show.
     (void)pictureFacts(QString());
     // And the patterns that an answer is read with, which are compiled when first used.

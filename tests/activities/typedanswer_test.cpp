@@ -53,6 +53,26 @@ const Question birthsAndDeaths{{"Death rate"},
 const Question arrow{{"C"},
                      "Which lettered arrow shows plants taking up nutrients through their roots?"};
 const Question duna{{"5"}, "What was the intensity at Duna? Give the number."};
+const Question abrasion{
+    {"Abrasion", "Corrasion"},
+    "Waves hurl pebbles at the rock and scrape it away. Name this process of erosion.",
+    {{"Waves force air into the crack until the rock splits. Name this process.",
+      {"Hydraulic action", "Hydraulic"}}}};
+const Question buttress{{"Buttress roots", "Buttress"},
+                        "Name the wide roots at E, which hold up a tall tree.",
+                        {{"Name the tallest trees, such as A.", {"Emergents"}}}};
+const Question leaching{{"Leaching"},
+                        "Heavy rain washes nutrients down and out of the soil. Name this process."};
+const Question stream{{"North-east", "NE"},
+                      "In which compass direction does the stream flow as it leaves the tarn?"};
+const Question producers{
+    {"Producers", "Primary producers"},
+    "Algae make their own food. What name is given to living things at level 1?"};
+const Question youthful{
+    {"Youthful", "Young"},
+    "Judging by the shape of the graph, is this population youthful or ageing?"};
+const Question incomeOfS{{"$40,000", "40000"},
+                         "What is the GNI per head of country S, in US dollars?"};
 const Question delhi{{"16 million", "16"},
                      "How many million more people live in Delhi than in Lagos?"};
 const Question childrenAged{{"400"}, "How many thousand children are aged 0 to 9?"};
@@ -507,8 +527,8 @@ private slots:
             {"Uphill and downhill", "Not uphill", "Downhill", "Uphill downhill", "Uphill or not"});
         add("fuller wording", birthsAndDeaths, {"The death rate", "Line B death rate"},
             {"Birth rate and death rate", "Birth rate", "Death rate not birth rate"});
-        add("fuller wording", arrow, {"Letter C", "Arrow C", "c", "The C"},
-            {"A", "C or D", "B C", "CD", "C and D"});
+        add("fuller wording", arrow, {"Letter C", "Arrow C", "c", "The C", "The C arrow"},
+            {"A", "C or D", "B C", "CD", "C and D", "The A arrow", "The C or D arrow"});
         add("fuller wording", duna, {"Intensity 5", "Five"},
             {"15", "5 or 6", "Intensity 6", "5 6"});
         add("fuller wording", swelling, {"It grew by 10 cm", "Grew 10 cm"}, {"It shrank by 10 cm"});
@@ -661,6 +681,33 @@ private slots:
             {{"Male", "Men"}, "Does the graph suggest that more of them are male or female?"},
             {"More males than females", "more men than women"},
             {"More females than males", "More males than 300", "Male and female"});
+        add("words of support after the answer", abrasion,
+            {"Abrasion by the pebbles", "abrasion by waves", "Abrasion, by the waves"},
+            {"Abrasion by hydraulic action", "Abrasion by attrition", "Abrasion not by the waves",
+             "Abrasion, not by the waves", "Abrasion by the waves or attrition",
+             "Abrasion which is hydraulic action"});
+        add("words of support after the answer", buttress, {"Buttress roots that prop up the tree"},
+            {"Buttress roots that are emergents", "Buttress roots that hold up lianas",
+             "Buttress roots that are not roots"});
+        add("words of support after the answer", leaching,
+            {"Leaching out of the soil", "leaching down into the soil"},
+            {"Leaching out of the soil or erosion", "Erosion out of the soil"});
+        add("words of support after the answer", stream,
+            {"It flows north-east towards Long Water", "NE towards the lake"},
+            {"North-east towards the south-west", "South-west towards Long Water"});
+        add("words of support after the answer", wind, {}, {"West towards the town"});
+        add("words of support after the answer", producers,
+            {"Producers, they photosynthesise", "producers, they make food"},
+            {"Producers, consumers", "Producers, herbivores", "Producers, they are decomposers",
+             "Producers, not herbivores"});
+        add("words of support after the answer", youthful, {"Youthful, wide base"},
+            {"Youthful, ageing", "Youthful, or ageing", "Youthful, old", "Ageing, wide base",
+             "Youthful, not wide"});
+        add("words of support after the answer", gridReference, {"3254, small lake"},
+            {"3254, not the tarn", "3254, 3255", "3254, corrie"});
+        add("words of support after the answer", incomeOfS,
+            {"Country S has a GNI per head of $40 000", "S has $40,000"},
+            {"Country R has a GNI per head of $40 000", "Country S has a GNI per head of $30 000"});
         add("journey", river, {"North to south", "from north to south"},
             {"South to north", "North to east"});
         add("journey", wind, {"West to east", "From west to east"}, {"East to west"});
@@ -982,7 +1029,7 @@ private slots:
         QTest::newRow("evidence, second set") << "evidence-2" << 1 << 0;
         QTest::newRow("images, third set") << "images-3" << 1 << 0;
         QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
-        QTest::newRow("images, fourth set") << "images-4" << 3 << 0;
+        QTest::newRow("images, fourth set") << "images-4" << 2 << 0;
         QTest::newRow("evidence, fourth set") << "evidence-4" << 2 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
