@@ -141,6 +141,29 @@ AnswerTokens afterPurpose(const AnswerTokens& typed)
     return {};
 }
 
+namespace {
+
+/// Whether the token of a phrase names no label of the picture but the answer's own. A label may
+/// name what a word of the question is ("shale gas"), and one that the question itself writes
+/// names no second answer ("by the waves", where the question says that waves do it, beside a
+/// wave-cut notch), but not beside a lettered answer.
+bool namesNoOtherLabel(std::span<const AnswerToken> typed, std::size_t at,
+                       std::span<const AnswerToken> accepted, const Vocabulary& vocabulary)
+{
+    const QString& word = typed[at].text;
+    if (!vocabulary.labels.contains(word)
+        || std::ranges::any_of(accepted,
+                               [&](const AnswerToken& token) { return token.text == word; }))
+        return true;
+    const bool lettered = accepted.size() == 1 && accepted.front().isLetter();
+    const bool last = at + 1 == typed.size();
+    return !lettered
+           && ((!last && vocabulary.questionWords.contains(typed[at + 1].text))
+               || vocabulary.questionWords.contains(word));
+}
+
+} // namespace
+
 std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
                                     std::span<const AnswerToken> accepted,
                                     const Vocabulary& vocabulary)
@@ -155,10 +178,6 @@ std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
     static const QSet<QString> ways = answerwords::keys({"TOWARDS", "TOWARD"});
     // "Out of the soil", "away from the coast": a word of movement begins the phrase after it.
     static const QSet<QString> moving = answerwords::keys({"OUT", "AWAY", "DOWN", "UP", "OFF"});
-    const auto own = [&](const QString& word) {
-        return std::ranges::any_of(accepted,
-                                   [&](const AnswerToken& token) { return token.text == word; });
-    };
     // The words of the question and the answer, which name no second answer after "by".
     std::optional<QSet<QString>> ownWords;
     const auto namesATermAfter = [&](std::size_t at) {
@@ -195,15 +214,7 @@ std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
                  && (qualifying.contains(typed[at + 1].text)
                      || placing.contains(typed[at + 1].text)))
             phrases[at] = phrases[at + 1];
-        // "Shale gas": a label that names what a word of the question is. A label that the
-        // question itself writes names no second answer: "by the waves", where the question says
-        // that waves do it, beside a wave-cut notch.
-        const bool describes = !lettered
-                               && ((!last && vocabulary.questionWords.contains(typed[at + 1].text))
-                                   || vocabulary.questionWords.contains(token.text));
-        const bool plain =
-            isPlain(typed, at)
-            && !(vocabulary.labels.contains(token.text) && !own(token.text) && !describes);
+        const bool plain = isPlain(typed, at) && namesNoOtherLabel(typed, at, accepted, vocabulary);
         comparedWords = comparedWords && plain;
         words = words && plain && !vocabulary.choices.contains(token.text);
         places = places && !answerdirections::isCompassWord(token.text);
