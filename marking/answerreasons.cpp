@@ -217,8 +217,8 @@ bool holdsAnotherAnswer(const AnswerTokens& support, const AcceptedWords& accept
 /// begin with a word that stands for it ("producers, they photosynthesise"), or they are more
 /// than a word where the question offers choices, which any second answer would be another of
 /// ("youthful, wide base"), or the answer is a value, which words do not give again ("3555,
-/// conifer wood"). They deny nothing and join nothing, and name no term of the subject that is
-/// no word of the answers or the question.
+/// conifer wood"). They name no term of the subject that is no word of the answers or the
+/// question.
 bool saysOfTheAnswer(const AnswerTokens& support, const QList<AnswerTokens>& accepted,
                      const QSet<QString>& own, const answerextras::Vocabulary& vocabulary)
 {
@@ -229,11 +229,14 @@ bool saysOfTheAnswer(const AnswerTokens& support, const QList<AnswerTokens>& acc
     });
     const bool describes = standingFor.contains(support.first().text)
                            || (!vocabulary.choices.isEmpty() && support.size() > 1) || values;
-    return describes
-           && std::ranges::none_of(
-               support,
-               [](const AnswerToken& token) { return answerextras::isRefused(token.text); })
-           && !answerextras::namesATerm(support, own + vocabulary.questionWords);
+    return describes && !answerextras::namesATerm(support, own + vocabulary.questionWords);
+}
+
+/// Whether a word of the support denies or joins a second answer: "not the tarn", "or ageing".
+bool deniesOrJoins(const AnswerTokens& support)
+{
+    return std::ranges::any_of(
+        support, [](const AnswerToken& token) { return answerextras::isRefused(token.text); });
 }
 
 } // namespace
@@ -283,8 +286,9 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
     });
     const AcceptedWords held = acceptedWordsOf(accepted);
     if (mark == Split::Mark::Lists && alone && words && !compares && !held.lettered
-        && !saysTheSort(support, vocabulary)
-        && !saysOfTheAnswer(support, accepted, held.words, vocabulary))
+        && (deniesOrJoins(support)
+            || !(saysTheSort(support, vocabulary)
+                 || saysOfTheAnswer(support, accepted, held.words, vocabulary))))
         return false;
     if ((held.lettered && namesAnotherFeature(support, vocabulary))
         || callsItAnotherTerm(support, accepted, vocabulary))

@@ -1030,7 +1030,7 @@ private slots:
         QTest::newRow("images, third set") << "images-3" << 1 << 0;
         QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
         QTest::newRow("images, fourth set") << "images-4" << 1 << 0;
-        QTest::newRow("evidence, fourth set") << "evidence-4" << 2 << 0;
+        QTest::newRow("evidence, fourth set") << "evidence-4" << 1 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
