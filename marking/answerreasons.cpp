@@ -216,19 +216,14 @@ bool holdsAnotherAnswer(const AnswerTokens& support, const AcceptedWords& accept
 /// Whether words listed after an answer can be no second answer, but say something of it: they
 /// begin with a word that stands for it ("producers, they photosynthesise"), or they are more
 /// than a word where the question offers choices, which any second answer would be another of
-/// ("youthful, wide base"), or the answer is a value, which words do not give again ("3555,
-/// conifer wood"). They name no term of the subject that is no word of the answers or the
-/// question.
-bool saysOfTheAnswer(const AnswerTokens& support, const QList<AnswerTokens>& accepted,
-                     const QSet<QString>& own, const answerextras::Vocabulary& vocabulary)
+/// ("youthful, wide base"). They name no term of the subject that is no word of the answers or
+/// the question.
+bool saysOfTheAnswer(const AnswerTokens& support, const QSet<QString>& own,
+                     const answerextras::Vocabulary& vocabulary)
 {
     static const QSet<QString> standingFor = answerwords::keys({"IT", "THEY", "ITS", "THEIR"});
-    const bool values = std::ranges::all_of(accepted, [](const AnswerTokens& answer) {
-        return std::ranges::any_of(
-            answer, [](const AnswerToken& token) { return token.kind == Kind::Number; });
-    });
     const bool describes = standingFor.contains(support.first().text)
-                           || (!vocabulary.choices.isEmpty() && support.size() > 1) || values;
+                           || (!vocabulary.choices.isEmpty() && support.size() > 1);
     return describes && !answerextras::namesATerm(support, own + vocabulary.questionWords);
 }
 
@@ -288,7 +283,7 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
     if (mark == Split::Mark::Lists && alone && words && !compares && !held.lettered
         && (deniesOrJoins(support)
             || !(saysTheSort(support, vocabulary)
-                 || saysOfTheAnswer(support, accepted, held.words, vocabulary))))
+                 || saysOfTheAnswer(support, held.words, vocabulary))))
         return false;
     if ((held.lettered && namesAnotherFeature(support, vocabulary))
         || callsItAnotherTerm(support, accepted, vocabulary))

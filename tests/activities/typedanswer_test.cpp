@@ -703,7 +703,7 @@ private slots:
         add("words of support after the answer", youthful, {"Youthful, wide base"},
             {"Youthful, ageing", "Youthful, or ageing", "Youthful, old", "Ageing, wide base",
              "Youthful, not wide"});
-        add("words of support after the answer", gridReference, {"3254, small lake"},
+        add("words of support after the answer", gridReference, {},
             {"3254, not the tarn", "3254, 3255", "3254, corrie"});
         add("words of support after the answer", incomeOfS,
             {"Country S has a GNI per head of $40 000", "S has $40,000"},
