@@ -546,6 +546,10 @@ bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
                || (!vocabulary.asksTowards && vocabulary.words.contains(token.text));
     if (isWayTo(token.text) && vocabulary.asksFrom)
         return false;
+    // A compass point beside the answer is a second direction ("north-east, north"), though
+    // the answer's words may stand beside another of its answers, unless the question writes it.
+    if (answerdirections::isCompassWord(token.text))
+        return vocabulary.questionWords.contains(token.text);
     // A four-figure grid reference names a grid square: "grid square 3254".
     if (token.text == u"SQUARE" && at > 0 && typed[at - 1].text == u"GRID")
         return isAllowedExtra(typed, at - 1, vocabulary);

@@ -694,7 +694,8 @@ private slots:
             {"Leaching out of the soil or erosion", "Erosion out of the soil"});
         add("words of support after the answer", stream,
             {"It flows north-east towards Long Water", "NE towards the lake"},
-            {"North-east towards the south-west", "South-west towards Long Water"});
+            {"North-east towards the south-west", "South-west towards Long Water",
+             "North-east towards the north", "North-east, north"});
         add("words of support after the answer", wind, {}, {"West towards the town"});
         add("words of support after the answer", producers,
             {"Producers, they photosynthesise", "producers, they make food"},
