@@ -1014,11 +1014,10 @@ private slots:
     }
 
     /// Students answered every question from its picture alone, before they saw the accepted
-    /// answers, and examiners judged what they wrote: four sets, written apart, and every
-    /// question's hedges. The third set was marked only once the rules stood on the first two, and
-    /// the fourth once they stood on the first three, so each shows how they hold for answers they
-    /// were not made from. The right answers that are still refused, and the wrong ones still
-    /// accepted, are listed in the report.
+    /// answers, and examiners judged what they wrote: five sets, written apart, and every
+    /// question's hedges. Each set from the third on was marked only once the rules stood on the
+    /// sets before it, so each shows how they hold for answers they were not made from. The right
+    /// answers that are still refused, and the wrong ones still accepted, are listed in the report.
     void answersWrittenFromThePicturesAreMarkedFairly_data()
     {
         QTest::addColumn<QString>("table");
@@ -1032,6 +1031,8 @@ private slots:
         QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
         QTest::newRow("images, fourth set") << "images-4" << 1 << 0;
         QTest::newRow("evidence, fourth set") << "evidence-4" << 1 << 0;
+        QTest::newRow("images, fifth set") << "images-5" << 2 << 0;
+        QTest::newRow("evidence, fifth set") << "evidence-5" << 3 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
