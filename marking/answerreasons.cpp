@@ -285,7 +285,13 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
             || !(saysTheSort(support, vocabulary)
                  || saysOfTheAnswer(support, held.words, vocabulary))))
         return false;
-    if ((held.lettered && namesAnotherFeature(support, vocabulary))
+    // "(by attrition)" beside "abrasion" says that another process does it, where the answer of
+    // a question of another kind says what made it: "spit (by longshore drift)".
+    const bool byAnotherTerm =
+        !held.lettered && support.size() > 1 && support.first().is(Kind::Word, u"BY")
+        && answerextras::namesATerm(support.sliced(1), held.words + vocabulary.questionWords
+                                                           + (vocabulary.labels - labelWords));
+    if ((held.lettered && namesAnotherFeature(support, vocabulary)) || byAnotherTerm
         || callsItAnotherTerm(support, accepted, vocabulary))
         return false;
     // Beside an answer of words, a label alone is a second answer, but a label described is not:

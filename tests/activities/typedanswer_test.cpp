@@ -682,8 +682,10 @@ private slots:
             {"More males than females", "more men than women"},
             {"More females than males", "More males than 300", "Male and female"});
         add("words of support after the answer", abrasion,
-            {"Abrasion by the pebbles", "abrasion by waves", "Abrasion, by the waves"},
-            {"Abrasion by hydraulic action", "Abrasion by attrition", "Abrasion not by the waves",
+            {"Abrasion by the pebbles", "abrasion by waves", "Abrasion, by the waves",
+             "Abrasion (by the waves)"},
+            {"Abrasion by hydraulic action", "Abrasion by attrition", "Abrasion (by attrition)",
+             "Abrasion (by hydraulic action)", "Abrasion not by the waves",
              "Abrasion, not by the waves", "Abrasion by the waves or attrition",
              "Abrasion which is hydraulic action"});
         add("words of support after the answer", buttress, {"Buttress roots that prop up the tree"},
@@ -815,7 +817,8 @@ private slots:
             {"C (arete)", "C, arete"});
         add("the letter's own label", explosive, {"Y (composite)", "Y, a stratovolcano"},
             {"Y (shield)", "Y, shield", "X (composite)"});
-        add("another kind's answer", sandSpit, {"Spit (longshore drift)", "Spit - longshore drift"},
+        add("another kind's answer", sandSpit,
+            {"Spit (longshore drift)", "Spit - longshore drift", "Spit (by longshore drift)"},
             {"Spit (lagoon)", "Spit, longshore drift"});
         add("change beside", doubled, {"Bus (4 to 8 thousand)", "Bus, from 4 to 8"},
             {"Bus (4 to 6 thousand)", "Bus, 8 to 4"});
