@@ -183,6 +183,23 @@ QSet<QString> possessivesIn(const QString& question)
     return words;
 }
 
+/// The words that a question writes in the plural as what a verb acts on, straight after it:
+/// "NUTRIENT" in "washes nutrients down", but not "UPLAND" in "The uplands are a source".
+QSet<QString> pluralsIn(const QString& question)
+{
+    QSet<QString> words;
+    const AnswerTokens tokens = readWords(question);
+    for (qsizetype at = 1; at < tokens.size(); ++at) {
+        const AnswerToken& token = tokens[at];
+        const AnswerToken& before = tokens[at - 1];
+        if (token.isWord() && token.written.endsWith(u'S') && token.written != token.text
+            && token.written.startsWith(token.text) && before.isWord() && !before.isLetter()
+            && !neutralWords().contains(before.text))
+            words.insert(token.text);
+    }
+    return words;
+}
+
 /// The number words that a question writes, which are its words too: "first" in "Which country do
 /// the waves reach first?".
 QSet<QString> numberWordsIn(const QString& question)
@@ -219,6 +236,7 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
     vocabulary.questionWords = wordsOf(asked);
     vocabulary.possessives = possessivesIn(question);
     vocabulary.objects = answerqualifiers::objectsIn(question);
+    vocabulary.plurals = pluralsIn(question);
     vocabulary.sorts = answerkinds::sortsNamed(asked);
     vocabulary.words = numberWordsIn(question);
     for (const AnswerToken& token : askingWords(question, asked)) {
@@ -498,8 +516,13 @@ bool saysItsSort(const AnswerToken& token, const Vocabulary& vocabulary)
 {
     const QString& word = token.text;
     const unsigned sorts = answerkinds::sortsOf(word);
-    if (!token.isWord() || (sorts & vocabulary.sorts) == 0 || vocabulary.choices.contains(word)
-        || vocabulary.labels.contains(word) || isAnswerTerm(word))
+    if (!token.isWord() || vocabulary.choices.contains(word) || vocabulary.labels.contains(word)
+        || isAnswerTerm(word))
+        return false;
+    // What the answer is used in says no more than it: "irrigation schemes".
+    if (answerkinds::namesItsUse(word))
+        return true;
+    if ((sorts & vocabulary.sorts) == 0)
         return false;
     const QStringList forms = answerwords::formsOf(word);
     const auto written = [&](const QSet<QString>& words) {

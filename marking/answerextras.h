@@ -35,6 +35,10 @@ struct Vocabulary
     /// The words of which the question says what something is of or for: "stone" in "a source of
     /// stone".
     QSet<QString> objects;
+    /// The words that the question writes in the plural after a verb, whose singular before an
+    /// answer says what it acts on, as a noun does before another: "nutrient leaching" where it
+    /// says that rain washes nutrients out.
+    QSet<QString> plurals;
     /// The words of the record's other answers, which name the picture's other labels.
     QSet<QString> labels;
     /// The sorts of thing that the question and its answers name (see answerkinds).

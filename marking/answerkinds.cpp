@@ -76,6 +76,13 @@ bool isGeneral(const QString& word)
     return words.contains(word);
 }
 
+bool namesItsUse(const QString& word)
+{
+    static const QSet<QString> words =
+        answerwords::keys({"SCHEME", "PROJECT", "SYSTEM", "STATION", "PLANT", "WORKS"});
+    return words.contains(word);
+}
+
 bool isShapeOrPlace(const QString& word)
 {
     static const QSet<QString> words = answerwords::keys(

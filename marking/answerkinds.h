@@ -25,6 +25,10 @@ namespace orv::answerkinds {
 /// the works of any source of power, and "woodland" any wood.
 [[nodiscard]] bool isGeneral(const QString& word);
 
+/// Whether a word's key names what a process or a source is used in, as "schemes" after
+/// "irrigation" or "stations" after "coal-fired" do, and so says no more than the answer.
+[[nodiscard]] bool namesItsUse(const QString& word);
+
 /// Whether a word's key says the shape of a thing or where on it or in it it is, as "recurved"
 /// and "summit" do, and so names no other sort of it, as "temperate" does beside a rainforest.
 [[nodiscard]] bool isShapeOrPlace(const QString& word);

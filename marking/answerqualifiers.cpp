@@ -107,7 +107,13 @@ bool qualifiesAnswer(std::span<const AnswerToken> typed, std::size_t at, std::si
                      const Vocabulary& vocabulary)
 {
     const AnswerToken& token = typed[at];
-    return token.isWord() && mayQualify(token.text, vocabulary, false)
+    // A noun that the question writes in the plural says, in the singular, what the answer acts
+    // on: "nutrient leaching".
+    const bool actedOn =
+        token.written == token.text && vocabulary.plurals.contains(token.text)
+        && mayQualify(token.text, {.choices = vocabulary.choices, .labels = vocabulary.labels},
+                      false);
+    return token.isWord() && (mayQualify(token.text, vocabulary, false) || actedOn)
            && !namesAnAnswer(typed, at, end, at + 1);
 }
 
@@ -116,6 +122,10 @@ bool qualifiesAsCompound(std::span<const AnswerToken> typed, std::size_t at, std
 {
     const AnswerToken& word = typed[at];
     const AnswerToken& participle = typed[at + 1];
+    // A compound that says when it was made says no other sort of it: "inter-war suburbs".
+    static const QSet<QString> beforeOrAfter = answerwords::keys({"INTER", "POST", "PRE"});
+    if (beforeOrAfter.contains(word.text) && participle.is(Kind::Word, u"WAR"))
+        return !namesAnAnswer(typed, at, end, at + 2);
     return word.isWord() && !word.isLetter() && participle.isWord() && isParticiple(participle.text)
            && mayQualify(word.text, vocabulary, true)
            && mayQualify(participle.text, vocabulary, true)

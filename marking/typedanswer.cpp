@@ -83,13 +83,23 @@ std::vector<std::size_t> refusedCounts(Tokens typed, const Vocabulary& vocabular
 enum class Before { Nothing, ShapeOrPlace, Qualifies };
 
 /// Where the nouns straight after the end of a run that say what sort of thing it is end, of
-/// those that could not stand beside it otherwise: after "ridge" in "an arete ridge".
+/// those that could not stand beside it otherwise: after "ridge" in "an arete ridge", and after
+/// "stations" in "coal-fired power stations", where a noun of the sort, which may stand there
+/// anyway, leads to one that says it.
 std::size_t sortNounsEnd(Tokens typed, const std::vector<std::size_t>& refusedBefore,
                          std::size_t end, const Vocabulary& vocabulary)
 {
+    const auto says = [&](std::size_t at) {
+        return at < typed.size() && refusedBefore[at + 1] > refusedBefore[at]
+               && answerextras::saysItsSort(typed[at], vocabulary);
+    };
+    const auto leadsToSort = [&](std::size_t at) {
+        return at + 1 < typed.size() && typed[at].isWord()
+               && !vocabulary.labels.contains(typed[at].text)
+               && (answerkinds::sortsOf(typed[at].text) & vocabulary.sorts) != 0 && says(at + 1);
+    };
     std::size_t after = end;
-    while (after < typed.size() && refusedBefore[after + 1] > refusedBefore[after]
-           && answerextras::saysItsSort(typed[after], vocabulary))
+    while (says(after) || leadsToSort(after))
         ++after;
     return after;
 }

@@ -970,6 +970,28 @@ private slots:
         add("slip", answer("CBD"), {}, {"CDB", "CB"});
         add("slip", answer("USA"), {}, {"US", "UA"});
 
+        const Question leaching{{"Leaching", "Leached"},
+                                "At D, heavy rain washes nutrients down and out of the soil. Name "
+                                "this process."};
+        add("a noun of the question before the answer", leaching,
+            {"Nutrient leaching", "nutrient leached"},
+            {"nutrient cycle", "nutrients", "nutrient run-off"});
+        const Question electricity{{"Coal", "Coal power", "Coal fired"},
+                                   "Which source generated the most electricity in 1990?"};
+        add("what the answer is used in", electricity,
+            {"coal-fired power stations", "coal power stations", "coal power plants"},
+            {"gas power stations", "coal and gas power stations", "coal gas power stations"});
+        const Question watering{{"Irrigation", "Irrigating"},
+                                "Most of country A's water is put on to crops. What is this "
+                                "artificial watering called?"};
+        add("what the answer is used in", watering, {"irrigation schemes", "an irrigation system"},
+            {"drainage schemes", "irritation schemes", "irrigation or drainage schemes"});
+        const Question suburbs{{"Suburbs", "Suburbia", "Suburban"},
+                               "Name zone C, where family homes have gardens and many people "
+                               "commute."};
+        add("when it was made", suburbs, {"inter-war suburbs", "post-war suburbs"},
+            {"inner suburbs", "inner city", "inter suburbs", "post suburbs"});
+
         add("accent", answer("Sao Paulo"), {"São Paulo", "SÃO PAULO"}, {"Sao"});
         add("accent", answer("Arete"), {"Arête", "ARÊTE", "arete"});
 
