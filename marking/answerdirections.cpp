@@ -2,6 +2,7 @@
 
 #include "marking/answerwords.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -17,7 +18,61 @@ bool isCompassPoint(const AnswerTokens& tokens)
               });
 }
 
+/// The words of the tokens without articles.
+AnswerTokens withoutArticles(const AnswerTokens& tokens)
+{
+    static const QSet<QString> articles = answerwords::keys({"A", "AN", "THE"});
+    AnswerTokens words;
+    for (const AnswerToken& token : tokens) {
+        if (!token.isWord() || !articles.contains(token.text))
+            words.append(token);
+    }
+    return words;
+}
+
+/// Whether the place's words stand in the tokens, where `before` says what may come straight
+/// before them and `after` what may come straight after.
+template <typename Before, typename After>
+bool placeStands(const AnswerTokens& typed, const AnswerTokens& place, const Before& before,
+                 const After& after)
+{
+    for (qsizetype at = 0; !place.isEmpty() && at + place.size() <= typed.size(); ++at) {
+        const bool stands = std::equal(place.begin(), place.end(), typed.begin() + at,
+                                       [](const AnswerToken& one, const AnswerToken& other) {
+                                           return one.is(other.kind, other.text);
+                                       });
+        if (stands && before(at) && after(at + place.size()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool turnsPlacesRound(const AnswerTokens& typed, const QString& question)
+{
+    static const QRegularExpression between(
+        R"(\bdirection\s+(?:is|are|does|do|lies)\s+(.+?)\s+(?:lie\s+)?from\s+(.+?)\s*\?)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch places = between.match(question);
+    if (!places.hasMatch())
+        return false;
+    const AnswerTokens there = withoutArticles(readWords(places.captured(1)));
+    const AnswerTokens from = withoutArticles(readWords(places.captured(2)));
+    const AnswerTokens words = withoutArticles(typed);
+    static const QSet<QString> lying = answerwords::keys({"IS", "LIES", "LIE", "WAS"});
+    static const QSet<QString> measuring = answerwords::keys({"OF", "FROM"});
+    const auto any = [](qsizetype) { return true; };
+    // The place that the direction is measured from, said to lie in it.
+    const bool fromLies = placeStands(words, from, any, [&](qsizetype end) {
+        return end < words.size() && lying.contains(words[end].text);
+    });
+    // The direction measured from the place that lies in it.
+    const bool measuredFromThere = placeStands(
+        words, there,
+        [&](qsizetype at) { return at > 0 && measuring.contains(words[at - 1].text); }, any);
+    return fromLies || measuredFromThere;
+}
 
 bool isCompassWord(const QString& key)
 {

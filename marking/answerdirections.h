@@ -17,4 +17,10 @@ namespace orv::answerdirections {
 /// Nothing when the answer is no such journey.
 [[nodiscard]] std::optional<AnswerTokens> endOfJourney(const AnswerTokens& typed, bool from);
 
+/// For a question that asks in which direction one place is from another ("In which compass
+/// direction is Black Knott from Grey Pike?"), whether the typed answer turns the places round:
+/// it says the direction of the first from the second, or the second place is what lies in it
+/// ("Grey Pike is south-east", "south-east of Black Knott").
+[[nodiscard]] bool turnsPlacesRound(const AnswerTokens& typed, const QString& question);
+
 } // namespace orv::answerdirections

@@ -42,7 +42,8 @@ const QSet<QString>& neutralWords()
          "ARE",     "WAS",      "WERE",    "CALLED", "KNOWN",      "AS",       "APPROXIMATELY",
          "APPROX",  "ROUGHLY",  "THEY",    "THEM",   "THERE",      "GR",       "LATER",
          "VILLAGE", "TOWN",     "CITY",    "HAMLET", "SETTLEMENT", "WARD",     "DISTRICT",
-         "SCALE",   "REF",      "GRAPH",   "CHART",  "DIAGRAM",    "HAS",      "HAVE"});
+         "SCALE",   "REF",      "GRAPH",   "CHART",  "DIAGRAM",    "HAS",      "HAVE",
+         "THIS",    "EACH"});
     return words;
 }
 
@@ -212,6 +213,46 @@ QSet<QString> numberWordsIn(const QString& question)
     return words;
 }
 
+/// The superlatives of a word's key: "FLATTEST" and "LARGEST" for "FLAT" and "LARGE".
+QStringList superlativesOf(const QString& word)
+{
+    QStringList forms{word + QStringLiteral("EST"), word + word.back() + QStringLiteral("EST")};
+    if (word.endsWith(u'E'))
+        forms.append(word + QStringLiteral("ST"));
+    if (word.endsWith(u'Y'))
+        forms.append(word.chopped(1) + QStringLiteral("IEST"));
+    return forms;
+}
+
+/// Adds the words and units that say again what the question's words say: "a day" or "per day"
+/// for "daily", "the flattest" for "the most flat".
+void addRestatedWords(Vocabulary& vocabulary, const QString& question)
+{
+    QSet<QString>& words = vocabulary.words;
+    // How often, and the time that it happens in.
+    constexpr std::array everyTime{"HOURLY HOUR",   "DAILY DAY",   "WEEKLY WEEK",
+                                   "MONTHLY MONTH", "YEARLY YEAR", "ANNUAL YEAR"};
+    for (const char* pair : everyTime) {
+        const QStringList both = QString::fromLatin1(pair).split(u' ');
+        const QString oftenKey = answerwords::key(both.first());
+        const QString timeKey = answerwords::key(both.last());
+        if (!words.contains(oftenKey))
+            continue;
+        words.insert(timeKey);
+        vocabulary.units += answerunits::unitsNamed(readWords(QStringLiteral("PER ") + timeKey));
+    }
+    static const QRegularExpression most(R"(\bmost\s+(\w+))",
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (const QRegularExpressionMatch& found : most.globalMatch(question)) {
+        for (const AnswerToken& token : readWords(found.captured(1))) {
+            if (!token.isWord() || token.isLetter())
+                continue;
+            for (const QString& superlative : superlativesOf(token.text))
+                words.insert(superlative);
+        }
+    }
+}
+
 } // namespace
 
 Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
@@ -247,6 +288,7 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
                 vocabulary.words.insert(form);
         }
     }
+    addRestatedWords(vocabulary, question);
     // A form of one word may be another choice: "slowing" beside "slow".
     vocabulary.words.subtract(vocabulary.choices);
     // A height measured from a place that the question names, or from a value that it gives, or
@@ -259,6 +301,10 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
         vocabulary.words.intersects(heights) && !vocabulary.words.intersects(relative)
         && std::ranges::none_of(answerunits::withUnits(asked),
                                 [](const AnswerToken& token) { return token.kind == Kind::Unit; });
+    // A depth asked for with no place to measure from is one below the surface.
+    static const QSet<QString> depths = answerwords::keys({"DEPTH", "DEEP"});
+    vocabulary.asksDepth =
+        vocabulary.words.intersects(depths) && !vocabulary.words.intersects(relative);
     // "How many more men than women", "longer in country Q than in country P": the words that
     // name what comes after "than", and not before it.
     static const QRegularExpression than(R"(^(.*)\bthan\b([^.?!,;:]*))",
@@ -348,25 +394,58 @@ bool turnsComparisonRound(std::span<const AnswerToken> typed, std::size_t at,
     return false;
 }
 
+/// Whether a word is of one of the phrases straight after a unit: "above sea level" after a
+/// height, "below the surface" after a depth.
+bool isOfPlaceAfterUnit(std::span<const AnswerToken> typed, std::size_t at,
+                        std::span<const std::span<const QStringView>> phrases)
+{
+    const auto afterUnit = [&](std::size_t start) {
+        return start > 0 && typed[start - 1].kind == Kind::Unit;
+    };
+    for (const std::span<const QStringView> phrase : phrases) {
+        for (std::size_t offset = 0; offset < phrase.size() && offset <= at; ++offset) {
+            const std::size_t start = at - offset;
+            if (start + phrase.size() <= typed.size() && afterUnit(start)
+                && std::ranges::equal(typed.subspan(start, phrase.size()), phrase,
+                                      [](const AnswerToken& token, QStringView word) {
+                                          return token.is(Kind::Word, word);
+                                      }))
+                return true;
+        }
+    }
+    return false;
+}
+
 /// Whether a word is of "above sea level" or "asl" after a height: "968 m above sea level".
 bool isOfSeaLevel(std::span<const AnswerToken> typed, std::size_t at)
 {
-    const auto afterHeight = [&](std::size_t start) {
-        return start > 0 && typed[start - 1].kind == Kind::Unit;
-    };
-    if (typed[at].text == u"ASL")
-        return afterHeight(at);
-    static const std::array<QStringView, 3> phrase{u"ABOVE", u"SEA", u"LEVEL"};
-    for (std::size_t offset = 0; offset < phrase.size() && offset <= at; ++offset) {
-        const std::size_t start = at - offset;
-        if (start + phrase.size() <= typed.size() && afterHeight(start)
-            && std::ranges::equal(typed.subspan(start, phrase.size()), phrase,
-                                  [](const AnswerToken& token, QStringView word) {
-                                      return token.is(Kind::Word, word);
-                                  }))
-            return true;
-    }
-    return false;
+    static const std::array<QStringView, 3> aboveSeaLevel{u"ABOVE", u"SEA", u"LEVEL"};
+    static const std::array<QStringView, 1> asl{u"ASL"};
+    static const std::array<std::span<const QStringView>, 2> phrases{aboveSeaLevel, asl};
+    return isOfPlaceAfterUnit(typed, at, phrases);
+}
+
+/// Whether a word is of "below the surface" or "underground" after a depth: "2000 m below the
+/// surface", where the question asks how deep.
+bool isBelowTheSurface(std::span<const AnswerToken> typed, std::size_t at)
+{
+    static const std::array<QStringView, 3> belowTheSurface{u"BELOW", u"THE", u"SURFACE"};
+    static const std::array<QStringView, 2> belowSurface{u"BELOW", u"SURFACE"};
+    static const std::array<QStringView, 3> belowTheGround{u"BELOW", u"THE", u"GROUND"};
+    static const std::array<QStringView, 2> belowGround{u"BELOW", u"GROUND"};
+    static const std::array<QStringView, 1> underground{u"UNDERGROUND"};
+    static const std::array<std::span<const QStringView>, 5> phrases{
+        belowTheSurface, belowSurface, belowTheGround, belowGround, underground};
+    return isOfPlaceAfterUnit(typed, at, phrases);
+}
+
+/// Whether a word says where a height or depth that the question asks for is measured from:
+/// "above sea level", "below the surface".
+bool isOfWhereMeasured(std::span<const AnswerToken> typed, std::size_t at,
+                       const Vocabulary& vocabulary)
+{
+    return (vocabulary.asksHeight && isOfSeaLevel(typed, at))
+           || (vocabulary.asksDepth && isBelowTheSurface(typed, at));
 }
 
 /// Whether the word after a value is the end of a compound word of the question, as "100
@@ -419,9 +498,9 @@ bool isWordOfTheQuestion(std::span<const AnswerToken> typed, std::size_t at,
 bool qualifiesFrom(std::span<const AnswerToken> typed, std::size_t at)
 {
     static const QSet<QString> qualifying = answerwords::keys(
-        {"OF",    "IN",    "INTO",   "ON",     "AT",     "FROM",  "TO",      "BY",
-         "FOR",   "WITH",  "NEAR",   "ITS",    "THEIR",  "WHERE", "WHICH",   "THAT",
-         "ABOVE", "BELOW", "BEHIND", "BESIDE", "CALLED", "THAN",  "TOWARDS", "TOWARD"});
+        {"OF",     "IN",     "INTO",   "ON",    "AT",      "FROM",   "TO",   "BY",    "FOR",
+         "WITH",   "NEAR",   "ITS",    "THEIR", "WHERE",   "WHICH",  "THAT", "ABOVE", "BELOW",
+         "BEHIND", "BESIDE", "CALLED", "THAN",  "TOWARDS", "TOWARD", "LIKE"});
     const bool afterValue = at > 0 && !typed[at - 1].isWord();
     return typed[at].isWord()
            && (qualifying.contains(typed[at].text)
@@ -545,7 +624,7 @@ bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
         return false;
     if (namesAnotherPlace(typed, at, vocabulary))
         return false;
-    if (vocabulary.asksHeight && isOfSeaLevel(typed, at))
+    if (isOfWhereMeasured(typed, at, vocabulary))
         return true;
     // A letter names something else on the picture, unless it is "a" before a word or the
     // question names it too: "line B".

@@ -28,6 +28,9 @@ struct Vocabulary
     /// Whether it asks for a height of its own, measured from no place that it names, which an
     /// answer may give above sea level: "How high is the summit?".
     bool asksHeight = false;
+    /// Whether it asks for a depth, measured from no place that it names, which an answer may
+    /// give below the surface: "At what depth does the well run sideways?".
+    bool asksDepth = false;
     /// Every word of the question, in whichever sentence, and those that it writes as a
     /// possessive: "the Earth's path".
     QSet<QString> questionWords;

@@ -178,10 +178,12 @@ std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
                                     std::span<const AnswerToken> accepted,
                                     const Vocabulary& vocabulary)
 {
-    static const QSet<QString> qualifying = answerwords::keys({"OF", "FOR", "INTO", "BY", "THAT"});
-    // "By" says who or what does it and "that" what it does, where a term of the subject would
-    // be a second answer: "abrasion by the pebbles", but not "abrasion by attrition".
-    static const QSet<QString> doing = answerwords::keys({"BY", "THAT"});
+    static const QSet<QString> qualifying =
+        answerwords::keys({"OF", "FOR", "INTO", "BY", "THAT", "LIKE"});
+    // "By" says who or what does it, "that" what it does and "like" gives an example, where a
+    // term of the subject would be a second answer: "abrasion by the pebbles" and "decomposers
+    // like fungi", but not "abrasion by attrition" or "decomposers like producers".
+    static const QSet<QString> doing = answerwords::keys({"BY", "THAT", "LIKE"});
     static const QSet<QString> placing =
         answerwords::keys({"IN", "WITH", "ON", "AT", "BEHIND", "BESIDE", "NEAR", "ALONG", "ACROSS",
                            "AROUND", "INSIDE", "WITHIN", "TOWARDS", "TOWARD"});

@@ -38,10 +38,10 @@ namespace orv::answerqualifiers {
 
 /// For each place of the typed tokens, and the place after them, whether the tokens from there to
 /// the end are a phrase that qualifies the answer before them: "of the earthquake", "for beef",
-/// "into the soil", "in a U-shaped valley", "behind the spit", or "than females" after "more
-/// males". No value, letter, negation or label of the picture stands in it, nor another choice of
-/// the question, except as what the answer is compared with; a label may name what a word of the
-/// question is ("for shale gas"), but not beside a lettered answer. A phrase that places the
+/// "into the soil", "like fungi", "in a U-shaped valley", "behind the spit", or "than females"
+/// after "more males". No value, letter, negation or label of the picture stands in it, nor another
+/// choice of the question, except as what the answer is compared with; a label may name what a word
+/// of the question is ("for shale gas"), but not beside a lettered answer. A phrase that places the
 /// answer names no compass point.
 [[nodiscard]] std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
                                                   std::span<const AnswerToken> accepted,

@@ -98,7 +98,7 @@ QList<Split> splitsOf(QStringView typed)
             return {Split{-1, equals}};
     }
     static const QRegularExpression support(
-        R"(\s*(?:((?<!\d),|,(?!\d)|;|/(?=\s)|(?<=\s)/)|[(\[=]|(?<!\d):|:(?!\d)|\s[-–—]+\s|\s(?:because|cos|as|since|which|where|so|due to|caused by)\b|\s(at\b|(?:(?:up|down)\s+)?from\b|(?:on|in)\b(?=\s+(?:[a-z]+\s+)?\d)|(?:than|by)\b(?=\s+(?:in\s+)?(?:1\d|2[01])\d\d\b))|\s(?-i:to)\s+(?=[A-Z][a-z]|(\d))(?!(?-i:North|South|East|West)\b)))",
+        R"(\s*(?:((?<!\d),|,(?!\d)|;|/(?=\s)|(?<=\s)/)|[(\[=]|(?<!\d):|:(?!\d)|\s[-–—]+\s|\s(?:because|cos|as|since(?!\s+(?:1\d|2[01])\d\d\b)|which|where|so|due to|caused by)\b|\s(at\b|(?:(?:up|down)\s+)?from\b|(?:on|in)\b(?=\s+(?:[a-z]+\s+)?\d)|(?:than|by|since)\b(?=\s+(?:in\s+)?(?:1\d|2[01])\d\d\b))|\s(?-i:to)\s+(?=[A-Z][a-z]|(\d))(?!(?-i:North|South|East|West)\b)))",
         QRegularExpression::CaseInsensitiveOption);
     QList<Split> splits;
     for (const QRegularExpressionMatch& found : support.globalMatch(typed.toString())) {
@@ -328,6 +328,30 @@ QList<Split> statementsOf(QStringView typed, const answerextras::Vocabulary& voc
             splits.append({found.capturedStart(1), found.capturedEnd(1)});
     }
     return splits;
+}
+
+std::optional<qsizetype> afterSubject(QStringView typed, const answerextras::Vocabulary& vocabulary)
+{
+    static const QRegularExpression being(R"(\b(?:is|are|was|were)\s+(?=\S))",
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QSet<QString> pointing =
+        answerwords::keys({"THE", "A", "AN", "THIS", "THESE", "IT", "THEY"});
+    const QRegularExpressionMatch found = being.match(typed.toString());
+    if (!found.hasMatch())
+        return std::nullopt;
+    const AnswerTokens subject = readWords(typed.first(found.capturedStart()));
+    const bool restates =
+        !subject.isEmpty() && std::ranges::all_of(subject, [&](const AnswerToken& token) {
+            return token.isWord() && !answerextras::isRefused(token.text)
+                   && !vocabulary.choices.contains(token.text)
+                   && (pointing.contains(token.text)
+                       || vocabulary.questionWords.contains(token.text));
+        });
+    // "A is leaf fall" names the answer as its subject.
+    static const QSet<QString> articles = answerwords::keys({"THE", "A", "AN"});
+    const bool named = std::ranges::any_of(
+        subject, [](const AnswerToken& token) { return !articles.contains(token.text); });
+    return restates && named ? std::optional<qsizetype>(found.capturedEnd()) : std::nullopt;
 }
 
 bool isStatement(const AnswerTokens& statement)

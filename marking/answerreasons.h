@@ -26,8 +26,9 @@ struct Split
         /// ("km/h", "push/pull").
         Lists,
         /// "At", "from" or "up from", before when or where or what the value changed from, "on"
-        /// or "in" before a time or place with a number, and "than" or "by" before a year: "50
-        /// cumecs at hour 12", "354, up from 339", "100 on day 8", "60 cm higher than 2000".
+        /// or "in" before a time or place with a number, and "than", "by" or "since" before a
+        /// year: "50 cumecs at hour 12", "354, up from 339", "100 on day 8", "60 cm higher than
+        /// 2000", "60 cm rise since 2000".
         Tells,
     };
     qsizetype answerEnd;
@@ -60,6 +61,14 @@ struct Split
 /// nor support.
 [[nodiscard]] QList<Split> statementsOf(QStringView typed,
                                         const answerextras::Vocabulary& vocabulary);
+
+/// Where the answer begins after a subject and "is" or "are" that say again what the question
+/// speaks of, in any of its sentences: after "the nutrients are" in "the nutrients are leached",
+/// where the question says that rain washes nutrients out of the soil. The subject holds only the
+/// question's words, "this", "it" or "they" and articles, and no choice of the question or
+/// negation. Nothing where the answer starts with no such subject.
+[[nodiscard]] std::optional<qsizetype> afterSubject(QStringView typed,
+                                                    const answerextras::Vocabulary& vocabulary);
 
 /// Whether a statement of what the answer is or does makes no negation or second answer: "leaf
 /// fall", but not "not leaf fall" or "B".

@@ -579,8 +579,16 @@ bool saysAsStatement(QStringView typed, const Weighed& weighed, const Support& w
 bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
                         const QList<OtherQuestion>& others, const QList<PictureFact>& facts)
 {
+    // "Grey Pike is south-east" beside "In which direction is Black Knott from Grey Pike?".
+    if (answerdirections::turnsPlacesRound(readWords(typed), question))
+        return false;
     const Asked asking = asked(question, accepted, others);
     if (says(typed, asking, question))
+        return true;
+    // "The nutrients are leached": the answer after a subject that the question speaks of.
+    if (const std::optional<qsizetype> start =
+            answerreasons::afterSubject(typed, asking.vocabulary);
+        start && isRightTypedAnswer(typed.sliced(*start), accepted, question, others, facts))
         return true;
     if (const std::optional<bool> journey = saysJourney(typed, asking, question))
         return *journey;

@@ -220,6 +220,29 @@ const Question mostWorkers{{"Secondary", "Secondary industry"},
                            {},
                            sectors};
 
+const Question compassFrom{{"South-east", "SE"},
+                           "In which compass direction is Black Knott from Grey Pike?"};
+const Question leachedAtD{
+    {"Leaching", "Leached"},
+    "At D, heavy rain washes nutrients down and out of the soil. Name this process."};
+const Question heatwave{
+    {"Heatwave"},
+    "What is the name for three or more days in a row that reach the threshold temperature?"};
+const Question dailyJourneys{{"20 thousand", "20"},
+                             "By how many thousand did daily car journeys fall?"};
+const Question flattest{
+    {"3452", "34 52"}, "Which grid square has the most flat land for farming: 3253, 3452 or 3354?"};
+const Question seaRise{{"60 cm", "60"},
+                       "How far does the sea rise by 2100 if emissions are medium?"};
+const Question contourInterval{{"50 m", "50", "Every 50 m"},
+                               "What is the contour interval, the difference in height between "
+                               "one contour line and the next?"};
+const Question breakDown{{"Decomposers", "Saprotrophs"},
+                         "Flow B depends on fungi and bacteria. What name is given to living "
+                         "things that break down dead matter?"};
+const Question wellDepth{{"2000 m", "2000"},
+                         "At what depth, in metres, does the well run sideways through rock A?"};
+
 Question answer(const char* accepted)
 {
     return {{accepted}, "?"};
@@ -914,6 +937,37 @@ private slots:
             {{"Renewables"}, "Which source rose the most?", {}, electricity},
             {"Renewables (+35)", "Renewables (5% - 40%)"}, {"Renewables (-35)"});
 
+        add("a sentence that says the question again", compassFrom,
+            {"Black Knott is south east of Grey Pike", "Black Knott is SE", "SE of Grey Pike"},
+            {"Grey Pike is south east of Black Knott", "south-east of Black Knott",
+             "Grey Pike is SE", "SE from Black Knott", "Black Knott is not south east of Grey Pike",
+             "Black Knott is north west of Grey Pike"});
+        add("a sentence that says the question again", leachedAtD,
+            {"the nutrients are leached", "they are leached", "nutrients are leaching"},
+            {"the nutrients are not leached", "the nutrients are run-off", "run-off is leaching",
+             "the nutrients are leached or run off"});
+        add("a sentence that says the question again", heatwave,
+            {"this is called a heatwave", "it is a heatwave"},
+            {"this is not a heatwave", "this is called a drought"});
+        add("a sentence that says the question again", dailyJourneys,
+            {"car journeys fell by 20 thousand a day", "20 thousand per day"},
+            {"20 thousand a week", "40 thousand a day", "car journeys fell by 20 or 40 a day"});
+        add("a sentence that says the question again", flattest,
+            {"square 3452 has the flattest land", "3452 is flattest"},
+            {"square 3253 has the flattest land", "square 3452 has the least flat land",
+             "3452 is not the flattest", "3452 or 3354 has the flattest land"});
+        add("a sentence that says the question again", seaRise, {"about 60cm rise since 2000"},
+            {"about 40cm rise since 2000", "60 cm or 40 cm since 2000"});
+        add("a sentence that says the question again", contourInterval, {"50 m between each line"},
+            {"100 m between each line", "50 m or 100 m between each line"});
+        add("an example of the answer", breakDown, {"decomposers like fungi"},
+            {"decomposers like producers", "producers like fungi",
+             "decomposers like fungi and producers"});
+        add("where a value is measured from", wellDepth,
+            {"2,000 m below the surface", "2000 m underground"},
+            {"1500 m below the surface", "2000 m below the shale", "2000 m above the surface"});
+        add("where a value is measured from", summit, {}, {"968 m below the surface"});
+
         add("initials", answer("USA"), {"U.S.A.", "U.S.A", "usa"}, {"US", "U.S."});
 
         add("slip", answer("Subduction"),
@@ -1056,8 +1110,8 @@ private slots:
         QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
         QTest::newRow("images, fourth set") << "images-4" << 1 << 0;
         QTest::newRow("evidence, fourth set") << "evidence-4" << 1 << 0;
-        QTest::newRow("images, fifth set") << "images-5" << 2 << 0;
-        QTest::newRow("evidence, fifth set") << "evidence-5" << 3 << 0;
+        QTest::newRow("images, fifth set") << "images-5" << 1 << 0;
+        QTest::newRow("evidence, fifth set") << "evidence-5" << 2 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
