@@ -75,13 +75,35 @@ void prepare()
     nearWords();
 }
 
+namespace {
+
+/// Whether a word of two letters is one of three with a vowel left out beside another vowel, as
+/// "ey" is "eye": a slip of the pen in a short word, where a letter it holds is a letter twice
+/// in sound.
+bool dropsVowelBesideVowel(QStringView typed, QStringView wanted)
+{
+    constexpr qsizetype shortWord = 3;
+    if (wanted.size() != shortWord || typed.size() != shortWord - 1)
+        return false;
+    const auto vowel = [](QChar letter) { return QStringView(u"AEIOUY").contains(letter); };
+    for (qsizetype at = 1; at < wanted.size(); ++at) {
+        if (vowel(wanted[at]) && vowel(wanted[at - 1]) && typed.first(at) == wanted.first(at)
+            && typed.sliced(at) == wanted.sliced(at + 1))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool isSlipOf(const AnswerToken& typed, const AnswerToken& accepted)
 {
     if (!typed.isWord() || !accepted.isWord())
         return false;
     const bool asWritten = typed.written != typed.text || accepted.written != accepted.text;
     if (!slipreach::withinReach(typed.text, accepted.text)
-        && !(asWritten && slipreach::withinReach(typed.written, accepted.written)))
+        && !(asWritten && slipreach::withinReach(typed.written, accepted.written))
+        && !dropsVowelBesideVowel(typed.written, accepted.written))
         return false;
     if (wordsOfTheQuestions().contains(typed.text))
         return false;

@@ -11,7 +11,8 @@ namespace orv::answerslips {
 /// key. A slip never lands on a real word of another meaning: neither a word that the questions
 /// use anywhere ("Altitude" is no slip for "Latitude") nor one of the word lists that is near an
 /// answer word ("Stamp" for "Stump"), though a form of the word itself is ("Terraces" for
-/// "Terraced").
+/// "Terraced"). A word of three letters may lose a vowel beside another ("ey" for "eye"), but
+/// not to a word of the lists ("se" is no slip for "sea").
 [[nodiscard]] bool isSlipOf(const AnswerToken& typed, const AnswerToken& accepted);
 
 /// Whether typed words are the accepted ones written together or apart with one slip in them:

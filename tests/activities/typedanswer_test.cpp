@@ -1023,6 +1023,9 @@ private slots:
         add("slip", answer("Oak"), {"Oack", "Oakk"}, {"Oat"});
         add("slip", answer("CBD"), {}, {"CDB", "CB"});
         add("slip", answer("USA"), {}, {"US", "UA"});
+        add("slip", answer("The eye"), {"the ey", "Ey"}, {"the dye", "the e", "the eyewall"});
+        add("slip", answer("Sea"), {}, {"Se", "Sa"});
+        add("slip", answer("Oak"), {}, {"Ok", "Oa"});
 
         const Question leaching{{"Leaching", "Leached"},
                                 "At D, heavy rain washes nutrients down and out of the soil. Name "

@@ -208,6 +208,22 @@ struct Index
     std::map<std::pair<QChar, qsizetype>, QStringList> byOnset;
 };
 
+/// The listed words that a word of three letters is with a vowel beside another left out, which
+/// the marker takes as a slip of it where it is no word: "SE" and "SA" beside "SEA", but not "EY"
+/// beside "EYE".
+void addShortenedWords(const QString& written, const WordList& list, QSet<QString>& near)
+{
+    constexpr qsizetype shortWord = 3;
+    if (written.size() != shortWord)
+        return;
+    const auto vowel = [](QChar letter) { return QStringView(u"AEIOUY").contains(letter); };
+    for (qsizetype at = 1; at < written.size(); ++at) {
+        const QString shortened = QString(written).remove(at, 1);
+        if (vowel(written[at]) && vowel(written[at - 1]) && list.words.contains(shortened))
+            near.insert(shortened);
+    }
+}
+
 /// The listed words in reach of a slip from an answer word: other words, and its own forms.
 void addNearWords(const QString& written, const WordList& list, const Index& index,
                   std::pair<QSet<QString>, QSet<QString>>& near)
@@ -216,6 +232,7 @@ void addNearWords(const QString& written, const WordList& list, const Index& ind
     constexpr qsizetype shortest = 3;
     if (written.size() < shortest)
         return;
+    addShortenedWords(written, list, near.first);
     const QString key = answerwords::key(written);
     constexpr qsizetype mostSlips = 3;
     for (qsizetype length = written.size() - mostSlips; length <= written.size() + mostSlips;
