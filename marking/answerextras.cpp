@@ -213,6 +213,31 @@ QSet<QString> numberWordsIn(const QString& question)
     return words;
 }
 
+/// "How many more men than women", "longer in country Q than in country P": the words that
+/// name what comes after "than", and not before it.
+QSet<QString> comparedWithIn(const QString& question)
+{
+    static const QRegularExpression than(R"(^(.*)\bthan\b([^.?!,;:]*))",
+                                         QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> comparedWith;
+    const QRegularExpressionMatch compared = than.match(question);
+    if (!compared.hasMatch())
+        return comparedWith;
+    const AnswerTokens before = readAnswer(compared.captured(1));
+    bool named = false;
+    for (const AnswerToken& token : readAnswer(compared.captured(2))) {
+        const bool neutral = !token.isWord() || neutralWords().contains(token.text);
+        if (neutral && named)
+            break;
+        // A word that the question writes before "than" too names no other thing: "than the
+        // summit of Black Knott".
+        named = named || (!neutral && !before.contains(token));
+        if (!neutral && !before.contains(token))
+            comparedWith.insert(token.text);
+    }
+    return comparedWith;
+}
+
 /// The superlatives of a word's key: "FLATTEST" and "LARGEST" for "FLAT" and "LARGE".
 QStringList superlativesOf(const QString& word)
 {
@@ -305,22 +330,7 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
     static const QSet<QString> depths = answerwords::keys({"DEPTH", "DEEP"});
     vocabulary.asksDepth =
         vocabulary.words.intersects(depths) && !vocabulary.words.intersects(relative);
-    // "How many more men than women", "longer in country Q than in country P": the words that
-    // name what comes after "than", and not before it.
-    static const QRegularExpression than(R"(^(.*)\bthan\b([^.?!,;:]*))",
-                                         QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch compared = than.match(question); compared.hasMatch()) {
-        const AnswerTokens before = readAnswer(compared.captured(1));
-        bool named = false;
-        for (const AnswerToken& token : readAnswer(compared.captured(2))) {
-            const bool neutral = !token.isWord() || neutralWords().contains(token.text);
-            if (neutral && named)
-                break;
-            named = named || !neutral;
-            if (!neutral && !before.contains(token))
-                vocabulary.comparedWith.insert(token.text);
-        }
-    }
+    vocabulary.comparedWith = comparedWithIn(question);
     return vocabulary;
 }
 
@@ -379,7 +389,8 @@ const QSet<QString>& definedTerms()
 }
 
 /// Whether a word names what the question compares with after a comparison of its own, as
-/// "women" in "50 more women" or "P" in "15 years longer in country P", rather than after "than".
+/// "women" in "50 more women" or "P" in "15 years longer in country P", rather than after "than",
+/// or before it as what the comparison is said of: "Lagos is 16 million more".
 bool turnsComparisonRound(std::span<const AnswerToken> typed, std::size_t at,
                           const QSet<QString>& comparedWith)
 {
@@ -390,6 +401,15 @@ bool turnsComparisonRound(std::span<const AnswerToken> typed, std::size_t at,
             return false;
         if (comparingWords().contains(typed[before].text))
             return true;
+    }
+    for (const AnswerToken& after : typed.subspan(at + 1)) {
+        if (after.text == u"THAN")
+            return false;
+        if (after.isWord() && comparingWords().contains(after.text))
+            return true;
+        if (after.isWord() && !neutralWords().contains(after.text)
+            && !comparedWith.contains(after.text))
+            return false;
     }
     return false;
 }

@@ -344,6 +344,7 @@ std::optional<qsizetype> afterSubject(QStringView typed, const answerextras::Voc
         !subject.isEmpty() && std::ranges::all_of(subject, [&](const AnswerToken& token) {
             return token.isWord() && !answerextras::isRefused(token.text)
                    && !vocabulary.choices.contains(token.text)
+                   && !vocabulary.comparedWith.contains(token.text)
                    && (pointing.contains(token.text)
                        || vocabulary.questionWords.contains(token.text));
         });

@@ -65,8 +65,10 @@ struct Split
 /// Where the answer begins after a subject and "is" or "are" that say again what the question
 /// speaks of, in any of its sentences: after "the nutrients are" in "the nutrients are leached",
 /// where the question says that rain washes nutrients out of the soil. The subject holds only the
-/// question's words, "this", "it" or "they" and articles, and no choice of the question or
-/// negation. Nothing where the answer starts with no such subject.
+/// question's words, "this", "it" or "they" and articles, and no choice of the question,
+/// negation or word of what the question compares with, which would turn the comparison round
+/// ("Lagos is 16 million more" beside "How many million more people live in Delhi than in
+/// Lagos?"). Nothing where the answer starts with no such subject.
 [[nodiscard]] std::optional<qsizetype> afterSubject(QStringView typed,
                                                     const answerextras::Vocabulary& vocabulary);
 

@@ -946,6 +946,13 @@ private slots:
             {"the nutrients are leached", "they are leached", "nutrients are leaching"},
             {"the nutrients are not leached", "the nutrients are run-off", "run-off is leaching",
              "the nutrients are leached or run off"});
+        add("a sentence that says the question again", delhi,
+            {"Delhi is 16 million more", "16 million more than Lagos"},
+            {"Lagos is 16 million more", "Lagos 16 million more"});
+        add("a sentence that says the question again",
+            {{"222 m", "222"},
+             "How much higher is the summit of Grey Pike than the summit of Black Knott?"},
+            {"Grey Pike is 222 m higher"}, {"Black Knott is 222 m higher"});
         add("a sentence that says the question again", heatwave,
             {"this is called a heatwave", "it is a heatwave"},
             {"this is not a heatwave", "this is called a drought"});
