@@ -172,6 +172,24 @@ bool namesNoOtherLabel(std::span<const AnswerToken> typed, std::size_t at,
                || vocabulary.questionWords.contains(word));
 }
 
+/// After a verb in "-ing", what the question says it is done to is its object, with an article
+/// perhaps: "irrigating the crops" where the water is put on to crops.
+void markObject(std::vector<bool>& phrases, std::span<const AnswerToken> typed,
+                std::span<const AnswerToken> accepted, const Vocabulary& vocabulary)
+{
+    static const QSet<QString> articles = answerwords::keys({"THE", "A", "AN", "THEIR", "ITS"});
+    if (typed.empty() || !accepted.back().text.endsWith(u"ING"))
+        return;
+    const std::size_t noun = typed.size() - 1;
+    const QString& object = typed[noun].text;
+    if (!typed[noun].isWord() || !vocabulary.objects.contains(object)
+        || vocabulary.labels.contains(object))
+        return;
+    phrases[noun] = true;
+    if (noun > 0 && articles.contains(typed[noun - 1].text))
+        phrases[noun - 1] = true;
+}
+
 } // namespace
 
 std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
@@ -231,6 +249,8 @@ std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
         words = words && plain && !vocabulary.choices.contains(token.text);
         places = places && !answerdirections::isCompassWord(token.text);
     }
+    if (thing)
+        markObject(phrases, typed, accepted, vocabulary);
     return phrases;
 }
 

@@ -42,7 +42,8 @@ namespace orv::answerqualifiers {
 /// after "more males". No value, letter, negation or label of the picture stands in it, nor another
 /// choice of the question, except as what the answer is compared with; a label may name what a word
 /// of the question is ("for shale gas"), but not beside a lettered answer. A phrase that places the
-/// answer names no compass point.
+/// answer names no compass point. After a verb in "-ing", what the question says it is done to
+/// may follow as its object: "irrigating the crops".
 [[nodiscard]] std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
                                                   std::span<const AnswerToken> accepted,
                                                   const answerextras::Vocabulary& vocabulary);

@@ -1050,6 +1050,8 @@ private slots:
                                 "artificial watering called?"};
         add("what the answer is used in", watering, {"irrigation schemes", "an irrigation system"},
             {"drainage schemes", "irritation schemes", "irrigation or drainage schemes"});
+        add("what the answer is done to", watering, {"irrigating the crops", "irrigating crops"},
+            {"draining the crops", "irrigating the water", "irrigating the crops or draining"});
         const Question suburbs{{"Suburbs", "Suburbia", "Suburban"},
                                "Name zone C, where family homes have gardens and many people "
                                "commute."};
