@@ -5,6 +5,7 @@
 #include "marking/answerdirections.h"
 #include "marking/answerextras.h"
 #include "marking/answerfacts.h"
+#include "marking/answerimperial.h"
 #include "marking/answerkinds.h"
 #include "marking/answernumbers.h"
 #include "marking/answerqualifiers.h"
@@ -240,6 +241,20 @@ QList<AnswerTokens> purposeReadings(const AnswerTokens& written, const QList<Ans
     return readings;
 }
 
+/// The readings with a value in miles that is an answer's in kilometres, converted, put as the
+/// answer writes it: "about 87 mph" is 140 km/h.
+void addMetricReadings(QList<AnswerTokens>& readings, const QList<AnswerTokens>& answers)
+{
+    const qsizetype count = readings.size();
+    for (const AnswerTokens& answer : answers) {
+        for (qsizetype at = 0; at < count; ++at) {
+            if (AnswerTokens metric = answerimperial::withMetricValues(readings[at], answer);
+                metric != readings[at])
+                readings.append(std::move(metric));
+        }
+    }
+}
+
 /// Whether the typed answer says one of the accepted ones, and nothing besides that the question
 /// does not let it add.
 bool says(QStringView typed, const Asked& asked, const QString& question)
@@ -298,6 +313,7 @@ bool says(QStringView typed, const Asked& asked, const QString& question)
                 answers.append(answerunits::withUnits(
                     tokens, {.zerosUnsaid = zerosAsked, .inBaseUnits = inBaseUnits}));
         }
+        addMetricReadings(readings, answers);
         // A word before the answer qualifies it only where nothing parts them: "Caldera, crater"
         // lists two answers.
         const bool listed = typed.contains(u',') || typed.contains(u';');

@@ -1058,6 +1058,14 @@ private slots:
         add("when it was made", suburbs, {"inter-war suburbs", "post-war suburbs"},
             {"inner suburbs", "inner city", "inter suburbs", "post suburbs"});
 
+        const Question windFell{{"140 km/h", "140"},
+                                "By how much did its wind speed fall from day 7 to day 8?"};
+        add("miles converted", windFell,
+            {"about 87 mph", "87 mph", "86.99 miles per hour", "140 km/h (87 mph)"},
+            {"86 mph", "about 90 mph", "140 mph", "87 km/h", "about 87"});
+        add("miles converted", answer("16 km"), {"10 miles", "about 9.9 miles"},
+            {"16 miles", "9 miles", "10 mph"});
+
         add("accent", answer("Sao Paulo"), {"São Paulo", "SÃO PAULO"}, {"Sao"});
         add("accent", answer("Arete"), {"Arête", "ARÊTE", "arete"});
 
