@@ -243,6 +243,13 @@ const Question breakDown{{"Decomposers", "Saprotrophs"},
 const Question wellDepth{{"2000 m", "2000"},
                          "At what depth, in metres, does the well run sideways through rock A?"};
 
+const Question areteAtB{
+    {"Arete"},
+    "At B the footpath follows a knife-edged ridge between two hollows. Name this landform.",
+    {{"In one word, name the armchair-shaped hollow at A, where a glacier once began.",
+      {"Corrie", "Cirque", "Cwm"}},
+     {"What is this kind of pointed summit called?", {"Pyramidal peak", "Horn"}}}};
+
 Question answer(const char* accepted)
 {
     return {{accepted}, "?"};
@@ -970,6 +977,9 @@ private slots:
         add("an example of the answer", breakDown, {"decomposers like fungi"},
             {"decomposers like producers", "producers like fungi",
              "decomposers like fungi and producers"});
+        add("where the answer is", areteAtB, {"arete between two corries"},
+            {"arete between corrie and horn", "corrie between two aretes",
+             "arete between two corries or a horn", "pyramidal peak between two corries"});
         add("where a value is measured from", wellDepth,
             {"2,000 m below the surface", "2000 m underground"},
             {"1500 m below the surface", "2000 m below the shale", "2000 m above the surface"});
