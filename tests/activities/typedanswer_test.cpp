@@ -1157,7 +1157,7 @@ private slots:
         QTest::newRow("images, fourth set") << "images-4" << 1 << 0;
         QTest::newRow("evidence, fourth set") << "evidence-4" << 1 << 0;
         QTest::newRow("images, fifth set") << "images-5" << 1 << 0;
-        QTest::newRow("evidence, fifth set") << "evidence-5" << 2 << 0;
+        QTest::newRow("evidence, fifth set") << "evidence-5" << 1 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
