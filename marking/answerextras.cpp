@@ -5,6 +5,7 @@
 #include "marking/answerkinds.h"
 #include "marking/answerqualifiers.h"
 #include "marking/answerslips.h"
+#include "marking/answertermkinds.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
 
@@ -280,6 +281,19 @@ void addRestatedWords(Vocabulary& vocabulary, const QString& question)
 
 } // namespace
 
+QSet<QString> kindsNamedIn(const QString& question)
+{
+    static const QRegularExpression kind(
+        R"(\b(?:which|what|name)\s+(?:(?:the|this|kind of|type of)\s+)?(\w+))",
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> kinds;
+    for (const QRegularExpressionMatch& named : kind.globalMatch(question)) {
+        for (const AnswerToken& token : readAnswer(named.captured(1)))
+            kinds.insert(token.text);
+    }
+    return kinds;
+}
+
 Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
 {
     static const QRegularExpression from(R"(\bfrom (which|what)\b)",
@@ -292,13 +306,7 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
                           .asksTowards = question.contains(towards)};
     // The kind of thing asked for may name the answer's kind: "Name the rainforest at X" is
     // answered by "Amazon rainforest".
-    static const QRegularExpression kind(
-        R"(\b(?:which|what|name)\s+(?:(?:the|this|kind of|type of)\s+)?(\w+))",
-        QRegularExpression::CaseInsensitiveOption);
-    for (const QRegularExpressionMatch& named : kind.globalMatch(question)) {
-        for (const AnswerToken& token : readAnswer(named.captured(1)))
-            vocabulary.kinds.insert(token.text);
-    }
+    vocabulary.kinds = kindsNamedIn(question);
     vocabulary.questionWords = wordsOf(asked);
     vocabulary.possessives = possessivesIn(question);
     vocabulary.objects = answerqualifiers::objectsIn(question);
@@ -334,9 +342,6 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
     return vocabulary;
 }
 
-namespace {
-
-/// An answer as its words' keys, if it is one to three words and no more than a neutral word.
 std::optional<QString> termOf(const QString& answer)
 {
     constexpr qsizetype longest = 3;
@@ -353,6 +358,8 @@ std::optional<QString> termOf(const QString& answer)
         return std::nullopt;
     return term;
 }
+
+namespace {
 
 /// The do-it answers of the bank, each as its words' keys.
 const QSet<QString>& answerTerms()
@@ -531,13 +538,8 @@ bool qualifiesFrom(std::span<const AnswerToken> typed, std::size_t at)
 
 bool asksAnotherKind(const Vocabulary& one, const Vocabulary& other)
 {
-    static const QSet<QString> sorts = answerwords::keys(
-        {"LANDFORM", "FEATURE", "PROCESS", "LAYER",     "ZONE",       "MARGIN",  "PLATE",
-         "BOUNDARY", "STORE",   "FLOW",    "SECTOR",    "BIOME",      "SOURCE",  "FUEL",
-         "HAZARD",   "ROCK",    "COUNTRY", "CONTINENT", "SETTLEMENT", "VILLAGE", "TOWN",
-         "CITY",     "WARD",    "MONTH",   "DAY",       "YEAR"});
-    const QSet<QString> asked = one.kinds & sorts;
-    const QSet<QString> askedByOther = other.kinds & sorts;
+    const QSet<QString> asked = answertermkinds::kindsAskedBy(one);
+    const QSet<QString> askedByOther = answertermkinds::kindsAskedBy(other);
     return !asked.isEmpty() && !askedByOther.isEmpty() && !asked.intersects(askedByOther);
 }
 

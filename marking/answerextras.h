@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -51,6 +52,10 @@ struct Vocabulary
     bool asksTowards = false;
 };
 
+/// The words that say what kind of thing a question asks for, after "which", "what" or "name":
+/// "RAINFOREST" in "Name the rainforest at X".
+[[nodiscard]] QSet<QString> kindsNamedIn(const QString& question);
+
 /// What the question lets an answer add.
 [[nodiscard]] Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked);
 
@@ -65,6 +70,10 @@ struct Vocabulary
 /// landform A" do, so that the answer to one is no second answer to the other. Where either
 /// names no kind of thing, they may ask for the same.
 [[nodiscard]] bool asksAnotherKind(const Vocabulary& one, const Vocabulary& other);
+
+/// An answer as its words' keys joined by spaces, if it is one to three words and no more than
+/// a neutral word: the form in which the bank's answers and terms are held.
+[[nodiscard]] std::optional<QString> termOf(const QString& answer);
 
 /// Whether words' keys, joined by spaces, are a do-it answer of the bank: "CORRIE", "SHRUB LAYER".
 [[nodiscard]] bool isAnswerTerm(const QString& words);

@@ -1,6 +1,7 @@
 #include "marking/answerqualifiers.h"
 
 #include "marking/answerdirections.h"
+#include "marking/answertermkinds.h"
 #include "marking/answerwords.h"
 
 #include <QRegularExpression>
@@ -60,7 +61,8 @@ namespace {
 /// Whether a word's key may qualify an answer before it: no claim of a value, a negation, a
 /// direction, a part of a whole or another choice, and no word of the question but one that says
 /// what something is of or for, or a possessive. A word of the record's other labels names that
-/// label, unless `describes`, as a word of how the answer was formed does.
+/// label, and a term of the kind that the question asks for is a second answer ("attrition
+/// abrasion"), unless `describes`, as a word of how the answer was formed does.
 bool mayQualify(const QString& word, const Vocabulary& vocabulary, bool describes)
 {
     constexpr qsizetype shortest = 3;
@@ -70,6 +72,8 @@ bool mayQualify(const QString& word, const Vocabulary& vocabulary, bool describe
            && (describes || !vocabulary.labels.contains(word))
            && !answerdirections::isCompassWord(word) && !otherThingWords().contains(word)
            && !answerextras::isNeutral(word)
+           && (describes
+               || !answertermkinds::isOfTheKind(word, answertermkinds::kindsAskedBy(vocabulary)))
            && (!vocabulary.questionWords.contains(word) || vocabulary.possessives.contains(word)
                || vocabulary.objects.contains(word));
 }

@@ -1,5 +1,6 @@
 #include "marking/answerreasons.h"
 
+#include "marking/answertermkinds.h"
 #include "marking/answerwords.h"
 
 #include <QRegularExpression>
@@ -291,8 +292,16 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
         !held.lettered && support.size() > 1 && support.first().is(Kind::Word, u"BY")
         && answerextras::namesATerm(support.sliced(1), held.words + vocabulary.questionWords
                                                            + (vocabulary.labels - labelWords));
+    // A term of the subject alone beside the answer is a second answer where it may be of the
+    // kind that the question asks for ("abrasion (attrition)", "canopy - shrub layer"), but not
+    // where it is known to be of another ("spit (longshore drift)").
+    const bool anotherTermAlone =
+        !held.lettered && mark != Split::Mark::Tells
+        && answertermkinds::namesOnlyOtherTerms(
+            support, held.words + vocabulary.questionWords + (vocabulary.labels - labelWords),
+            answertermkinds::kindsAskedBy(vocabulary));
     if ((held.lettered && namesAnotherFeature(support, vocabulary)) || byAnotherTerm
-        || callsItAnotherTerm(support, accepted, vocabulary))
+        || anotherTermAlone || callsItAnotherTerm(support, accepted, vocabulary))
         return false;
     // Beside an answer of words, a label alone is a second answer, but a label described is not:
     // "stump (eroded stack)".
@@ -300,7 +309,23 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
         alone && std::ranges::all_of(support, [&](const AnswerToken& token) {
             return labelWords.contains(token.text) || held.words.contains(token.text);
         });
-    if (holdsAnotherAnswer(support, held, labelWords, onlyLabels, vocabulary))
+    // And labels joined to the answer with nothing else are second answers too: "corrie (also
+    // arete)", "meander, river cliff too". Labels joined to each other say what the reason
+    // speaks of: "(swash and backwash)".
+    const auto joining = [](const AnswerToken& token) {
+        return answertermkinds::isJoiningOrDoubting(token.text)
+               && !answerextras::isNeutral(token.text);
+    };
+    const auto otherLabel = [&](const AnswerToken& token) {
+        return labelWords.contains(token.text) && !held.words.contains(token.text);
+    };
+    const bool joinedLabels = !support.isEmpty()
+                              && (joining(support.first()) || joining(support.last()))
+                              && std::ranges::any_of(support, otherLabel)
+                              && std::ranges::all_of(support, [&](const AnswerToken& token) {
+                                     return joining(token) || otherLabel(token);
+                                 });
+    if (joinedLabels || holdsAnotherAnswer(support, held, labelWords, onlyLabels, vocabulary))
         return false;
     return mark == Split::Mark::Tells || !valueUnits(support).intersects(held.units);
 }

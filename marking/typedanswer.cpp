@@ -14,6 +14,7 @@
 #include "marking/answerreasons.h"
 #include "marking/answerrivals.h"
 #include "marking/answerslips.h"
+#include "marking/answertermkinds.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
 #include "marking/answerworking.h"
@@ -633,8 +634,10 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
 void prepareTypedAnswers()
 {
     answerslips::prepare();
-    // The bank's answers, which no word before an answer may be, and the terms of the subject.
+    // The bank's answers, which no word before an answer may be, and the terms of the subject
+    // with their kinds.
     (void)answerextras::isSubjectTerm(QString());
+    (void)answertermkinds::kindsOf(QString());
     // What the pictures show.
     (void)pictureFacts(QString());
     // And the patterns that an answer is read with, which are compiled when first used.

@@ -141,6 +141,12 @@ const Question sandSpit{
     "Name landform A, which grows out across the bay.",
     {{"Name the process that carries sand along the coast.", {"Longshore drift"}},
      {"Name landform B, the sheltered water behind it.", {"Lagoon"}}}};
+const Question earthLayer{{"Mantle"}, "Name layer E of the Earth, into which plate A is sinking."};
+const Question darkestLayer{{"D"}, "Which layer gets the least sunlight: A, B, C or D?"};
+const Question drift{{"Longshore drift"},
+                     "Name the process by which sediment zigzags along the coast.",
+                     {{"Name the movement of water up the beach.", {"Swash"}},
+                      {"Name the movement of water back down the beach.", {"Backwash"}}}};
 const Question doubled{{"Bus"}, "Which way of travelling doubled?"};
 const Question safest{{"Hillside"}, "Which village is safest from the lava?"};
 const Question higher{{"222 m"},
@@ -850,6 +856,25 @@ private slots:
         add("another kind's answer", sandSpit,
             {"Spit (longshore drift)", "Spit - longshore drift", "Spit (by longshore drift)"},
             {"Spit (lagoon)", "Spit, longshore drift"});
+        add("another term of the kind asked for", abrasion,
+            {"Abrasion (pebbles)", "Abrasion (the waves hurl pebbles)", "Abrasion (corrasion)"},
+            {"Abrasion (attrition)", "abrasion - solution", "Abrasion: attrition",
+             "Abrasion (also attrition)", "abrasion (or solution?)", "Attrition abrasion",
+             "attrition (abrasion)", "Abrasion/attrition"});
+        add("another term of the kind asked for", sandSpit,
+            {"Spit (formed by longshore drift)", "a spit (longshore drift)"},
+            {"Spit (also lagoon)", "Spit, lagoon too"});
+        add("another term of the kind asked for", archLetter,
+            {"Arch (from a cave)", "an arch (the cave has cut through)"},
+            {"Arch (also stack)", "Arch, cave too", "Arch or stack?"});
+        add("another term of the kind asked for", earthLayer,
+            {"Mantle (upper layer)", "Mantle, below the crust"},
+            {"Mantle (crust)", "Mantle - crust", "Mantle (crust?)"});
+        add("another term of the kind asked for", darkestLayer,
+            {"D, the shrub layer", "D (shrub layer)"});
+        add("another term of the kind asked for", drift, {"Longshore drift (swash and backwash)"},
+            {"Longshore drift (also swash)", "longshore drift - attrition",
+             "Longshore drift (saltation)"});
         add("change beside", doubled, {"Bus (4 to 8 thousand)", "Bus, from 4 to 8"},
             {"Bus (4 to 6 thousand)", "Bus, 8 to 4"});
         add("place after to", walker, {"Uphill to Black Crag", "uphill to High Moss"},
