@@ -99,7 +99,7 @@ QList<Split> splitsOf(QStringView typed)
             return {Split{-1, equals}};
     }
     static const QRegularExpression support(
-        R"(\s*(?:((?<!\d),|,(?!\d)|;|/(?=\s)|(?<=\s)/)|[(\[=]|(?<!\d):|:(?!\d)|\s[-–—]+\s|\s(?:because|cos|as|since(?!\s+(?:1\d|2[01])\d\d\b)|which|where|so|due to|caused by|between(?!\s+[-\d])(?![^,;()]*\band\b))\b|\s(at\b|(?:(?:up|down)\s+)?from\b|(?:on|in)\b(?=\s+(?:[a-z]+\s+)?\d)|(?:than|by|since)\b(?=\s+(?:in\s+)?(?:1\d|2[01])\d\d\b))|\s(?-i:to)\s+(?=[A-Z][a-z]|(\d))(?!(?-i:North|South|East|West)\b)))",
+        R"(\s*(?:((?<!\d),|,(?!\d)|;|/(?=\s)|(?<=\s)/)|[(\[=]|(?<!\d):|:(?!\d)|\s[-–—]+\s|\s(?=[a-z]{3,}ed\s+by\b)|\s(?:because|cos|as|since(?!\s+(?:1\d|2[01])\d\d\b)|which|where|so|due to|caused by|between(?!\s+[-\d])(?![^,;()]*\band\b))\b|\s(at\b|(?:(?:up|down)\s+)?from\b|(?:on|in)\b(?=\s+(?:[a-z]+\s+)?\d)|(?:than|by|since)\b(?=\s+(?:in\s+)?(?:1\d|2[01])\d\d\b))|\s(?-i:to)\s+(?=[A-Z][a-z]|(\d))(?!(?-i:North|South|East|West)\b)))",
         QRegularExpression::CaseInsensitiveOption);
     QList<Split> splits;
     for (const QRegularExpressionMatch& found : support.globalMatch(typed.toString())) {

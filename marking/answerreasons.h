@@ -18,9 +18,10 @@ namespace orv::answerreasons {
 struct Split
 {
     enum class Mark {
-        /// A bracket, a dash, "because", "between" before no number and no "and", or "to" before
-        /// a name or a value after words: "arete between two corries", "uphill to Grey Pike",
-        /// "uphill to 968 m".
+        /// A bracket, a dash, "because", a past participle before "by", "between" before no
+        /// number and no "and", or "to" before a name or a value after words: "a glacial trough
+        /// carved by a glacier", "arete between two corries", "uphill to Grey Pike", "uphill to
+        /// 968 m".
         Explains,
         /// A comma, a slash or a semicolon. A comma or a colon between digits is part of a number
         /// ("100,000", "10:00"), and a slash with no space beside it part of a unit or a pair

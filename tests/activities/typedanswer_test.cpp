@@ -256,6 +256,10 @@ const Question areteAtB{
       {"Corrie", "Cirque", "Cwm"}},
      {"What is this kind of pointed summit called?", {"Pyramidal peak", "Horn"}}}};
 
+const Question carvedByIce{
+    {"Glacial trough", "U-shaped valley", "Trough", "Glaciated valley"},
+    "The road runs along the floor of a wide, steep-sided valley carved by ice. Name this landform."};
+
 Question answer(const char* accepted)
 {
     return {{accepted}, "?"};
@@ -1005,6 +1009,10 @@ private slots:
         add("where the answer is", areteAtB, {"arete between two corries"},
             {"arete between corrie and horn", "corrie between two aretes",
              "arete between two corries or a horn", "pyramidal peak between two corries"});
+        add("what made the answer", carvedByIce,
+            {"a glacial trough carved by a glacier", "a U-shaped valley carved by ice"},
+            {"a corrie carved by a glacier", "a glacial trough carved by ice or a river",
+             "a glacial trough not carved by ice", "a V-shaped valley carved by ice"});
         add("where a value is measured from", wellDepth,
             {"2,000 m below the surface", "2000 m underground"},
             {"1500 m below the surface", "2000 m below the shale", "2000 m above the surface"});
