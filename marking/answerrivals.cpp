@@ -36,7 +36,7 @@ bool isRival(const QString& typed, const QString& rival)
 bool joins(const AnswerToken& token)
 {
     static const QSet<QString> joining =
-        answerwords::keys({"AND", "THEN", "OR", "PLUS", "NOR", "VERSUS", "VS"});
+        answerwords::keys({"AND", "THEN", "OR", "PLUS", "NOR", "VERSUS", "VS", "ALSO"});
     return token.is(Kind::Symbol, u"/") || (token.isWord() && joining.contains(token.text));
 }
 

@@ -17,8 +17,8 @@ namespace orv::answerrivals {
                                             const QList<AnswerTokens>& accepted);
 
 /// Whether the support offers one of the rivals, words that are no word of the accepted answers,
-/// as a second answer: after a word or sign that joins one, "and", "then", "or" or "/", or as all
-/// that the support says. A label of the picture written short stands for the word that it
+/// as a second answer: after a word or sign that joins one, "and", "then", "or", "also" or "/", or
+/// as all that the support says. A label of the picture written short stands for the word that it
 /// begins ("Apr" for "April"), and so does a word that begins a choice ("down" for "downhill").
 [[nodiscard]] bool offersAnother(const AnswerTokens& support, const QSet<QString>& rivals,
                                  const QSet<QString>& own);

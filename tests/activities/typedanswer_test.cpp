@@ -959,10 +959,11 @@ private slots:
             {"March (300 mm) and April", "March (April)", "March, then Apr", "March (300) or Jan"});
         add("a second answer in the support", mostWorkers,
             {"Secondary (50%)", "Secondary (50%), more than tertiary"},
-            {"Secondary (50%) then tertiary", "Secondary (50%) / Tertiary",
-             "Secondary (tertiary)"});
+            {"Secondary (50%) then tertiary", "Secondary (50%) / Tertiary", "Secondary (tertiary)",
+             "Secondary (also tertiary)"});
         add("a second answer in the support", mostIn1990, {"Coal (65%), far more than nuclear"},
-            {"Coal (65%) then gas", "Coal (the gas)", "Coal (65%) and nuclear"});
+            {"Coal (65%) then gas", "Coal (the gas)", "Coal (65%) and nuclear",
+             "Coal (65%), also gas"});
         add("a second answer in the support", walker, {"uphill to Grey Pike"},
             {"uphill to Grey Pike then down", "Uphill (then downhill)"});
         add("a second answer in the support", archLetter, {"Arch (widened cave)"},
