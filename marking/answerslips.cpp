@@ -67,12 +67,43 @@ const NearWords& nearWords()
     return words;
 }
 
+/// The words of the word lists of three letters or fewer that are no names or initials, in
+/// capitals.
+const QSet<QString>& shortWords()
+{
+    static const QSet<QString> words = [] {
+        QSet<QString> listed;
+        QFile file(":/marking/shortwords.txt");
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            qFatal("The short words are not built in");
+        while (!file.atEnd()) {
+            if (const QString word = QString::fromUtf8(file.readLine()).trimmed(); !word.isEmpty())
+                listed.insert(word);
+        }
+        return listed;
+    }();
+    return words;
+}
+
+/// Whether one of the words written apart is a short piece that is no word at all, so that they
+/// are not read each as a word: "ox bo" for "oxbow".
+bool holdsNoWord(std::span<const AnswerToken> typed)
+{
+    constexpr qsizetype longest = 3;
+    return std::ranges::any_of(typed, [](const AnswerToken& token) {
+        return token.written.size() <= longest && !token.isLetter()
+               && !shortWords().contains(token.written)
+               && !wordsOfTheQuestions().contains(token.text);
+    });
+}
+
 } // namespace
 
 void prepare()
 {
     wordsOfTheQuestions();
     nearWords();
+    shortWords();
 }
 
 namespace {
@@ -133,10 +164,11 @@ bool isJoinedSlipOf(std::span<const AnswerToken> typed, std::span<const AnswerTo
     };
     const QString written = joined(typed);
     const QString wanted = joined(accepted);
-    // Words written apart are each read as a word, unless they still sound as the answer.
+    // Words written apart are each read as a word, unless they still sound as the answer or one
+    // of them is no word.
     const bool apart = typed.size() > accepted.size();
     return typed.size() != accepted.size() && !written.isEmpty() && !wanted.isEmpty()
-           && !(apart && !slipreach::soundAlike(written, wanted))
+           && !(apart && !slipreach::soundAlike(written, wanted) && !holdsNoWord(typed))
            && slipreach::slipsBetween(written, wanted, 1) == 1
            && isSlipOf({AnswerToken::Kind::Word, answerwords::key(written), written},
                        {AnswerToken::Kind::Word, answerwords::key(wanted), wanted});

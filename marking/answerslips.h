@@ -17,7 +17,8 @@ namespace orv::answerslips {
 
 /// Whether typed words are the accepted ones written together or apart with one slip in them:
 /// "hotpsot" for "hot spot". Words written apart are each read as a word, unless they still sound
-/// as the answer: "youth full" is "youthful", but "meta city" is no "megacity". A letter has no
+/// as the answer or one of three letters or fewer is no word of the lists: "youth full" is
+/// "youthful" and "ox-bo lake" an "oxbow lake", but "meta city" is no "megacity". A letter has no
 /// slips, for it names something on the picture: "earthquake" is not "earthquake A".
 [[nodiscard]] bool isJoinedSlipOf(std::span<const AnswerToken> typed,
                                   std::span<const AnswerToken> accepted);

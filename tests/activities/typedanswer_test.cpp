@@ -1058,6 +1058,8 @@ private slots:
         add("slip in words written together", answer("Megacity"), {}, {"meta city"});
         add("slip in words written apart", answer("Youthful"), {"youth full"}, {"youth fall"});
         add("slip in words written together", answer("Earthquake A"), {}, {"Earthquake"});
+        add("slip in words written apart", answer("Oxbow lake"),
+            {"ox-bo lake", "ox bo lake", "ox bow lake"}, {"ox-box lake", "ox lake", "ox-be lake"});
         add("slip in a word of the question", quakes, {"100 earthqakes", "100 erthquakes"});
         add("slip", answer("16 million"), {"16 millon", "16 milion"}, {"16 billion"});
         add("slip", answer("Suburbs"), {"surburbs", "Subirbs"}, {"Superbs"});

@@ -1,8 +1,10 @@
 // Writes the real words in reach of a slip from each word of the do-it answers, which the marker
 // refuses as slips: "Stamp" is no slip for "Stump". Run by the build:
-//     nearwords OUTPUT WORDLIST... BANKTABLE.json...
+//     nearwords OUTPUT SHORTWORDS WORDLIST... BANKTABLE.json...
 // Each line of the output is a key word, a tab, its near words, a tab, and the near words that
-// are its own forms ("Terraces" beside "Terraced"), which stay slips.
+// are its own forms ("Terraces" beside "Terraced"), which stay slips. SHORTWORDS gets the listed
+// words of three letters or fewer that are no names or initials, one a line, which a piece of an
+// answer word written apart may be: "ox bo" holds no word "bo".
 
 #include "marking/answerunitwords.h"
 #include "marking/answerwords.h"
@@ -250,17 +252,34 @@ void addNearWords(const QString& written, const WordList& list, const Index& ind
     }
 }
 
+/// The listed words of three letters or fewer that the lists spell without a capital, which are
+/// no names or initials ("BO"), in order.
+void writeShortWords(const QString& path, const WordList& list)
+{
+    constexpr qsizetype longest = 3;
+    QStringList words;
+    for (const QString& word : list.common) {
+        if (word.size() <= longest)
+            words.append(word);
+    }
+    words.sort();
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+        qFatal("Cannot write %s", qPrintable(path));
+    QTextStream(&out) << words.join(u'\n') << '\n';
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        QTextStream(stderr) << "usage: nearwords OUTPUT WORDLIST... BANKTABLE.json...\n";
+    if (argc < 4) {
+        QTextStream(stderr) << "usage: nearwords OUTPUT SHORTWORDS WORDLIST... BANKTABLE.json...\n";
         return 2;
     }
     WordList list;
     QSet<QString> keyWords;
-    for (int arg = 2; arg < argc; ++arg) {
+    for (int arg = 3; arg < argc; ++arg) {
         const QString path = QString::fromLocal8Bit(argv[arg]);
         if (path.endsWith(".json"))
             keyWords += answerWords(path);
@@ -292,5 +311,6 @@ int main(int argc, char** argv)
         if (!others.isEmpty() || !forms.isEmpty())
             lines << key << '\t' << others.join(u' ') << '\t' << forms.join(u' ') << '\n';
     }
+    writeShortWords(QString::fromLocal8Bit(argv[2]), list);
     return 0;
 }
