@@ -597,22 +597,13 @@ bool saysAsStatement(QStringView typed, const Weighed& weighed, const Support& w
     return false;
 }
 
-} // namespace
-
-bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
-                        const QList<OtherQuestion>& others, const QList<PictureFact>& facts)
+/// Whether the typed answer, as it is written, says an accepted one with what stands beside it:
+/// a journey between compass points, a value that the picture shows, working, support or a
+/// statement of what it is.
+bool saysBeside(QStringView typed, const Asked& asking, const QStringList& accepted,
+                const QString& question, const QList<OtherQuestion>& others,
+                const QList<PictureFact>& facts)
 {
-    // "Grey Pike is south-east" beside "In which direction is Black Knott from Grey Pike?".
-    if (answerdirections::turnsPlacesRound(readWords(typed), question))
-        return false;
-    const Asked asking = asked(question, accepted, others);
-    if (says(typed, asking, question))
-        return true;
-    // "The nutrients are leached": the answer after a subject that the question speaks of.
-    if (const std::optional<qsizetype> start =
-            answerreasons::afterSubject(typed, asking.vocabulary);
-        start && isRightTypedAnswer(typed.sliced(*start), accepted, question, others, facts))
-        return true;
     if (const std::optional<bool> journey = saysJourney(typed, asking, question))
         return *journey;
     Support with{.beside = besideOf(asking.vocabulary, accepted, others),
@@ -629,6 +620,29 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     return givesValueAfterWorking(typed, splits, weighed)
            || saysWithSupport(typed, splits, weighed, with)
            || saysAsStatement(typed, weighed, with);
+}
+
+} // namespace
+
+bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
+                        const QList<OtherQuestion>& others, const QList<PictureFact>& facts)
+{
+    // "Grey Pike is south-east" beside "In which direction is Black Knott from Grey Pike?".
+    if (answerdirections::turnsPlacesRound(readWords(typed), question))
+        return false;
+    const Asked asking = asked(question, accepted, others);
+    if (says(typed, asking, question))
+        return true;
+    // "The nutrients are leached": the answer after a subject that the question speaks of, read
+    // once, so that a long paste of sentences is marked as quickly as any other.
+    if (const std::optional<qsizetype> start =
+            answerreasons::afterSubject(typed, asking.vocabulary)) {
+        const QStringView rest = typed.sliced(*start);
+        if (says(rest, asking, question)
+            || saysBeside(rest, asking, accepted, question, others, facts))
+            return true;
+    }
+    return saysBeside(typed, asking, accepted, question, others, facts);
 }
 
 void prepareTypedAnswers()
