@@ -11,6 +11,12 @@
 
 namespace orv {
 
+QString answerBoxCharacters(ActivityKind kind)
+{
+    return characters::capitalsAndDigits + characters::accentedCapitals + ".,$:£ -^/"
+           + (kind == ActivityKind::DoItEvidence ? "%" : "");
+}
+
 DoIt::DoIt(const Shell& shell, ActivityKind kind, BandButton& markit)
     : Engine(shell, kind)
     , m_shell(shell)
@@ -19,9 +25,7 @@ DoIt::DoIt(const Shell& shell, ActivityKind kind, BandButton& markit)
     , m_question1(panel()["questions"]["question1"])
     , m_answerbox(m_question1["answerbox"])
 {
-    const QString typable = characters::capitalsAndDigits + characters::accentedCapitals
-                            + ".,$:£ -^/" + (isEvidence() ? "%" : "");
-    m_answerbox.restrictTo(typable, longestTypedAnswer);
+    m_answerbox.restrictTo(answerBoxCharacters(kind), longestTypedAnswer);
     panel()["imagereference"].wire([this] { doitimagesevidencezoombuttonpress(); });
 }
 

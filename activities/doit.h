@@ -13,6 +13,11 @@ class BandButton;
 /// sixty in words of which no two share a line fill four, to which the picture above gives up room.
 inline constexpr qsizetype longestTypedAnswer = 60;
 
+/// The characters that the answer box of a do-it kind takes: capitals, digits, space and the few
+/// signs that the bank's answers use, and for evidence "%" as well. Any other is refused as it is
+/// typed or pasted, so the marker never sees it.
+[[nodiscard]] QString answerBoxCharacters(ActivityKind kind);
+
 /// A picture with up to five questions on it, answered by typing. Serves both do-it kinds.
 class DoIt : public Engine
 {
