@@ -1179,7 +1179,7 @@ private slots:
     }
 
     /// Students answered every question from its picture alone, before they saw the accepted
-    /// answers, and examiners judged what they wrote: five sets, written apart, and every
+    /// answers, and examiners judged what they wrote: six sets, written apart, and every
     /// question's hedges. Each set from the third on was marked only once the rules stood on the
     /// sets before it, so each shows how they hold for answers they were not made from. Each answer
     /// is marked as the answer box holds it, without the characters it refuses. The right answers
@@ -1199,6 +1199,8 @@ private slots:
         QTest::newRow("evidence, fourth set") << "evidence-4" << 6 << 0;
         QTest::newRow("images, fifth set") << "images-5" << 3 << 1;
         QTest::newRow("evidence, fifth set") << "evidence-5" << 8 << 0;
+        QTest::newRow("images, sixth set") << "images-6" << 6 << 1;
+        QTest::newRow("evidence, sixth set") << "evidence-6" << 7 << 2;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
