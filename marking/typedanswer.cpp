@@ -7,7 +7,6 @@
 #include "marking/answerfacts.h"
 #include "marking/answerimperial.h"
 #include "marking/answerkinds.h"
-#include "marking/answernames.h"
 #include "marking/answernumbers.h"
 #include "marking/answerqualifiers.h"
 #include "marking/answerrates.h"
@@ -277,11 +276,6 @@ bool says(QStringView typed, const Asked& asked, const QString& question)
         typedReadings.append(withNumberWords(forms));
     if (const AnswerTokens mended = answerslips::mended(written); mended != written)
         typedReadings.append(withNumberWords(mended));
-    // "Falls" is a waterfall.
-    if (const AnswerTokens named =
-            answernames::withOtherNames(written, read, vocabulary.questionWords);
-        named != written)
-        typedReadings.append(withNumberWords(named));
     typedReadings += purposeReadings(written, read);
     // "Deaths per 1000 people per year" is the death rate.
     if (const AnswerTokens rates = answerrates::withRatesNamed(typedReadings.first());

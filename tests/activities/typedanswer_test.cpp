@@ -1116,22 +1116,6 @@ private slots:
         add("miles converted", answer("16 km"), {"10 miles", "about 9.9 miles"},
             {"16 miles", "9 miles", "10 mph"});
 
-        add("other name",
-            {{"Waterfall"},
-             "Which natural feature, shown by a symbol in the key, lies where the stream leaves "
-             "its hanging valley?"},
-            {"falls", "the falls", "Falls"}, {"fall", "falls or rapids", "rapids", "water"});
-        add("other name",
-            {{"The eye", "Centre"}, "Which part of the storm was over the island at 12:00?"},
-            {"the middle part", "the middle"},
-            {"the middle bit with the strong winds", "the middle wall", "the front"});
-        add("other name",
-            {{"Steep", "Very steep"},
-             "Look at the contours on each side of Long Water. Are the sides of the main valley "
-             "steep or gentle?"},
-            {"steep slopes", "steep sides", "very steep slopes"},
-            {"gentle slopes", "steep or gentle slopes", "not steep slopes"});
-
         add("accent", answer("Sao Paulo"), {"São Paulo", "SÃO PAULO"}, {"Sao"});
         add("accent", answer("Arete"), {"Arête", "ARÊTE", "arete"});
 
