@@ -97,6 +97,62 @@ bool holdsNoWord(std::span<const AnswerToken> typed)
     });
 }
 
+/// Whether one word is the other with one of two letters side by side written once: "OF" for
+/// "OFF", and "UP" for "UPP" the other way round.
+bool dropsDoubledLetter(QStringView shorter, QStringView longer)
+{
+    if (longer.size() != shorter.size() + 1)
+        return false;
+    for (qsizetype at = 1; at < longer.size(); ++at) {
+        if (longer[at] == longer[at - 1] && shorter.first(at) == longer.first(at)
+            && shorter.sliced(at) == longer.sliced(at + 1))
+            return true;
+    }
+    return false;
+}
+
+/// Whether a word in capitals is one the marker knows as a real word: a word of the questions,
+/// an answer word or a word of the lists near one, or a short word of the lists.
+bool isKnownWord(const QString& written)
+{
+    const QString key = answerwords::key(written);
+    return wordsOfTheQuestions().contains(key) || nearWords().byKey.contains(key)
+           || nearWords().all.contains(written) || shortWords().contains(written);
+}
+
+/// Whether words written apart, which together are the wanted word with a slip, hold the slip in
+/// a piece that is a real word standing for another: "heat wove" puts "wove" where "wave" is,
+/// which is a word written, no slip, while "youth full" and "ox bo" put none in place of one.
+bool putsWordForWord(std::span<const AnswerToken> typed, QStringView written, QStringView wanted)
+{
+    const qsizetype shortest = std::min(written.size(), wanted.size());
+    qsizetype same = 0;
+    while (same < shortest && written[same] == wanted[same])
+        ++same;
+    qsizetype sameAtEnd = 0;
+    while (same + sameAtEnd < shortest
+           && written[written.size() - 1 - sameAtEnd] == wanted[wanted.size() - 1 - sameAtEnd])
+        ++sameAtEnd;
+    const qsizetype slipEnds = written.size() - sameAtEnd;
+    const qsizetype shift = wanted.size() - written.size();
+    qsizetype start = 0;
+    for (const AnswerToken& token : typed) {
+        const qsizetype end = start + token.written.size();
+        if (start <= same && end >= slipEnds && end + shift > start) {
+            const QString stands = wanted.sliced(start, end + shift - start).toString();
+            // A letter of two side by side written once, or one written twice, stays a slip:
+            // "eye wal".
+            const bool doubling = dropsDoubledLetter(token.written, stands)
+                                  || dropsDoubledLetter(stands, token.written);
+            if (stands != token.written && !doubling && isKnownWord(token.written)
+                && isKnownWord(stands))
+                return true;
+        }
+        start = end;
+    }
+    return false;
+}
+
 } // namespace
 
 void prepare()
@@ -165,32 +221,15 @@ bool isJoinedSlipOf(std::span<const AnswerToken> typed, std::span<const AnswerTo
     const QString written = joined(typed);
     const QString wanted = joined(accepted);
     // Words written apart are each read as a word, unless they still sound as the answer or one
-    // of them is no word.
+    // of them is no word; and their slip is never a real word put for another.
     const bool apart = typed.size() > accepted.size();
     return typed.size() != accepted.size() && !written.isEmpty() && !wanted.isEmpty()
            && !(apart && !slipreach::soundAlike(written, wanted) && !holdsNoWord(typed))
+           && !(apart && putsWordForWord(typed, written, wanted))
            && slipreach::slipsBetween(written, wanted, 1) == 1
            && isSlipOf({AnswerToken::Kind::Word, answerwords::key(written), written},
                        {AnswerToken::Kind::Word, answerwords::key(wanted), wanted});
 }
-
-namespace {
-
-/// Whether one word is the other with one of two letters side by side written once: "OF" for
-/// "OFF", and "UP" for "UPP" the other way round.
-bool dropsDoubledLetter(QStringView shorter, QStringView longer)
-{
-    if (longer.size() != shorter.size() + 1)
-        return false;
-    for (qsizetype at = 1; at < longer.size(); ++at) {
-        if (longer[at] == longer[at - 1] && shorter.first(at) == longer.first(at)
-            && shorter.sliced(at) == longer.sliced(at + 1))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 bool isShortWordSlipOf(std::span<const AnswerToken> typed, std::span<const AnswerToken> accepted)
 {

@@ -1061,6 +1061,9 @@ private slots:
             {"hotshot", "Hot spit"});
         add("slip in words written together", answer("Megacity"), {}, {"meta city"});
         add("slip in words written apart", answer("Youthful"), {"youth full"}, {"youth fall"});
+        add("slip in words written apart", answer("Heatwave"), {"heat wave", "heat wavve"},
+            {"heat wove", "heat wive"});
+        add("slip in words written apart", answer("Eyewall"), {"eye wal", "eye wall"});
         add("slip in words written together", answer("Earthquake A"), {}, {"Earthquake"});
         add("slip in words written apart", answer("Oxbow lake"),
             {"ox-bo lake", "ox bo lake", "ox bow lake"}, {"ox-box lake", "ox lake", "ox-be lake"});
@@ -1184,7 +1187,7 @@ private slots:
         QTest::newRow("images, fifth set") << "images-5" << 3 << 1;
         QTest::newRow("evidence, fifth set") << "evidence-5" << 8 << 0;
         QTest::newRow("images, sixth set") << "images-6" << 6 << 1;
-        QTest::newRow("evidence, sixth set") << "evidence-6" << 7 << 2;
+        QTest::newRow("evidence, sixth set") << "evidence-6" << 7 << 1;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
