@@ -424,6 +424,29 @@ bool givesValueAfterWorking(QStringView typed, const QList<answerreasons::Split>
     });
 }
 
+/// Whether the typed answer is a value and the working that arrives at it, with nothing between
+/// them but a space, either way round: "15 70-55", "23 40 down to 17", "746 - 140  606 m". The
+/// answer box takes no brackets and no "=", so the working runs on straight after the value or
+/// before it. The working joins its numbers by signs or "to", so that "10 20" stays two values.
+bool givesWorkingUnbracketed(QStringView typed, const Weighed& weighed)
+{
+    for (qsizetype at = 1; at + 1 < typed.size(); ++at) {
+        if (!typed[at].isSpace() || typed[at - 1].isSpace())
+            continue;
+        const QStringView before = typed.first(at).trimmed();
+        const QStringView after = typed.sliced(at + 1).trimmed();
+        if (after.isEmpty() || (!after.front().isDigit() && !before.back().isDigit()))
+            continue;
+        for (const auto& [value, working] : {std::pair{before, after}, {after, before}}) {
+            if (answerworking::arrivesAt(working, readAnswer(value), weighed.zerosAsked)
+                && answerreasons::isWorking(readAnswer(working))
+                && says(value, weighed.asked, weighed.question))
+                return true;
+        }
+    }
+    return false;
+}
+
 /// Whether the support after a right answer shows how it was found or says it again: working
 /// that arrives at it ("15 (70 - 55)"), another accepted answer in its words or its measure ("The
 /// centre, the eye", "1800 kJ, 90%"), or a grid reference's easting and northing spelled out.
@@ -611,7 +634,7 @@ bool saysBeside(QStringView typed, const Asked& asking, const QStringList& accep
     addRivals(with, asking, question, facts);
     const Weighed weighed{asking, question, answerunits::zerosAskedFor(readWords(question))};
     const QList<answerreasons::Split> splits = answerreasons::splitsOf(typed);
-    return givesValueAfterWorking(typed, splits, weighed)
+    return givesValueAfterWorking(typed, splits, weighed) || givesWorkingUnbracketed(typed, weighed)
            || saysWithSupport(typed, splits, weighed, with)
            || saysAsStatement(typed, weighed, with);
 }

@@ -834,6 +834,9 @@ private slots:
         add("working beside", {{"30"}, "How many degrees warmer is it in July than in January?"},
             {"30 (from -20 to 10)", "30 (10 - -20)", "8 - -22 = 30"},
             {"30 (from 20 to 10)", "30 (-20 to -10)"});
+        add("working without brackets", lag,
+            {"6 HOURS 8-2", "6 8 - 2", "6 HOURS HOUR 2 TO HOUR 8", "8 - 2  6 HOURS", "8-2 6"},
+            {"6 8 2", "6 8", "6 9-2", "9 - 2  6", "6 HOURS 8 HOURS", "8 - 2  7"});
         add("working before", swelling, {"from 10 to 20 cm, 10 cm", "20 - 10, 10"},
             {"from 10 to 20 cm, 20 cm", "10 to 25, 10 cm", "10 or 20, 10", "20, 10"});
         add("working before", childrenAged, {"350 + 50, so 400,000", "350 + 50, 400"},
@@ -1178,16 +1181,16 @@ private slots:
         QTest::addColumn<int>("mostAccepted");
         QTest::newRow("images") << "images" << 2 << 0;
         QTest::newRow("evidence") << "evidence" << 1 << 0;
-        QTest::newRow("images, second set") << "images-2" << 12 << 0;
-        QTest::newRow("evidence, second set") << "evidence-2" << 10 << 0;
-        QTest::newRow("images, third set") << "images-3" << 5 << 0;
-        QTest::newRow("evidence, third set") << "evidence-3" << 8 << 0;
-        QTest::newRow("images, fourth set") << "images-4" << 3 << 0;
-        QTest::newRow("evidence, fourth set") << "evidence-4" << 6 << 0;
-        QTest::newRow("images, fifth set") << "images-5" << 3 << 1;
-        QTest::newRow("evidence, fifth set") << "evidence-5" << 8 << 0;
-        QTest::newRow("images, sixth set") << "images-6" << 6 << 1;
-        QTest::newRow("evidence, sixth set") << "evidence-6" << 7 << 1;
+        QTest::newRow("images, second set") << "images-2" << 11 << 0;
+        QTest::newRow("evidence, second set") << "evidence-2" << 9 << 0;
+        QTest::newRow("images, third set") << "images-3" << 4 << 0;
+        QTest::newRow("evidence, third set") << "evidence-3" << 4 << 0;
+        QTest::newRow("images, fourth set") << "images-4" << 2 << 0;
+        QTest::newRow("evidence, fourth set") << "evidence-4" << 3 << 0;
+        QTest::newRow("images, fifth set") << "images-5" << 2 << 1;
+        QTest::newRow("evidence, fifth set") << "evidence-5" << 5 << 0;
+        QTest::newRow("images, sixth set") << "images-6" << 5 << 1;
+        QTest::newRow("evidence, sixth set") << "evidence-6" << 4 << 1;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
