@@ -639,6 +639,46 @@ bool saysBeside(QStringView typed, const Asked& asking, const QStringList& accep
            || saysAsStatement(typed, weighed, with);
 }
 
+/// Whether the typed answer is one accepted answer run straight on into another of the same
+/// question, as two names of one thing are where the box has dropped the brackets between them:
+/// "magma molten rock". Names are words: a value run on into another is working or a second
+/// reading.
+bool saysTwoNames(QStringView typed, const Asked& asking, const QString& question,
+                  const QStringList& accepted, const QList<OtherQuestion>& others)
+{
+    // Two names, with an article or a qualifying word each, and no more.
+    constexpr qsizetype besideEach = 2;
+    qsizetype longest = 0;
+    for (const QString& answer : accepted)
+        longest = std::max(longest, readWords(answer).size());
+    const AnswerTokens written = readWords(typed);
+    const qsizetype words = written.size();
+    if (accepted.size() < 2 || words < 2 || words > 2 * (longest + besideEach)
+        || !std::ranges::all_of(written, &AnswerToken::isWord))
+        return false;
+    QList<Asked> each;
+    for (qsizetype at = typed.indexOf(u' '); at > 0; at = typed.indexOf(u' ', at + 1)) {
+        const QStringView first = typed.first(at);
+        const QStringView then = typed.sliced(at + 1);
+        // Each name alone first, which most answers are not.
+        if (!says(first, asking, question) || !says(then, asking, question))
+            continue;
+        if (each.isEmpty()) {
+            for (const QString& answer : accepted)
+                each.append(asked(question, {answer}, others));
+        }
+        for (qsizetype one = 0; one < each.size(); ++one) {
+            if (!says(first, each[one], question))
+                continue;
+            for (qsizetype other = 0; other < each.size(); ++other) {
+                if (other != one && says(then, each[other], question))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
@@ -659,7 +699,8 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
             || saysBeside(rest, asking, accepted, question, others, facts))
             return true;
     }
-    return saysBeside(typed, asking, accepted, question, others, facts);
+    return saysBeside(typed, asking, accepted, question, others, facts)
+           || saysTwoNames(typed, asking, question, accepted, others);
 }
 
 void prepareTypedAnswers()

@@ -1067,6 +1067,11 @@ private slots:
         add("slip in words written apart", answer("Heatwave"), {"heat wave", "heat wavve"},
             {"heat wove", "heat wive"});
         add("slip in words written apart", answer("Eyewall"), {"eye wal", "eye wall"});
+        add("two names of one answer run on", carvedByIce,
+            {"glacial trough u-shaped valley", "U-shaped valley glacial trough"},
+            {"glacial trough corrie", "trough arete", "U-shaped valley floor"});
+        add("two names of one answer run on", abrasion, {"abrasion corrasion"},
+            {"abrasion hydraulic action", "corrasion attrition"});
         add("slip in words written together", answer("Earthquake A"), {}, {"Earthquake"});
         add("slip in words written apart", answer("Oxbow lake"),
             {"ox-bo lake", "ox bo lake", "ox bow lake"}, {"ox-box lake", "ox lake", "ox-be lake"});
@@ -1188,7 +1193,7 @@ private slots:
         QTest::newRow("images, fourth set") << "images-4" << 2 << 0;
         QTest::newRow("evidence, fourth set") << "evidence-4" << 3 << 0;
         QTest::newRow("images, fifth set") << "images-5" << 2 << 1;
-        QTest::newRow("evidence, fifth set") << "evidence-5" << 5 << 0;
+        QTest::newRow("evidence, fifth set") << "evidence-5" << 4 << 0;
         QTest::newRow("images, sixth set") << "images-6" << 5 << 1;
         QTest::newRow("evidence, sixth set") << "evidence-6" << 4 << 1;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
