@@ -2,12 +2,17 @@
 
 #include "activities/bandbutton.h"
 #include "bank/pictures.h"
+#include "marking/typedanswer.h"
 #include "platform/stage.h"
 #include "shell/charactersets.h"
 #include "shell/places.h"
 #include "shell/selection.h"
 #include "shell/shell.h"
 #include "shell/webviewhost.h"
+
+#include <QThreadPool>
+
+#include <mutex>
 
 namespace orv {
 
@@ -31,6 +36,11 @@ DoIt::DoIt(const Shell& shell, ActivityKind kind, BandButton& markit)
 
 void DoIt::setupquestion(const BankRecord& record)
 {
+    // What marking needs of the bank and the word lists is read on another thread when a do-it
+    // activity first opens, while the student looks at the picture, so that the first answer is
+    // marked as soon as any other and the app holds none of it before.
+    static std::once_flag prepared;
+    std::call_once(prepared, [] { QThreadPool::globalInstance()->start(&prepareTypedAnswers); });
     m_attempt.emplace(record);
     m_anyLeftBlank = false;
     m_imagereference = pictureFrame(record["imagereference"]).value_or(m_imagereference);

@@ -1,7 +1,6 @@
 #include "app/appshell.h"
 #include "app/settingswatch.h"
 #include "common/version.h"
-#include "marking/typedanswer.h"
 #include "platform/clock.h"
 #include "platform/dialogfilepicker.h"
 #include "platform/embeddedwebview.h"
@@ -20,7 +19,6 @@
 #include <QIcon>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QThreadPool>
 
 #include <cstdio>
 #include <optional>
@@ -119,8 +117,6 @@ int run(const QString& file, const std::variant<QString, Settings>& settings)
             Qt::QueuedConnection);
     };
     QObject::connect(&stage, &Stage::built, &stage, [&] {
-        // Meanwhile, so that the first typed answer is marked as soon as any other.
-        QThreadPool::globalInstance()->start(&prepareTypedAnswers);
         if (const auto* usable = std::get_if<Settings>(&settings)) {
             parts.emplace(clock, stage, *usable);
         } else {

@@ -358,9 +358,9 @@ class TypedAnswerTest : public QObject
     Q_OBJECT
 
 private slots:
-    /// The app reads what marking needs of the bank and the word lists while it starts, so that
-    /// the first answer typed is marked as soon as any other. This runs before any other answer
-    /// is marked.
+    /// The app reads what marking needs of the bank and the word lists when a do-it activity first
+    /// opens, so that the first answer typed is marked as soon as any other. This runs before any
+    /// other answer is marked.
     void theFirstAnswerIsMarkedAtOnceOnceReady()
     {
         prepareTypedAnswers();
