@@ -19,8 +19,29 @@ struct Term
     QChar sign;
 };
 
+/// The sign said in words between two numbers: "37 minus 20", "5 x 4", "240 divided by 40";
+/// nothing where none is said, and a null sign where more than one is.
+std::optional<QChar> spokenSignIn(const QString& between)
+{
+    static const QRegularExpression spoken(R"(\b(?:(plus)|(minus)|(times|x)|(divided by))\b)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    constexpr std::array<QChar, 4> signs{u'+', u'-', u'*', u'/'};
+    std::optional<QChar> sign;
+    for (QRegularExpressionMatchIterator found = spoken.globalMatch(between); found.hasNext();) {
+        const QRegularExpressionMatch word = found.next();
+        if (sign)
+            return QChar();
+        for (int group = 1; group <= 4; ++group) {
+            if (word.capturedLength(group) > 0)
+                sign = signs.at(static_cast<std::size_t>(group - 1));
+        }
+    }
+    return sign;
+}
+
 /// The sign between two numbers, with the words that name them left out: "-" for a difference
-/// and for a range such as "Jun-Sep", "~" for "to", or nothing where nothing joins them.
+/// and for a range such as "Jun-Sep", "~" for "to", or nothing where nothing joins them. A sign
+/// may be said in words, as the answer box takes no "+".
 QChar signIn(QStringView between)
 {
     static const QRegularExpression to(R"(\b(?:to|until|till)\b)",
@@ -29,7 +50,10 @@ QChar signIn(QStringView between)
                                           QRegularExpression::CaseInsensitiveOption);
     if (between.toString().contains(outOf))
         return u'/';
-    QChar sign;
+    const std::optional<QChar> spoken = spokenSignIn(between.toString());
+    if (spoken && spoken->isNull())
+        return {};
+    QChar sign = spoken.value_or(QChar());
     for (const QChar character : between) {
         QChar read;
         if (character == u'+')

@@ -837,6 +837,8 @@ private slots:
         add("working without brackets", lag,
             {"6 HOURS 8-2", "6 8 - 2", "6 HOURS HOUR 2 TO HOUR 8", "8 - 2  6 HOURS", "8-2 6"},
             {"6 8 2", "6 8", "6 9-2", "9 - 2  6", "6 HOURS 8 HOURS", "8 - 2  7"});
+        add("working in words", lag, {"6 (8 minus 2)", "6 HOURS 2 PLUS 4", "8 MINUS 2  6"},
+            {"6 9 MINUS 1", "9 MINUS 1  6", "6 8 MINUS 2 PLUS 1"});
         add("working before", swelling, {"from 10 to 20 cm, 10 cm", "20 - 10, 10"},
             {"from 10 to 20 cm, 20 cm", "10 to 25, 10 cm", "10 or 20, 10", "20, 10"});
         add("working before", childrenAged, {"350 + 50, so 400,000", "350 + 50, 400"},
@@ -1195,7 +1197,7 @@ private slots:
         QTest::newRow("images, fifth set") << "images-5" << 2 << 1;
         QTest::newRow("evidence, fifth set") << "evidence-5" << 4 << 0;
         QTest::newRow("images, sixth set") << "images-6" << 5 << 1;
-        QTest::newRow("evidence, sixth set") << "evidence-6" << 4 << 1;
+        QTest::newRow("evidence, sixth set") << "evidence-6" << 3 << 1;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
