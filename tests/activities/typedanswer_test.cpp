@@ -1097,10 +1097,7 @@ private slots:
         add("slip", answer("Sea"), {}, {"Se", "Sa"});
         add("slip", answer("Oak"), {}, {"Ok", "Oa"});
 
-        const Question leaching{{"Leaching", "Leached"},
-                                "At D, heavy rain washes nutrients down and out of the soil. Name "
-                                "this process."};
-        add("a noun of the question before the answer", leaching,
+        add("a noun of the question before the answer", leachedAtD,
             {"Nutrient leaching", "nutrient leached"},
             {"nutrient cycle", "nutrients", "nutrient run-off"});
         const Question electricity{{"Coal", "Coal power", "Coal fired"},
