@@ -1173,11 +1173,12 @@ private slots:
     }
 
     /// Students answered every question from its picture alone, before they saw the accepted
-    /// answers, and examiners judged what they wrote: six sets, written apart, and every
+    /// answers, and examiners judged what they wrote: seven sets, written apart, and every
     /// question's hedges. Each set from the third on was marked only once the rules stood on the
     /// sets before it, so each shows how they hold for answers they were not made from. Each answer
-    /// is marked as the answer box holds it, without the characters it refuses. The right answers
-    /// that are still refused, and the wrong ones still accepted, are listed in the report.
+    /// is marked as the answer box holds it, without the characters it refuses; the seventh set
+    /// was written by students who knew what the box takes. The right answers that are still
+    /// refused, and the wrong ones still accepted, are listed in the report.
     void answersWrittenFromThePicturesAreMarkedFairly_data()
     {
         QTest::addColumn<QString>("table");
@@ -1195,6 +1196,8 @@ private slots:
         QTest::newRow("evidence, fifth set") << "evidence-5" << 4 << 0;
         QTest::newRow("images, sixth set") << "images-6" << 5 << 1;
         QTest::newRow("evidence, sixth set") << "evidence-6" << 3 << 1;
+        QTest::newRow("images, seventh set") << "images-7" << 5 << 0;
+        QTest::newRow("evidence, seventh set") << "evidence-7" << 4 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
