@@ -12,26 +12,30 @@
 namespace orv::answerworking {
 namespace {
 
-/// A number of the working, and the sign that joins it to the one before.
+/// A number of the working, and the sign that joins it to the one before. A number written as
+/// digits alone keeps them, as they may be several numbers whose "+" the answer box refused.
 struct Term
 {
     double value;
     QChar sign;
+    QString digits = {};
 };
 
-/// The sign said in words between two numbers: "37 minus 20", "5 x 4", "240 divided by 40";
+/// The sign said in words between two numbers: "37 minus 20", "5 x 4", "5 km by 4 km", "240
+/// divided by 40", "v" for a comparison ("240 vs 40") and "%" for a share ("5% of 2000");
 /// nothing where none is said, and a null sign where more than one is.
 std::optional<QChar> spokenSignIn(const QString& between)
 {
-    static const QRegularExpression spoken(R"(\b(?:(plus)|(minus)|(times|x)|(divided by))\b)",
-                                           QRegularExpression::CaseInsensitiveOption);
-    constexpr std::array<QChar, 4> signs{u'+', u'-', u'*', u'/'};
+    static const QRegularExpression spoken(
+        R"(\b(?:(plus)|(minus)|(times|x|by)|(divided by)|(vs|versus|compared with))\b|(%\s*of\b))",
+        QRegularExpression::CaseInsensitiveOption);
+    constexpr std::array<QChar, 6> signs{u'+', u'-', u'*', u'/', u'v', u'%'};
     std::optional<QChar> sign;
     for (QRegularExpressionMatchIterator found = spoken.globalMatch(between); found.hasNext();) {
         const QRegularExpressionMatch word = found.next();
         if (sign)
             return QChar();
-        for (int group = 1; group <= 4; ++group) {
+        for (int group = 1; group <= static_cast<int>(signs.size()); ++group) {
             if (word.capturedLength(group) > 0)
                 sign = signs.at(static_cast<std::size_t>(group - 1));
         }
@@ -41,7 +45,8 @@ std::optional<QChar> spokenSignIn(const QString& between)
 
 /// The sign between two numbers, with the words that name them left out: "-" for a difference
 /// and for a range such as "Jun-Sep", "~" for "to", or nothing where nothing joins them. A sign
-/// may be said in words, as the answer box takes no "+".
+/// may be said in words, as the answer box takes no "+", and a "+" that it refused from between
+/// spaces leaves two of them: "200 + 200" is held as "200  200".
 QChar signIn(QStringView between)
 {
     static const QRegularExpression to(R"(\b(?:to|until|till)\b)",
@@ -72,6 +77,8 @@ QChar signIn(QStringView between)
     }
     if (between.toString().contains(to))
         return sign.isNull() ? QChar(u'~') : QChar();
+    if (sign.isNull() && between.contains(u"  "))
+        return u'+';
     return sign;
 }
 
@@ -107,12 +114,12 @@ struct TermsRead
     qsizetype after = 0;
 
     /// Adds a term from start to end, or fails where it has no sign before it and is not first.
-    bool add(double value, qsizetype start, qsizetype end)
+    bool add(Term term, qsizetype start, qsizetype end)
     {
-        const QChar sign = signIn(QStringView(text).sliced(after, start - after));
-        if (!terms.isEmpty() && sign.isNull())
+        term.sign = signIn(QStringView(text).sliced(after, start - after));
+        if (!terms.isEmpty() && term.sign.isNull())
             return false;
-        terms.append({value, sign});
+        terms.append(term);
         after = end;
         return true;
     }
@@ -125,8 +132,14 @@ struct TermsRead
         const double value = digitsAt(text, at).toDouble(&number);
         if (!number)
             return false;
+        const QString written = text.sliced(start, at - start);
         const bool negative = isNegativeAt(text, start, after, terms.isEmpty());
-        return add(negative ? -value : value, negative ? start - 1 : start, at);
+        const Term term{negative ? -value : value,
+                        {},
+                        std::ranges::all_of(written, [](QChar digit) { return digit.isDigit(); })
+                            ? written
+                            : QString()};
+        return add(term, negative ? start - 1 : start, at);
     }
 };
 
@@ -147,7 +160,7 @@ std::optional<QList<Term>> termsOf(const QString& text)
                    !digits && found.hasMatch()) {
             const std::optional<int> month = monthAt(found.captured().toUpper());
             at = found.capturedEnd();
-            if (month && !read.add(*month, found.capturedStart(), at))
+            if (month && !read.add({static_cast<double>(*month), {}}, found.capturedStart(), at))
                 return std::nullopt;
         } else {
             ++at;
@@ -159,13 +172,23 @@ std::optional<QList<Term>> termsOf(const QString& text)
 /// What the working comes to: one value for a sum, or a span counted without its ends and with
 /// them, as "hour 4 to hour 12" is 8 hours and "5 to 9 July" 5 days. A change from one reading
 /// to another comes to a share of the first too: "2000 to 200" is 10% of it, and a fall of 90%,
-/// and so does one number out of another: "200/2000" is 0.1, or 10%.
+/// and so does one number out of another: "200/2000" is 0.1, or 10%. Two readings compared
+/// come to their difference and to how many times the one is the other: "240 vs 40" is 200, and
+/// 6 times.
 QList<double> outcomesOf(const QList<Term>& terms)
 {
     constexpr qsizetype span = 2;
     constexpr double hundred = 100;
     if (terms.size() < span)
         return {};
+    if (terms.size() == span && terms[1].sign == u'v') {
+        const double larger = std::max(terms[0].value, terms[1].value);
+        const double smaller = std::min(terms[0].value, terms[1].value);
+        QList<double> outcomes{larger - smaller};
+        if (smaller > 0)
+            outcomes.append(larger / smaller);
+        return outcomes;
+    }
     if (terms.size() == span && (terms[1].sign == u'~' || terms[1].sign == u'-')) {
         const double from = terms[0].value;
         const double to = terms[1].value;
@@ -185,6 +208,8 @@ QList<double> outcomesOf(const QList<Term>& terms)
             sum *= term.value;
         else if (term.sign == u'/' && term.value != 0)
             sum /= term.value;
+        else if (term.sign == u'%')
+            sum *= term.value / hundred;
         else
             return {};
     }
@@ -238,13 +263,13 @@ bool belies(QStringView working, QStringView question)
     return std::abs((*terms)[1].value / terms->first().value - *factor) > near;
 }
 
-bool arrivesAt(QStringView working, const AnswerTokens& answer, int zerosUnsaid)
+namespace {
+
+/// Whether the terms come to one of the answer's numbers, as rounded there.
+bool comeTo(const QList<Term>& terms, const AnswerTokens& answer, int zerosUnsaid)
 {
-    const std::optional<QList<Term>> terms = termsOf(working.toString());
-    if (!terms)
-        return false;
     const double unsaid = std::pow(10.0, zerosUnsaid);
-    for (const double outcome : outcomesOf(*terms)) {
+    for (const double outcome : outcomesOf(terms)) {
         for (const AnswerToken& token : answer) {
             bool number = false;
             (void)token.text.toDouble(&number);
@@ -254,6 +279,97 @@ bool arrivesAt(QStringView working, const AnswerTokens& answer, int zerosUnsaid)
         }
     }
     return false;
+}
+
+/// The bounds of reading a run of digits as several numbers.
+struct RunSplit
+{
+    /// A run of fewer digits stays one number, as a year does ("2020"), and so does a longer
+    /// one, which would have too many readings to weigh.
+    static constexpr qsizetype shortestRun = 5;
+    static constexpr qsizetype longestRun = 12;
+    /// Numbers of one digit run together are too like one number ("112"), and working adds up
+    /// only a few.
+    static constexpr qsizetype shortestNumber = 2;
+    static constexpr qsizetype mostNumbers = 5;
+};
+
+/// Each way to cut the digits from the cursor on into numbers of two digits or more with no
+/// leading zero, at most as many as are left to `numbers`, appended to `cut`; `each` is called
+/// with every whole cutting of two numbers or more, until it returns true.
+template <typename Each>
+bool eachCutting(QStringView digits, qsizetype from, QList<double>& cut, Each& each)
+{
+    if (from == digits.size())
+        return cut.size() >= 2 && each(std::as_const(cut));
+    if (digits[from] == u'0' || cut.size() == RunSplit::mostNumbers)
+        return false;
+    for (qsizetype end = from + RunSplit::shortestNumber; end <= digits.size(); ++end) {
+        cut.append(digits.sliced(from, end - from).toDouble());
+        const bool found = eachCutting(digits, end, cut, each);
+        cut.removeLast();
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool arrivesAt(QStringView working, const AnswerTokens& answer, int zerosUnsaid,
+               qsizetype digitsRunOn)
+{
+    const std::optional<QList<Term>> terms = termsOf(working.toString());
+    if (!terms)
+        return false;
+    if (comeTo(*terms, answer, zerosUnsaid))
+        return true;
+    // A number written as digits alone may be several whose "+" the answer box refused:
+    // "85 601510" is 85 (60 + 15 + 10). Its run of digits may go on into the value after it.
+    for (qsizetype at = 0; at < terms->size(); ++at) {
+        const QString& digits = (*terms)[at].digits;
+        const qsizetype run = digits.size() + (at + 1 == terms->size() ? digitsRunOn : 0);
+        if (run < RunSplit::shortestRun || digits.size() > RunSplit::longestRun)
+            continue;
+        QList<double> cut;
+        auto comesTo = [&](const QList<double>& numbers) {
+            QList<Term> read = terms->first(at);
+            const Term& split = (*terms)[at];
+            const double sign = split.value < 0 ? -1 : 1;
+            read.append({sign * numbers.first(), split.sign});
+            for (const double number : numbers.sliced(1))
+                read.append({sign * number, u'+'});
+            read += terms->sliced(at + 1);
+            return comeTo(read, answer, zerosUnsaid);
+        };
+        if (eachCutting(digits, 0, cut, comesTo))
+            return true;
+    }
+    return false;
+}
+
+QList<qsizetype> runOnValueStarts(QStringView typed, const QList<AnswerTokens>& accepted)
+{
+    QList<qsizetype> starts;
+    qsizetype end = typed.size();
+    while (end > 0 && !typed[end - 1].isDigit())
+        --end;
+    qsizetype start = end;
+    while (start > 0 && typed[start - 1].isDigit())
+        --start;
+    // The value follows the last digit of the working, which comes before it.
+    for (qsizetype at = start + 1; at < end; ++at) {
+        const QStringView digits = typed.sliced(at, end - at);
+        const bool isAccepted = std::ranges::any_of(accepted, [&](const AnswerTokens& answer) {
+            return std::ranges::any_of(answer, [&](const AnswerToken& token) {
+                return token.kind == AnswerToken::Kind::Number && token.text == digits;
+            });
+        });
+        if (isAccepted && typed[at] != u'0'
+            && arrivesAt(typed.first(at), readAnswer(typed.sliced(at)), 0, end - at))
+            starts.append(at);
+    }
+    return starts;
 }
 
 QSet<QString> comparisonsAskedBy(const AnswerTokens& question)

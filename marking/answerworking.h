@@ -12,8 +12,20 @@ namespace orv::answerworking {
 /// numbers, as rounded there: a sum or a difference worked out, the span of a range, counting its
 /// ends or not, or the share of a change ("10% (2000 to 200)"). Words between the numbers ("coal
 /// 5 + gas 40") name what they are. Months count as numbers where no digits are written. The
-/// numbers may leave unsaid the thousands that the question asks in: "50 to 30, so 20,000".
-[[nodiscard]] bool arrivesAt(QStringView working, const AnswerTokens& answer, int zerosUnsaid = 0);
+/// numbers may leave unsaid the thousands that the question asks in: "50 to 30, so 20,000". A
+/// "+" that the answer box refused leaves two spaces ("200  200") or, between digits, a run of
+/// them, which reads as the numbers that it was where they come to the answer ("601510" as 60 +
+/// 15 + 10): numbers of two digits or more, in a run of five digits or more, counting the
+/// `digitsRunOn` of a value that the box has run on after the working's last number.
+[[nodiscard]] bool arrivesAt(QStringView working, const AnswerTokens& answer, int zerosUnsaid = 0,
+                             qsizetype digitsRunOn = 0);
+
+/// The places at which a value may start that the answer box has run straight on after the
+/// working that comes to it, as it refuses the "=" between them: "40-1723" is 40 - 17 = 23, and
+/// "1209060270" is 120 + 90 + 60 = 270. The value's number is a number of an accepted answer as
+/// it is written there, and starts within the last run of digits of the typed answer.
+[[nodiscard]] QList<qsizetype> runOnValueStarts(QStringView typed,
+                                                const QList<AnswerTokens>& accepted);
 
 /// Whether a change from one value to another beside the answer is not the change that the
 /// question names: "10 to 15" is no trebling, where "5 to 15" is.

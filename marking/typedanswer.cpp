@@ -425,11 +425,20 @@ bool givesValueAfterWorking(QStringView typed, const QList<answerreasons::Split>
 }
 
 /// Whether the typed answer is a value and the working that arrives at it, with nothing between
-/// them but a space, either way round: "15 70-55", "23 40 down to 17", "746 - 140  606 m". The
-/// answer box takes no brackets and no "=", so the working runs on straight after the value or
-/// before it. The working joins its numbers by signs or "to", so that "10 20" stays two values.
+/// them but a space, either way round: "15 70-55", "23 40 down to 17", "746 - 140  606 m", or
+/// nothing at all after the working: "40-1723". The answer box takes no brackets and no "=", so
+/// the working runs on straight after the value or before it. The working joins its numbers by
+/// signs or "to", so that "10 20" stays two values.
 bool givesWorkingUnbracketed(QStringView typed, const Weighed& weighed)
 {
+    const auto isWorkingFor = [&](QStringView working, QStringView value) {
+        return answerreasons::isWorking(readAnswer(working))
+               && says(value, weighed.asked, weighed.question);
+    };
+    for (const qsizetype start : answerworking::runOnValueStarts(typed, weighed.asked.read)) {
+        if (isWorkingFor(typed.first(start), typed.sliced(start)))
+            return true;
+    }
     for (qsizetype at = 1; at + 1 < typed.size(); ++at) {
         if (!typed[at].isSpace() || typed[at - 1].isSpace())
             continue;
@@ -439,8 +448,7 @@ bool givesWorkingUnbracketed(QStringView typed, const Weighed& weighed)
             continue;
         for (const auto& [value, working] : {std::pair{before, after}, {after, before}}) {
             if (answerworking::arrivesAt(working, readAnswer(value), weighed.zerosAsked)
-                && answerreasons::isWorking(readAnswer(working))
-                && says(value, weighed.asked, weighed.question))
+                && isWorkingFor(working, value))
                 return true;
         }
     }

@@ -839,6 +839,31 @@ private slots:
             {"6 8 2", "6 8", "6 9-2", "9 - 2  6", "6 HOURS 8 HOURS", "8 - 2  7"});
         add("working in words", lag, {"6 (8 minus 2)", "6 HOURS 2 PLUS 4", "8 MINUS 2  6"},
             {"6 9 MINUS 1", "9 MINUS 1  6", "6 8 MINUS 2 PLUS 1"});
+        // As the answer box holds working: it refuses "+" and "=", which leave two spaces, or
+        // nothing between digits.
+        add("working without its signs", childrenAged,
+            {"400 200  200", "200  200  400", "400 200 BOYS  200 GIRLS", "BUS 250  TRAIN 150  400"},
+            {"400 200  100", "200  100  400", "400 200 200"});
+        add("working without its signs", {{"85"}, "What percentage was cleared for farming?"},
+            {"85 601510", "601510  85", "60151085"},
+            {"85 601520", "60152085", "85 6015 10", "85 60 15 10"});
+        add("working without its signs", {{"270 mm", "270"}, "What is the total rainfall?"},
+            {"1209060270", "1209060270MM", "270MM 1209060", "120  90  60  270MM"},
+            {"1209050270", "1209060270 CM"});
+        add("working without its signs", answer("2"), {"29-272", "29 - 272"},
+            {"112", "202", "2002"});
+        add("working without its signs", answer("23"), {"40-1723", "42 MINUS 1923"},
+            {"40-1923", "40-1722", "1723"});
+        add("working without its signs", answer("40"), {"251540", "40 BUS 25  TRAIN 15"},
+            {"40 2020", "40 2515", "402020"});
+        add("working without its signs", {{"100 sq km", "100"}, "How many square km were mined?"},
+            {"5% OF 2000  100", "100 5% OF 2000", "5% OF 2000100"},
+            {"5% OF 2000  10", "5% OF 3000  100", "5 OF 2000  100"});
+        add("working without its signs", {{"6 times", "6"}, "How many times as much is used?"},
+            {"6 TIMES, 240 VS 40 LITRES", "6 240 VERSUS 40", "240 / 40  6"},
+            {"6 TIMES, 240 VS 30", "6 240 40"});
+        add("working without its signs", area, {"20 5 KM BY 4 KM", "5 X 4  20"},
+            {"20 5 KM BY 5 KM", "5 X 5  20"});
         add("working before", swelling, {"from 10 to 20 cm, 10 cm", "20 - 10, 10"},
             {"from 10 to 20 cm, 20 cm", "10 to 25, 10 cm", "10 or 20, 10", "20, 10"});
         add("working before", childrenAged, {"350 + 50, so 400,000", "350 + 50, 400"},
@@ -1187,15 +1212,15 @@ private slots:
         QTest::newRow("images") << "images" << 2 << 0;
         QTest::newRow("evidence") << "evidence" << 1 << 0;
         QTest::newRow("images, second set") << "images-2" << 11 << 0;
-        QTest::newRow("evidence, second set") << "evidence-2" << 9 << 0;
+        QTest::newRow("evidence, second set") << "evidence-2" << 6 << 0;
         QTest::newRow("images, third set") << "images-3" << 4 << 0;
-        QTest::newRow("evidence, third set") << "evidence-3" << 4 << 0;
-        QTest::newRow("images, fourth set") << "images-4" << 2 << 0;
-        QTest::newRow("evidence, fourth set") << "evidence-4" << 3 << 0;
+        QTest::newRow("evidence, third set") << "evidence-3" << 3 << 0;
+        QTest::newRow("images, fourth set") << "images-4" << 1 << 0;
+        QTest::newRow("evidence, fourth set") << "evidence-4" << 2 << 0;
         QTest::newRow("images, fifth set") << "images-5" << 2 << 1;
-        QTest::newRow("evidence, fifth set") << "evidence-5" << 4 << 0;
+        QTest::newRow("evidence, fifth set") << "evidence-5" << 3 << 0;
         QTest::newRow("images, sixth set") << "images-6" << 5 << 1;
-        QTest::newRow("evidence, sixth set") << "evidence-6" << 3 << 1;
+        QTest::newRow("evidence, sixth set") << "evidence-6" << 2 << 1;
         QTest::newRow("images, seventh set") << "images-7" << 5 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 4 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
