@@ -165,6 +165,20 @@ AnswerTokens withMegalitres(const AnswerTokens& tokens, bool mlIsMegalitre)
     return read;
 }
 
+/// Whether the unit after a number, or the thing that it counts at the cursor, is one that the
+/// question counts in multiples of: "20 journeys" counts twenty journeys where the question
+/// counts them in thousands.
+bool isCountedInMultiples(const AnswerTokens& tokens, qsizetype at, const std::optional<Unit>& unit,
+                          const Reading& reading)
+{
+    if (reading.multipleZeros <= 0)
+        return false;
+    if (unit)
+        return reading.inMultiples.contains(unit->name.section(u'/', 0, 0));
+    return at < tokens.size() && tokens[at].isWord()
+           && reading.inMultiples.contains(tokens[at].text);
+}
+
 } // namespace
 
 AnswerTokens withUnits(const AnswerTokens& given, const Reading& reading)
@@ -192,8 +206,7 @@ AnswerTokens withUnits(const AnswerTokens& given, const Reading& reading)
         if (!multiplied)
             value = answerdecimals::scaled(value, reading.zerosUnsaid);
         std::optional<Unit> unit = amountUnitAt(tokens, at);
-        if (unit && !multiplied && reading.multipleZeros > 0
-            && reading.inMultiples.contains(unit->name.section(u'/', 0, 0)))
+        if (!multiplied && isCountedInMultiples(tokens, at, unit, reading))
             value = answerdecimals::shrunk(value, reading.multipleZeros);
         if (unit && unit->name != prefix && reading.inBaseUnits) {
             const QString written = unit->name;
@@ -222,6 +235,13 @@ bool hasLoneM(const AnswerTokens& tokens)
 
 QSet<QString> unitsInMultiples(const AnswerTokens& question)
 {
+    static const QSet<QString> irregular =
+        answerwords::keys({"CHILDREN", "MEN", "WOMEN", "PEOPLE"});
+    const auto plural = [&](const AnswerToken& token) {
+        return token.isWord()
+               && (irregular.contains(token.text)
+                   || (token.written.endsWith(u'S') && token.written != token.text));
+    };
     for (qsizetype at = 0; at < question.size(); ++at) {
         const bool afterNumber = at > 0 && question[at - 1].kind == Kind::Number;
         if (afterNumber || !multiplierAt(question, at, false))
@@ -229,7 +249,13 @@ QSet<QString> unitsInMultiples(const AnswerTokens& question)
         qsizetype next = at + (isAt(question, at + 1, u"OF") ? 2 : 1);
         if (const std::optional<Unit> unit = unitAt(question, next))
             return {unit->name.section(u'/', 0, 0)};
-        return {};
+        // "How many thousand journeys?" counts journeys in thousands.
+        QSet<QString> counted;
+        for (const AnswerToken& token : question.sliced(at + 1)) {
+            if (plural(token))
+                counted.insert(token.text);
+        }
+        return counted;
     }
     return {};
 }

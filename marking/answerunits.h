@@ -20,9 +20,9 @@ struct Reading
     /// "Ml" after a number is megalitres, where the question speaks of millions of litres; it is
     /// millilitres elsewhere.
     bool mlIsMegalitre = false;
-    /// The units that the question counts in multiples of, and the power of ten of its multiple:
-    /// where it asks "in millions of litres", "60 litres" is 60 litres all the same, and so
-    /// 0.00006 of its millions.
+    /// The units or things that the question counts in multiples of, and the power of ten of its
+    /// multiple: where it asks "in millions of litres", "60 litres" is 60 litres all the same, and
+    /// so 0.00006 of its millions, as "20 journeys" is twenty where it asks how many thousand.
     QSet<QString> inMultiples = {};
     int multipleZeros = 0;
 };
@@ -39,7 +39,9 @@ struct Reading
 [[nodiscard]] bool hasLoneM(const AnswerTokens& tokens);
 
 /// The units that a question counts in a multiple of, as litres in "in millions of litres per
-/// day", after the multiple that zerosAskedFor() finds.
+/// day", after the multiple that zerosAskedFor() finds; where no unit follows it, the things
+/// that it counts, which its plural nouns after the multiple name: journeys in "By how many
+/// thousand did car journeys fall?".
 [[nodiscard]] QSet<QString> unitsInMultiples(const AnswerTokens& question);
 
 /// Whether a typed answer writes "Ml" or "ML" after a number, which by its case may be

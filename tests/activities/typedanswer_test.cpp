@@ -864,6 +864,12 @@ private slots:
             {"6 TIMES, 240 VS 30", "6 240 40"});
         add("working without its signs", area, {"20 5 KM BY 4 KM", "5 X 4  20"},
             {"20 5 KM BY 5 KM", "5 X 5  20"});
+        add("things counted in thousands",
+            {{"20 thousand", "20"}, "By how many thousand did car journeys fall?"},
+            {"20", "20,000 journeys", "20 thousand journeys", "car journeys fell by 20"},
+            {"20 journeys", "20,000 thousand journeys"});
+        add("things counted in thousands", childrenAged,
+            {"400 thousand children", "400000 children"}, {"400 children"});
         add("working before", swelling, {"from 10 to 20 cm, 10 cm", "20 - 10, 10"},
             {"from 10 to 20 cm, 20 cm", "10 to 25, 10 cm", "10 or 20, 10", "20, 10"});
         add("working before", childrenAged, {"350 + 50, so 400,000", "350 + 50, 400"},
@@ -1217,10 +1223,10 @@ private slots:
         QTest::newRow("evidence, third set") << "evidence-3" << 3 << 0;
         QTest::newRow("images, fourth set") << "images-4" << 1 << 0;
         QTest::newRow("evidence, fourth set") << "evidence-4" << 2 << 0;
-        QTest::newRow("images, fifth set") << "images-5" << 2 << 1;
+        QTest::newRow("images, fifth set") << "images-5" << 2 << 0;
         QTest::newRow("evidence, fifth set") << "evidence-5" << 3 << 0;
-        QTest::newRow("images, sixth set") << "images-6" << 5 << 1;
-        QTest::newRow("evidence, sixth set") << "evidence-6" << 2 << 1;
+        QTest::newRow("images, sixth set") << "images-6" << 5 << 0;
+        QTest::newRow("evidence, sixth set") << "evidence-6" << 2 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 5 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 4 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
