@@ -99,7 +99,7 @@ QList<Split> splitsOf(QStringView typed)
             return {Split{-1, equals}};
     }
     static const QRegularExpression support(
-        R"(\s*(?:((?<!\d),|,(?!\d)|;|/(?=\s)|(?<=\s)/)|[(\[=]|(?<!\d):|:(?!\d)|\s[-–—]+\s|\s(?=[a-z]{3,}ed\s+by\b)|\s(?:because|cos|as|since(?!\s+(?:1\d|2[01])\d\d\b)|which|where|so|due to|caused by|between(?!\s+[-\d])(?![^,;()]*\band\b))\b|\s(at\b|(?:(?:up|down)\s+)?from\b|(?:on|in)\b(?=\s+(?:[a-z]+\s+)?\d)|(?:than|by|since)\b(?=\s+(?:in\s+)?(?:1\d|2[01])\d\d\b))|\s(?-i:to)\s+(?=[A-Z][a-z]|(\d))(?!(?-i:North|South|East|West)\b)))",
+        R"(\s*(?:((?<!\d),|,(?!\d)|;|/(?=\s)|(?<=\s)/)|[(\[=]|(?<!\d):|:(?!\d)|\s[-–—]+\s|\s(?=(?:[a-z]{3,}ed|cut|built|worn|blown|dug|torn|left)\s+(?:by|at|in|on|during|from)\s)|\s(?:because|cos|as|since(?!\s+(?:1\d|2[01])\d\d\b)|which|where|so|due to|caused by|between(?!\s+[-\d])(?![^,;()]*\band\b))\b|\s(at\b|(?:(?:up|down)\s+)?from\b|(?:on|in)\b(?=\s+(?:[a-z]+\s+)?\d)|(?:than|by|since)\b(?=\s+(?:in\s+)?(?:1\d|2[01])\d\d\b))|\s(?-i:to)\s+(?=[A-Z][a-z]|(\d))(?!(?-i:North|South|East|West)\b)))",
         QRegularExpression::CaseInsensitiveOption);
     QList<Split> splits;
     for (const QRegularExpressionMatch& found : support.globalMatch(typed.toString())) {
@@ -330,6 +330,24 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
     return mark == Split::Mark::Tells || !valueUnits(support).intersects(held.units);
 }
 
+namespace {
+
+/// Whether the first one to three words of the tokens are a term of the subject: "hanging
+/// valley".
+bool beginsATerm(const AnswerTokens& tokens)
+{
+    constexpr qsizetype longest = 3;
+    QStringList words;
+    for (qsizetype at = 0; at < std::min(tokens.size(), longest) && tokens[at].isWord(); ++at) {
+        words.append(tokens[at].text);
+        if (answerextras::isSubjectTerm(words.join(u' ')))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QList<Split> statementsOf(QStringView typed, const answerextras::Vocabulary& vocabulary)
 {
     static const QSet<QString> being = answerwords::keys({"IS", "ARE", "WAS", "WERE"});
@@ -349,7 +367,17 @@ QList<Split> statementsOf(QStringView typed, const answerextras::Vocabulary& voc
                           && std::ranges::any_of(forms, [&](const QString& form) {
                                  return vocabulary.questionWords.contains(form);
                              });
-        if (being.contains(key) || (verb && !answerextras::isNeutral(key)))
+        // Or a verb of the question in "-ing", as it writes it or in its other form:
+        // "condensation releasing latent heat". A choice of the question is another answer, and
+        // so is a term of the subject that the word begins ("waterfall hanging valley").
+        const bool doing =
+            key.endsWith(u"ING") && !vocabulary.choices.contains(key)
+            && !beginsATerm(readWords(typed.sliced(found.capturedStart(1))))
+            && (vocabulary.questionWords.contains(key)
+                || std::ranges::any_of(vocabulary.questionWords, [&](const QString& asked) {
+                       return answerwords::formsOf(asked).contains(key);
+                   }));
+        if (being.contains(key) || ((verb || doing) && !answerextras::isNeutral(key)))
             splits.append({found.capturedStart(1), found.capturedEnd(1)});
     }
     return splits;

@@ -18,10 +18,11 @@ namespace orv::answerreasons {
 struct Split
 {
     enum class Mark {
-        /// A bracket, a dash, "because", a past participle before "by", "between" before no
-        /// number and no "and", or "to" before a name or a value after words: "a glacial trough
-        /// carved by a glacier", "arete between two corries", "uphill to Grey Pike", "uphill to
-        /// 968 m".
+        /// A bracket, a dash, "because", a past participle before "by", "at", "in", "on",
+        /// "during" or "from", "between" before no number and no "and", or "to" before a name or
+        /// a value after words: "a glacial trough carved by a glacier", "a truncated spur cut by
+        /// the glacier", "a wave-cut platform exposed at low tide", "arete between two corries",
+        /// "uphill to Grey Pike", "uphill to 968 m".
         Explains,
         /// A comma, a slash or a semicolon. A comma or a colon between digits is part of a number
         /// ("100,000", "10:00"), and a slash with no space beside it part of a unit or a pair
@@ -58,9 +59,10 @@ struct Split
                                       const QList<AnswerTokens>& accepted,
                                       const answerextras::Vocabulary& vocabulary);
 
-/// The places where a statement of what the answer is or does may begin: at "is", or at a verb
-/// that the question uses, as "releases" where it says "releasing". The verb is neither answer
-/// nor support.
+/// The places where a statement of what the answer is or does may begin: at "is", at a verb
+/// that the question uses, as "releases" where it says "releasing", or at one of its verbs in
+/// "-ing" that is no choice of it, as "releasing" where it says "releasing" or "releases". The
+/// verb is neither answer nor support.
 [[nodiscard]] QList<Split> statementsOf(QStringView typed,
                                         const answerextras::Vocabulary& vocabulary);
 

@@ -614,8 +614,11 @@ private slots:
         add("what the answer is or does",
             {{"Condensation"},
              "Water vapour cools into droplets, releasing heat. Name this process."},
-            {"Condensation releases latent heat"},
-            {"Evaporation releases latent heat", "Condensation releases no heat"});
+            {"Condensation releases latent heat", "Condensation releasing latent heat"},
+            {"Evaporation releases latent heat", "Condensation releases no heat",
+             "Evaporation releasing latent heat"});
+        add("what the answer is or does", waterfall, {"Waterfall leaving the hanging valley"},
+            {"Waterfall hanging valley"});
         add("word of the question in another form",
             {{"River B", "B"}, "Which river drains the forested basin?"},
             {"River B drains the forest"}, {"River A drains the forest"});
@@ -1054,6 +1057,17 @@ private slots:
             {"a glacial trough carved by a glacier", "a U-shaped valley carved by ice"},
             {"a corrie carved by a glacier", "a glacial trough carved by ice or a river",
              "a glacial trough not carved by ice", "a V-shaped valley carved by ice"});
+        add("what made the answer",
+            {{"Truncated spur"},
+             "At D a glacier has sliced off the end of a ridge, leaving a steep face. Name this "
+             "landform."},
+            {"a truncated spur cut by the glacier", "truncated spur left by ice"},
+            {"a hanging valley cut by the glacier", "a truncated spur not cut by ice"});
+        add("when or where the answer is seen",
+            {{"Wave-cut platform", "Shore platform"},
+             "Name the gently sloping rock surface at F, left behind as the cliff retreats."},
+            {"a wave-cut platform exposed at low tide", "shore platform uncovered at low tide"},
+            {"a wave-cut notch exposed at low tide", "a beach exposed at low tide"});
         add("where a value is measured from", wellDepth,
             {"2,000 m below the surface", "2000 m underground"},
             {"1500 m below the surface", "2000 m below the shale", "2000 m above the surface"});
@@ -1217,7 +1231,7 @@ private slots:
         QTest::addColumn<int>("mostAccepted");
         QTest::newRow("images") << "images" << 2 << 0;
         QTest::newRow("evidence") << "evidence" << 1 << 0;
-        QTest::newRow("images, second set") << "images-2" << 11 << 0;
+        QTest::newRow("images, second set") << "images-2" << 10 << 0;
         QTest::newRow("evidence, second set") << "evidence-2" << 6 << 0;
         QTest::newRow("images, third set") << "images-3" << 4 << 0;
         QTest::newRow("evidence, third set") << "evidence-3" << 3 << 0;
@@ -1225,10 +1239,10 @@ private slots:
         QTest::newRow("evidence, fourth set") << "evidence-4" << 2 << 0;
         QTest::newRow("images, fifth set") << "images-5" << 2 << 0;
         QTest::newRow("evidence, fifth set") << "evidence-5" << 3 << 0;
-        QTest::newRow("images, sixth set") << "images-6" << 5 << 0;
+        QTest::newRow("images, sixth set") << "images-6" << 4 << 0;
         QTest::newRow("evidence, sixth set") << "evidence-6" << 2 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 5 << 0;
-        QTest::newRow("evidence, seventh set") << "evidence-7" << 4 << 0;
+        QTest::newRow("evidence, seventh set") << "evidence-7" << 3 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
