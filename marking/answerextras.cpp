@@ -108,6 +108,27 @@ QSet<QString> choicesIn(const QString& question)
     return choices;
 }
 
+/// What a question names as the one that it does not ask for, where a later sentence asks for
+/// "the other" or "another": "MELTING", "LAND" and "ICE" in "Melting land ice is one cause of the
+/// rise. Name the other, in which sea water swells as it warms." Its words name the other
+/// choice, as "expansion of ice" does.
+QSet<QString> theOneNamedIn(const QString& question)
+{
+    static const QRegularExpression one(
+        R"((?:^|[.!?]\s+)([^.!?]*?)\s+(?:is|are)\s+one\b[^.!?]*[.!?]\s+(?=[^.!?]*\b(?:the\s+other|another)\b))",
+        QRegularExpression::CaseInsensitiveOption);
+    static const QSet<QString> pointing =
+        answerwords::keys({"THIS", "THAT", "THESE", "THOSE", "IT", "THEY"});
+    QSet<QString> words;
+    if (const QRegularExpressionMatch found = one.match(question); found.hasMatch()) {
+        for (const AnswerToken& token : readWords(found.captured(1))) {
+            if (token.isWord() && !pointing.contains(token.text))
+                words.insert(token.text);
+        }
+    }
+    return words;
+}
+
 /// The words of a question that may stand beside its answer: those of the sentence that asks,
 /// but not those of the sentences before it, which name other things ("directly above the
 /// focus", "Melting land ice is one cause").
@@ -300,7 +321,7 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression towards(R"(\b(towards?|to|into) (which|what)\b)",
                                             QRegularExpression::CaseInsensitiveOption);
-    Vocabulary vocabulary{.choices = choicesIn(question),
+    Vocabulary vocabulary{.choices = choicesIn(question) + theOneNamedIn(question),
                           .units = answerunits::unitsNamed(asked),
                           .asksFrom = question.contains(from),
                           .asksTowards = question.contains(towards)};

@@ -18,7 +18,9 @@ namespace orv::answerextras {
 struct Vocabulary
 {
     QSet<QString> words;
-    /// The choices that the question offers: "high" and "low" in "Is it high or low?".
+    /// The choices that the question offers: "high" and "low" in "Is it high or low?", and the
+    /// words of the one that it names where it asks for "the other": "ice" in "Melting land ice
+    /// is one cause of the rise. Name the other".
     QSet<QString> choices;
     QSet<QString> units;
     /// The kind of thing that it asks for: "ward" in "Which ward".

@@ -1057,6 +1057,15 @@ private slots:
             {"a glacial trough carved by a glacier", "a U-shaped valley carved by ice"},
             {"a corrie carved by a glacier", "a glacial trough carved by ice or a river",
              "a glacial trough not carved by ice", "a V-shaped valley carved by ice"});
+        add("a noun of the answer that another answer shares",
+            {{"Shield", "Shield cone"},
+             "What type of volcano is X, with its wide base and gentle slopes?",
+             {{"What type of volcano is Y, built from layers of lava and ash?",
+               {"Composite", "Stratovolcano", "Composite cone"}}}},
+            {"shield cone", "a shield volcano", "Shield"}, {"composite cone", "cone"});
+        add("the one that the question names beside the other", expansion,
+            {"thermal expansion of sea water", "thermal expansion of the water as it warms"},
+            {"expansion of ice", "thermal expansion of land ice", "expansion, melting ice"});
         add("what made the answer",
             {{"Truncated spur"},
              "At D a glacier has sliced off the end of a ridge, leaving a steep face. Name this "
