@@ -648,8 +648,9 @@ bool saysBeside(QStringView typed, const Asked& asking, const QStringList& accep
 }
 
 /// Whether the typed answer is one accepted answer run straight on into another of the same
-/// question, as two names of one thing are where the box has dropped the brackets between them:
-/// "magma molten rock". Names are words: a value run on into another is working or a second
+/// question, as two names of one thing are where the box has dropped the brackets between them,
+/// or joined to it by "or", which then offers no second answer: "magma molten rock", "the suburbs
+/// or suburban zone". Names are words: a value run on into another is working or a second
 /// reading.
 bool saysTwoNames(QStringView typed, const Asked& asking, const QString& question,
                   const QStringList& accepted, const QList<OtherQuestion>& others)
@@ -661,13 +662,15 @@ bool saysTwoNames(QStringView typed, const Asked& asking, const QString& questio
         longest = std::max(longest, readWords(answer).size());
     const AnswerTokens written = readWords(typed);
     const qsizetype words = written.size();
-    if (accepted.size() < 2 || words < 2 || words > 2 * (longest + besideEach)
+    if (accepted.size() < 2 || words < 2 || words > 2 * (longest + besideEach) + 1
         || !std::ranges::all_of(written, &AnswerToken::isWord))
         return false;
     QList<Asked> each;
     for (qsizetype at = typed.indexOf(u' '); at > 0; at = typed.indexOf(u' ', at + 1)) {
         const QStringView first = typed.first(at);
-        const QStringView then = typed.sliced(at + 1);
+        QStringView then = typed.sliced(at + 1);
+        if (then.startsWith(u"or ", Qt::CaseInsensitive))
+            then = then.sliced(3);
         // Each name alone first, which most answers are not.
         if (!says(first, asking, question) || !says(then, asking, question))
             continue;

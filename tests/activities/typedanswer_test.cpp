@@ -1128,6 +1128,13 @@ private slots:
             {"glacial trough corrie", "trough arete", "U-shaped valley floor"});
         add("two names of one answer run on", abrasion, {"abrasion corrasion"},
             {"abrasion hydraulic action", "corrasion attrition"});
+        add("two names of one answer joined by or",
+            {{"Suburbs", "Suburbia", "Suburban"},
+             "Name zone C, where family homes have gardens and many people commute."},
+            {"the suburbs or suburban zone", "suburbia or the suburbs"},
+            {"the suburbs or the CBD", "inner city or suburbs", "suburbs or"});
+        add("two names of one answer joined by or", abrasion, {"abrasion or corrasion"},
+            {"abrasion or hydraulic action", "abrasion or attrition"});
         add("slip in words written together", answer("Earthquake A"), {}, {"Earthquake"});
         add("slip in words written apart", answer("Oxbow lake"),
             {"ox-bo lake", "ox bo lake", "ox bow lake"}, {"ox-box lake", "ox lake", "ox-be lake"});
