@@ -1245,7 +1245,7 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("mostRefusedInAHundred");
         QTest::addColumn<int>("mostAccepted");
-        QTest::newRow("images") << "images" << 2 << 0;
+        QTest::newRow("images") << "images" << 1 << 0;
         QTest::newRow("evidence") << "evidence" << 1 << 0;
         QTest::newRow("images, second set") << "images-2" << 10 << 0;
         QTest::newRow("evidence, second set") << "evidence-2" << 6 << 0;
