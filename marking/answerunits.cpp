@@ -86,12 +86,13 @@ void inBaseUnit(QString& value, QString& unit)
 /// The unit at the cursor, which it moves past, with an energy or a mass given for each area and
 /// time as the amount, as the energy of a food chain is counted per square metre each year: "kJ
 /// per m² per year" is in kilojoules, as an examiner reads "1800 kJ per m² per year" for "1800
-/// kJ". Any other unit stays as it is.
+/// kJ". A length in the place of the area is the area without the "²" that the answer box
+/// refuses. Any other unit stays as it is.
 std::optional<Unit> amountUnitAt(const AnswerTokens& tokens, qsizetype& at)
 {
     static const QRegularExpression flow(
-        "^(J|KJ|MJ|KG|TONNE)/(?:(?:M2|KM2|HA|CM2)/(?:S|MIN|H|DAY|WEEK|MONTH|YEAR)"
-        "|(?:S|MIN|H|DAY|WEEK|MONTH|YEAR)/(?:M2|KM2|HA|CM2))$");
+        "^(J|KJ|MJ|KG|TONNE)/(?:(?:M2?|KM2?|HA|CM2?)/(?:S|MIN|H|DAY|WEEK|MONTH|YEAR)"
+        "|(?:S|MIN|H|DAY|WEEK|MONTH|YEAR)/(?:M2?|KM2?|HA|CM2?))$");
     std::optional<Unit> unit = unitAt(tokens, at);
     if (!unit || unit->name.count(u'/') != 2)
         return unit;
@@ -222,6 +223,35 @@ AnswerTokens withUnits(const AnswerTokens& given, const Reading& reading)
             read.append({Kind::Unit, unit->name});
     }
     return read;
+}
+
+AnswerTokens withPowersRestored(const AnswerTokens& typed, const QList<AnswerTokens>& answers)
+{
+    // The areas and volumes of the answers, by their unit of length: "KM" and "2" for "20 km²".
+    QList<std::pair<QString, QChar>> powered;
+    for (const AnswerTokens& answer : answers) {
+        for (const AnswerToken& token : withUnits(answer)) {
+            const QChar power = token.text.isEmpty() ? QChar() : token.text.back();
+            if (token.kind == Kind::Unit && (power == u'2' || power == u'3')
+                && !token.text.contains(u'/'))
+                powered.append({token.text.chopped(1), power});
+        }
+    }
+    static const QSet<QString> lengths{"M", "KM", "CM", "MM"};
+    AnswerTokens restored;
+    for (qsizetype at = 0; at < typed.size(); ++at) {
+        restored.append(typed[at]);
+        const QString length = typed[at].isWord() ? unitName(typed[at].text) : QString();
+        const bool bare = at > 0 && typed[at - 1].kind == Kind::Number && lengths.contains(length)
+                          && (at + 1 == typed.size() || typed[at + 1].kind != Kind::Number);
+        const auto other = std::ranges::find_if(
+            powered, [&](const auto& unit) { return bare && unit.first != length; });
+        if (other != powered.end() && std::ranges::none_of(powered, [&](const auto& unit) {
+                return unit.first == length;
+            }))
+            restored.append({Kind::Number, QString(other->second)});
+    }
+    return restored;
 }
 
 bool hasLoneM(const AnswerTokens& tokens)

@@ -35,6 +35,13 @@ struct Reading
 /// "in millions of litres", and 0 for none.
 [[nodiscard]] int zerosAskedFor(const AnswerTokens& question);
 
+/// The typed answer with the "²" or "³" that the answer box refuses put back after a length,
+/// where the answers give an area or a volume in another unit of length: "20 000 000 m" is
+/// 20 000 000 m² beside "20 km²". A length in the answers' own unit stays a length, as "20 km"
+/// beside "20 km²" is what a student who mistakes the unit writes.
+[[nodiscard]] AnswerTokens withPowersRestored(const AnswerTokens& typed,
+                                              const QList<AnswerTokens>& answers);
+
 /// Whether an "m" after a number could be either.
 [[nodiscard]] bool hasLoneM(const AnswerTokens& tokens);
 

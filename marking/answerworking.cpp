@@ -536,6 +536,32 @@ bool holdsRange(const AnswerTokens& tokens)
 
 } // namespace
 
+AnswerTokens withRangesRestored(const AnswerTokens& typed, const QList<AnswerTokens>& accepted)
+{
+    AnswerTokens restored;
+    for (const AnswerToken& token : typed) {
+        restored.append(token);
+        if (token.kind != AnswerToken::Kind::Number)
+            continue;
+        for (const AnswerTokens& answer : accepted) {
+            for (qsizetype at = 0; at + 1 < answer.size(); ++at) {
+                const AnswerToken& from = answer[at];
+                const AnswerToken& to = answer[at + 1];
+                if (from.kind == AnswerToken::Kind::Number && to.kind == AnswerToken::Kind::Number
+                    && !from.text.startsWith(u'-') && !to.text.startsWith(u'-')
+                    && token.text == from.text + to.text) {
+                    restored.last() = from;
+                    restored.append(to);
+                    break;
+                }
+            }
+            if (restored.last() != token)
+                break;
+        }
+    }
+    return restored;
+}
+
 bool isValueBesideRange(const AnswerTokens& support, const QList<AnswerTokens>& accepted)
 {
     if (accepted.isEmpty() || !std::ranges::all_of(accepted, holdsRange) || holdsRange(support))

@@ -48,6 +48,12 @@ namespace orv::answerworking {
 [[nodiscard]] bool isValueBesideRange(const AnswerTokens& support,
                                       const QList<AnswerTokens>& accepted);
 
+/// The typed answer with the bounds of an accepted range parted again where the answer box has
+/// run them together, refusing the "–" between them: "2029" is "20-29" where "20–29" is
+/// accepted. Only the two bounds run together whole are parted.
+[[nodiscard]] AnswerTokens withRangesRestored(const AnswerTokens& typed,
+                                              const QList<AnswerTokens>& accepted);
+
 /// The comparisons that say the change a question asks for, which may stand after the value that
 /// answers it: "20,000 fewer" for "By how many did journeys fall?", "60 cm higher" for "How far
 /// does the sea rise?", "$5600 more" for "How much higher is it?". A question that compares

@@ -256,6 +256,20 @@ void addMetricReadings(QList<AnswerTokens>& readings, const QList<AnswerTokens>&
     }
 }
 
+/// The readings of a typed answer with what the answer box refused put back, where the accepted
+/// answers show it: "2029" for "20-29" without its "–", and "20 000 000 m" beside "20 km²"
+/// without its "²".
+QList<AnswerTokens> boxReadings(const AnswerTokens& written, const QList<AnswerTokens>& read)
+{
+    QList<AnswerTokens> readings;
+    for (const AnswerTokens& restored : {answerworking::withRangesRestored(written, read),
+                                         answerunits::withPowersRestored(written, read)}) {
+        if (restored != written)
+            readings.append(withNumberWords(restored));
+    }
+    return readings;
+}
+
 /// Whether the typed answer says one of the accepted ones, and nothing besides that the question
 /// does not let it add.
 bool says(QStringView typed, const Asked& asked, const QString& question)
@@ -276,6 +290,7 @@ bool says(QStringView typed, const Asked& asked, const QString& question)
         typedReadings.append(withNumberWords(forms));
     if (const AnswerTokens mended = answerslips::mended(written); mended != written)
         typedReadings.append(withNumberWords(mended));
+    typedReadings += boxReadings(written, read);
     typedReadings += purposeReadings(written, read);
     // "Deaths per 1000 people per year" is the death rate.
     if (const AnswerTokens rates = answerrates::withRatesNamed(typedReadings.first());

@@ -487,8 +487,8 @@ private slots:
         add("unit of a flow",
             {{"1800 kJ", "1800"}, "How much of the energy does not reach level 3?"},
             {"1800 kJ per m² per year", "1800 kJ/m2/yr", "1800 kilojoules per square metre a year",
-             "1.8 MJ per year per m2"},
-            {"1800 J per m² per year", "1800 kJ per km per year", "1800 kJ per hour",
+             "1.8 MJ per year per m2", "1800 kJ per km per year"},
+            {"1800 J per m² per year", "1800 kJ per km", "1800 kJ per hour",
              "1800 kg per m2 per year", "1800 kJ per m² per year or 200"});
         add("rate as its definition", birthsAndDeaths,
             {"deaths per 1000 people per year", "Deaths per thousand",
@@ -530,8 +530,8 @@ private slots:
         add("conversion", answer("1500 m"), {"1 km 500 m"}, {"1 km 5 m", "1 km 1500 m"});
         add("conversion", answer("2 years"), {"24 months"}, {"24 years", "2 months"});
         add("conversion", answer("1800 kJ"), {"1.8 MJ", "1 800 000 J"}, {"1800 J", "18 MJ"});
-        add("conversion", answer("20 km2"), {"20 000 000 m²", "2000 ha"},
-            {"20 000 m2", "20 000 000 m"});
+        add("conversion", answer("20 km2"), {"20 000 000 m²", "2000 ha", "20 000 000 m"},
+            {"20 000 m2", "20 000 000 km"});
         add("conversion", answer("3 litres"), {"3000 cm3", "0.003 m3"}, {"3000 cm", "3 m3"});
         add("conversion", answer("14 per 1000"), {"1.4%", "1.4 per cent"}, {"14%", "0.14%", "1.4"});
         add("conversion", answer("354 ppm"), {"0.0354%"}, {"354%", "3.54%"});
@@ -556,7 +556,7 @@ private slots:
         add("hyphen or space", answer("Inter-glacial"), {"Interglacial", "Inter glacial"});
         add("hyphen or space", answer("Age-sex pyramid"), {"Age/sex pyramid", "Age / sex pyramid"},
             {"Age/pyramid"});
-        add("hyphen or space", answer("20-29"), {"20 29"}, {"2029", "20", "20-30"});
+        add("hyphen or space", answer("20-29"), {"20 29", "2029"}, {"20", "20-30"});
 
         add("fuller wording", trench, {"Deep sea trench", "A trench", "the deep trench"},
             {"Deep sea", "Ridge", "Trench ridge"});
@@ -867,6 +867,14 @@ private slots:
             {"6 TIMES, 240 VS 30", "6 240 40"});
         add("working without its signs", area, {"20 5 KM BY 4 KM", "5 X 4  20"},
             {"20 5 KM BY 5 KM", "5 X 5  20"});
+        // As the answer box holds units and ranges: it refuses "²", "³" and "–".
+        add("a power that the box refused", area, {"20 000 000 M", "20 000 000 M2"},
+            {"20 KM", "20 M", "2 000 000 M", "20 000 000 KM"});
+        add("a power that the box refused", {{"1800 kJ", "1800"}, "How much energy is lost?"},
+            {"1800KJ PER M PER YEAR", "1800 KJ PER M2 PER YEAR"},
+            {"1800KJ PER M", "180KJ PER M PER YEAR"});
+        add("a dash that the box refused", {{"20-29", "20 to 29"}, "Which age group is largest?"},
+            {"2029", "THE 2029 GROUP"}, {"2039", "202", "20290", "2920"});
         add("things counted in thousands",
             {{"20 thousand", "20"}, "By how many thousand did car journeys fall?"},
             {"20", "20,000 journeys", "20 thousand journeys", "car journeys fell by 20"},
