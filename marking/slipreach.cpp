@@ -57,8 +57,10 @@ QString respeltNow(QStringView word, bool softEnding)
     return spelt;
 }
 
-/// The same, remembered, since a word is compared with many.
-const QString& respelt(QStringView word, bool softEnding)
+/// The same, remembered, since a word is compared with many. It is returned as a copy, which
+/// shares the remembered letters, since a later call may grow or empty the table that holds them
+/// while the caller still reads the first: two words are respelt to be compared.
+QString respelt(QStringView word, bool softEnding)
 {
     thread_local QHash<QString, QString> spelt;
     thread_local QHash<QString, QString> softlySpelt;
