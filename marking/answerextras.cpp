@@ -329,6 +329,10 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
     // answered by "Amazon rainforest".
     vocabulary.kinds = kindsNamedIn(question);
     vocabulary.questionWords = wordsOf(asked);
+    for (qsizetype at = 1; at < asked.size(); ++at) {
+        if (asked[at].isLetter() && asked[at - 1].isWord() && !asked[at - 1].isLetter())
+            vocabulary.namedLetters.insert(asked[at - 1].text + u' ' + asked[at].text);
+    }
     vocabulary.possessives = possessivesIn(question);
     vocabulary.objects = answerqualifiers::objectsIn(question);
     vocabulary.plurals = pluralsIn(question);

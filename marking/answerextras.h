@@ -45,6 +45,8 @@ struct Vocabulary
     /// answer says what it acts on, as a noun does before another: "nutrient leaching" where it
     /// says that rain washes nutrients out.
     QSet<QString> plurals;
+    /// The letters that the question names after a noun, each with its noun's key: "PLATE A".
+    QSet<QString> namedLetters;
     /// The words of the record's other answers, which name the picture's other labels.
     QSet<QString> labels;
     /// The sorts of thing that the question and its answers name (see answerkinds).

@@ -30,15 +30,24 @@ const QSet<QString>& otherThingWords()
 }
 
 /// Whether the token is a word that may stand in a qualifying phrase: no negation, comparison or
-/// letter, but "a" before a word and the letter of a shape ("U-shaped").
-bool isPlain(std::span<const AnswerToken> typed, std::size_t at)
+/// letter, but "a" before a word, the letter of a shape ("U-shaped"), a letter that the question
+/// names after the same noun ("of plate A"), and a comparing word that says which part of a thing
+/// it is, before a noun ("in the lower course").
+bool isPlain(std::span<const AnswerToken> typed, std::size_t at, const Vocabulary& vocabulary)
 {
     const AnswerToken& token = typed[at];
     const bool last = at + 1 == typed.size();
     const bool article = (token.text == u"A" || token.text == u"AN") && !last;
     const bool shape = !last && typed[at + 1].is(Kind::Word, u"SHAPED");
+    const bool named = at > 0 && typed[at - 1].isWord() && !typed[at - 1].isLetter()
+                       && vocabulary.namedLetters.contains(typed[at - 1].text + u' ' + token.text);
+    const bool part = !last && typed[at + 1].isWord() && !typed[at + 1].isLetter()
+                      && typed[at + 1].text != u"THAN"
+                      && !answerextras::isComparing(typed[at + 1].text)
+                      && !answerextras::isNeutral(typed[at + 1].text);
     return token.isWord() && !answerextras::isRefused(token.text)
-           && !answerextras::isComparing(token.text) && (!token.isLetter() || article || shape);
+           && (!answerextras::isComparing(token.text) || part)
+           && (!token.isLetter() || article || shape || named);
 }
 
 } // namespace
@@ -248,7 +257,8 @@ std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
                  && (qualifying.contains(typed[at + 1].text)
                      || placing.contains(typed[at + 1].text)))
             phrases[at] = phrases[at + 1];
-        const bool plain = isPlain(typed, at) && namesNoOtherLabel(typed, at, accepted, vocabulary);
+        const bool plain =
+            isPlain(typed, at, vocabulary) && namesNoOtherLabel(typed, at, accepted, vocabulary);
         comparedWords = comparedWords && plain;
         words = words && plain && !vocabulary.choices.contains(token.text);
         places = places && !answerdirections::isCompassWord(token.text);

@@ -154,7 +154,13 @@ bool holds(Tokens typed, const std::vector<std::size_t>& refusedBefore, Tokens a
         for (std::size_t end = first + 1; end <= lastEnd; ++end) {
             // Nouns straight after it may say what sort of thing it is: "an arete ridge".
             const std::size_t after = sortNounsEnd(typed, refusedBefore, end, vocabulary);
-            if (refusedBefore[after] != refused && !phrases[after])
+            // And words that may stand beside it may come before a qualifying phrase: "aquifer
+            // rock like chalk".
+            std::size_t phrase = after;
+            while (!phrases[phrase] && phrase < typed.size()
+                   && refusedBefore[phrase + 1] == refusedBefore[phrase])
+                ++phrase;
+            if (refusedBefore[after] != refused && !phrases[phrase])
                 continue;
             const Tokens run = typed.subspan(first, end - first);
             if (!(said(run) == wanted || saysWithSlips(run, accepted)

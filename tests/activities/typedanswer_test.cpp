@@ -642,6 +642,22 @@ private slots:
             {"A salt marsh in the north"});
         add("phrase that qualifies", answer("Ribbon lake"), {"A ribbon lake in a U-shaped valley"});
         add("phrase that qualifies",
+            {{"Aquifer"},
+             "What name is given to a layer of rock, such as C, that stores water which can be "
+             "pumped out?"},
+            {"aquifer rock like chalk", "an aquifer rock of chalk"},
+            {"aquifer rock not like chalk", "aquifer rock like chalk or clay"});
+        add("phrase that qualifies",
+            {{"Subduction"}, "Plate A is denser, so it sinks beneath plate B. Name this process."},
+            {"subduction of plate A", "subduction of the plate"},
+            {"subduction of plate C", "subduction of A", "subduction of river A"});
+        add("phrase that qualifies",
+            {{"Meander"},
+             "What name is given to a large bend in a river, such as the one between X and Y?"},
+            {"a meander in the lower course", "a meander in the middle course"},
+            {"a meander in the lower", "a meander in more than one place",
+             "a meander in the lower course or an oxbow lake"});
+        add("phrase that qualifies",
             {{"Hanging valley"}, "Name landform C.", {{"Name landform D.", {"Truncated spur"}}}},
             {"A hanging valley with a waterfall"}, {"A hanging valley with a truncated spur"});
         add("phrase that qualifies",
@@ -1263,7 +1279,7 @@ private slots:
         QTest::newRow("evidence, fourth set") << "evidence-4" << 2 << 0;
         QTest::newRow("images, fifth set") << "images-5" << 2 << 0;
         QTest::newRow("evidence, fifth set") << "evidence-5" << 3 << 0;
-        QTest::newRow("images, sixth set") << "images-6" << 4 << 0;
+        QTest::newRow("images, sixth set") << "images-6" << 3 << 0;
         QTest::newRow("evidence, sixth set") << "evidence-6" << 2 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 5 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 3 << 0;
