@@ -12,6 +12,7 @@
 #include "marking/answerrates.h"
 #include "marking/answerreasons.h"
 #include "marking/answerrivals.h"
+#include "marking/answerrunon.h"
 #include "marking/answerslips.h"
 #include "marking/answertermkinds.h"
 #include "marking/answerunits.h"
@@ -643,6 +644,62 @@ bool saysAsStatement(QStringView typed, const Weighed& weighed, const Support& w
     return false;
 }
 
+/// Whether support run on after an answer lists a second answer after a comma of its own ("Mar
+/// 300, Apr"), or gives a value that the picture does not show for the answer, whatever the
+/// comparison that bounds it ("Westby 12% or more" where the map shades Westby 0 to 3%).
+bool listsAnother(QStringView support, const Support& with)
+{
+    const QList<QStringView> pieces = support.split(u',');
+    if (std::ranges::any_of(pieces.begin() + 1, pieces.end(), [&](QStringView piece) {
+            return answerrivals::offersAnother(readAnswer(piece), with.rivals, with.own);
+        }))
+        return true;
+    if (!with.shown)
+        return false;
+    QStringList values;
+    for (const QStringView word : support.split(u' ', Qt::SkipEmptyParts)) {
+        const AnswerTokens read = readWords(word);
+        const bool compares = read.size() == 1 && read.first().isWord()
+                              && (answerextras::isComparing(read.first().text)
+                                  || read.first().text == u"OR" || read.first().text == u"THAN");
+        if (!compares)
+            values.append(word.toString());
+    }
+    return answerfacts::belies(values.join(u' '), *with.shown);
+}
+
+/// Whether the typed answer is an accepted one with support run straight on after it, with only a
+/// space between, as the answer box leaves what would have stood in brackets: "oak tree makes its
+/// own food", "Y composite". The answer is a few words at most, the longest accepted answer's
+/// with an article and a qualifying word or two, so a long paste is weighed at a few spaces only.
+bool saysWithRunOnSupport(QStringView typed, const QStringList& accepted, const Weighed& weighed,
+                          const Support& with)
+{
+    constexpr qsizetype besideAnswer = 3;
+    qsizetype longest = 0;
+    for (const QString& answer : accepted)
+        longest = std::max(longest, readWords(answer).size());
+    // Before the first mark or verb of a statement, whose own reading weighs what follows it.
+    qsizetype marked = typed.size();
+    for (const answerreasons::Split& split : answerreasons::splitsOf(typed))
+        marked = std::min(marked, std::max<qsizetype>(split.answerEnd, 0));
+    for (const answerreasons::Split& split :
+         answerreasons::statementsOf(typed, weighed.asked.vocabulary))
+        marked = std::min(marked, split.answerEnd - 1);
+    qsizetype words = 0;
+    for (qsizetype at = typed.indexOf(u' ');
+         at > 0 && at < marked && ++words <= longest + besideAnswer;
+         at = typed.indexOf(u' ', at + 1)) {
+        const QStringView support = typed.sliced(at + 1);
+        if (answerrunon::maySupport(typed.first(at), support, weighed.question, weighed.asked.read,
+                                    weighed.asked.vocabulary)
+            && !listsAnother(support, with)
+            && saysWithSupport(typed, {answerreasons::Split{at, at + 1}}, weighed, with))
+            return true;
+    }
+    return false;
+}
+
 /// Whether the typed answer, as it is written, says an accepted one with what stands beside it:
 /// a journey between compass points, a value that the picture shows, working, support or a
 /// statement of what it is.
@@ -664,8 +721,8 @@ bool saysBeside(QStringView typed, const Asked& asking, const QStringList& accep
     const Weighed weighed{asking, question, answerunits::zerosAskedFor(readWords(question))};
     const QList<answerreasons::Split> splits = answerreasons::splitsOf(typed);
     return givesValueAfterWorking(typed, splits, weighed) || givesWorkingUnbracketed(typed, weighed)
-           || saysWithSupport(typed, splits, weighed, with)
-           || saysAsStatement(typed, weighed, with);
+           || saysWithSupport(typed, splits, weighed, with) || saysAsStatement(typed, weighed, with)
+           || saysWithRunOnSupport(typed, accepted, weighed, with);
 }
 
 /// Whether the typed answer is one accepted answer run straight on into another of the same

@@ -21,7 +21,8 @@ struct OtherQuestion
 /// that make no further claim, such as "layer", "to the" or words of the question, but never with
 /// a negation, a second answer, a comparison, another value or a unit that neither the question
 /// nor its answers use. An answer may have a reason or a value beside it ("Coal (65%)", "Stage 3,
-/// birth rate falls fast"), its working before it ("200 - 150 = 50") or after it ("15 (70 -
+/// birth rate falls fast"), run straight on after it as the answer box leaves it without brackets
+/// ("oak tree makes its own food"), its working before it ("200 - 150 = 50") or after it ("15 (70 -
 /// 55)"), unless that offers a second answer of the same kind: another choice of the question, or
 /// another of the record's answers, which name the picture's other labels ("D, canopy"), or
 /// another label of the picture of the answer's kind, after "and", "then", "or" or a slash or

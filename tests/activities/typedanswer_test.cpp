@@ -667,7 +667,7 @@ private slots:
             {{"Base flow"}, "What is this flow called?", {{"Which river?", {"River B", "B"}}}},
             {"The base flow of the river"}, {"The base flow of River A"});
         add("word that qualifies", answer("Aquifer"), {"Chalk aquifer", "a chalk aquifer"},
-            {"Aquifer chalk", "Not aquifer", "Sandstone, aquifer", "Reservoir; aquifer"});
+            {"Not aquifer", "Sandstone, aquifer", "Reservoir; aquifer"});
         add("word that qualifies", answer("Cattle ranching"), {"Beef cattle ranching"},
             {"Subsistence cattle ranching"});
         add("word that qualifies", {{"Hot spot"}, "What is such a place called?"},
@@ -1159,6 +1159,37 @@ private slots:
             {"the suburbs or the CBD", "inner city or suburbs", "suburbs or"});
         add("two names of one answer joined by or", abrasion, {"abrasion or corrasion"},
             {"abrasion or hydraulic action", "abrasion or attrition"});
+        // The answer box takes no brackets, so support runs straight on after the answer.
+        const Question producer{{"Oak tree", "Oak"},
+                                "Which living thing in this web is the producer?"};
+        add("support run on", producer, {"OAK TREE MAKES ITS OWN FOOD", "oak it makes food"},
+            {"oak tee", "oak tree and squirrel", "oak tree, squirrel"});
+        add("support run on", explosive, {"Y composite", "Y layers of ash and lava"}, {"Y X"});
+        add("support run on", sandSpit, {"spit longshore drift"}, {"spit and lagoon"});
+        add("support run on", answer("Aquifer"), {"aquifer chalk", "an aquifer porous rock"});
+        const Question ribbon{{"Ribbon lake", "Ribbon", "Finger lake"},
+                              "What type of glacial lake is Long Water?"};
+        add("support run on", ribbon, {"RIBBON LAKE LONG AND THIN"},
+            {"ribbon lane", "ribbon cake", "ribbon lake floor"});
+        const Question effect{{"Greenhouse effect", "Greenhouse"},
+                              "The gases at C absorb heat from B and send some back to the "
+                              "surface. Name this effect."};
+        add("support run on", effect, {"greenhouse effect traps heat"},
+            {"greenhouse effect gases", "greenhouse gas", "greenhouse affect"});
+        add("support run on", epicentre, {}, {"Epicentre focus"});
+        add("support run on", waterfall, {}, {"Waterfall hanging valley"});
+        add("support run on", answer("The eye"), {"the eye sinking air"}, {"the eye wall"});
+        add("support run on", answer("Swash"), {}, {"Swash backwash"});
+        add("support run on after a value", windiest, {"Day 6 260 km/h"}, {"Day 6 or 7"});
+        add("support run on after a value", outOfWork, {"3 Millgate Eastfield Docks"},
+            {"3 people", "3 million", "3 km", "3 Northwood Millgate Eastfield"});
+        add("support run on after a value", deficit, {"60 August demand above supply"},
+            {"60 mellon litres"});
+        add("support run on after a value", childrenAged, {"400 boys and girls"},
+            {"400 million", "400 more girls"});
+        const Question colder{{"9", "-9"}, "How many degrees Celsius colder than today was it?"};
+        add("support run on after a value", colder, {"9 degrees", "9 ice age at B"},
+            {"9 degrees warmer", "9 warmer than today"});
         add("slip in words written together", answer("Earthquake A"), {}, {"Earthquake"});
         add("slip in words written apart", answer("Oxbow lake"),
             {"ox-bo lake", "ox bo lake", "ox bow lake"}, {"ox-box lake", "ox lake", "ox-be lake"});
@@ -1271,17 +1302,17 @@ private slots:
         QTest::addColumn<int>("mostAccepted");
         QTest::newRow("images") << "images" << 1 << 0;
         QTest::newRow("evidence") << "evidence" << 1 << 0;
-        QTest::newRow("images, second set") << "images-2" << 10 << 0;
-        QTest::newRow("evidence, second set") << "evidence-2" << 6 << 0;
-        QTest::newRow("images, third set") << "images-3" << 4 << 0;
-        QTest::newRow("evidence, third set") << "evidence-3" << 3 << 0;
+        QTest::newRow("images, second set") << "images-2" << 2 << 0;
+        QTest::newRow("evidence, second set") << "evidence-2" << 1 << 0;
+        QTest::newRow("images, third set") << "images-3" << 1 << 0;
+        QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
         QTest::newRow("images, fourth set") << "images-4" << 1 << 0;
-        QTest::newRow("evidence, fourth set") << "evidence-4" << 2 << 0;
-        QTest::newRow("images, fifth set") << "images-5" << 2 << 0;
-        QTest::newRow("evidence, fifth set") << "evidence-5" << 3 << 0;
+        QTest::newRow("evidence, fourth set") << "evidence-4" << 1 << 0;
+        QTest::newRow("images, fifth set") << "images-5" << 1 << 0;
+        QTest::newRow("evidence, fifth set") << "evidence-5" << 2 << 0;
         QTest::newRow("images, sixth set") << "images-6" << 3 << 0;
         QTest::newRow("evidence, sixth set") << "evidence-6" << 2 << 0;
-        QTest::newRow("images, seventh set") << "images-7" << 5 << 0;
+        QTest::newRow("images, seventh set") << "images-7" << 4 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 3 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }

@@ -1,0 +1,332 @@
+#include "marking/answerrunon.h"
+
+#include "marking/answerkinds.h"
+#include "marking/answertermkinds.h"
+#include "marking/answerunits.h"
+#include "marking/answerwords.h"
+#include "marking/slipreach.h"
+
+#include <algorithm>
+#include <span>
+
+namespace orv::answerrunon {
+namespace {
+
+using Kind = AnswerToken::Kind;
+
+/// Whether a word that begins the words after the answer makes them a phrase that qualifies it or
+/// a statement of what it is, which the answer's own reading weighs: "in the north", "with a
+/// truncated spur", "that hold up lianas", "is not leaf fall", "per hour".
+bool beginsAPhrase(const QString& word)
+{
+    static const QSet<QString> words = answerwords::keys(
+        {"OF",     "IN",      "AT",    "ON",     "BY",     "FOR",    "INTO",    "ONTO", "TOWARDS",
+         "TOWARD", "THROUGH", "ALONG", "ACROSS", "AROUND", "WITHIN", "INSIDE",  "WITH", "LIKE",
+         "THAT",   "WHICH",   "WHERE", "WHO",    "WHOSE",  "THAN",   "BETWEEN", "PER",  "IS",
+         "ARE",    "WAS",     "WERE",  "HAS",    "HAVE",   "CALLED", "KNOWN",   "AS"});
+    return words.contains(word) || answerextras::isRefused(word);
+}
+
+/// Whether the support denies anything, which beside an answer with no bracket to part them may
+/// deny the answer itself: "aquifer rock not like chalk".
+bool denies(const AnswerTokens& support)
+{
+    static const QSet<QString> negations =
+        answerwords::keys({"NOT", "NO", "NEVER", "NONE", "NEITHER", "NOR", "ISNT", "ARENT", "WASNT",
+                           "WERENT", "DOESNT", "DONT", "DIDNT", "CANT", "CANNOT", "WONT"});
+    return std::ranges::any_of(support, [](const AnswerToken& token) {
+        return token.isWord() && negations.contains(token.text);
+    });
+}
+
+/// The words of what a question counts or measures, after "how many" or "how much": "DEGREE" and
+/// "CELSIUS" in "How many degrees Celsius colder".
+QSet<QString> countedBy(const AnswerTokens& question)
+{
+    constexpr qsizetype counting = 2;
+    QSet<QString> words;
+    for (qsizetype at = 1; at < question.size(); ++at) {
+        if (question[at - 1].text != u"HOW"
+            || !(question[at].text == u"MANY" || question[at].text == u"MUCH"))
+            continue;
+        for (qsizetype next = at + 1; next < std::min(question.size(), at + 1 + counting); ++next)
+            words.insert(question[next].text);
+    }
+    return words;
+}
+
+/// Whether the tokens hold working: two numbers with only a sign, a word that says one, or units
+/// between them ("5 km by 5 km", "200  200"), which is weighed by whether it arrives at the value.
+bool holdsWorking(std::span<const AnswerToken> tokens)
+{
+    static const QSet<QString> signs = answerwords::keys(
+        {"BY", "X", "TIMES", "MINUS", "PLUS", "LESS", "TAKE", "DIVIDED", "OF", "VS", "VERSUS"});
+    bool afterNumber = false;
+    for (const AnswerToken& token : tokens) {
+        if (token.kind == Kind::Number) {
+            if (afterNumber)
+                return true;
+            afterNumber = true;
+        } else if (!(token.kind == Kind::Unit || token.kind == Kind::Symbol
+                     || (token.isWord() && signs.contains(token.text)))) {
+            afterNumber = false;
+        }
+    }
+    return false;
+}
+
+/// Whether the words after a value that ends the answer go on with it rather than support it: a
+/// unit, a multiplier or a word of the question that says what it counts ("30 km", "400 million",
+/// "9 degrees warmer"), a comparison that says what it is more or less than ("50 more women", "60
+/// cm higher than 80 cm"), a noun of a sort ("968 m sea level"), a unit named ("60 mellon
+/// litres"), working that is weighed as working ("20 5 km by 5 km") or one word ("23 people").
+/// Support after a value begins with another value ("day 6 260 km/h") or says in words what it
+/// counts ("3 Millgate Eastfield Docks"); a comparison in it may bound a number ("over 500
+/// thousand").
+bool goesOnWithTheValue(QStringView before, QStringView after, const AnswerTokens& answer,
+                        const AnswerTokens& question)
+{
+    // A number after a label's ("day 6 260 km/h") is no group of its thousands.
+    const qsizetype end = answer.size();
+    const bool labelled = end > 1 && answer[end - 2].isWord() && after.front().isDigit();
+    const AnswerTokens whole =
+        labelled ? answer + answerunits::withUnits(readAnswer(after))
+                 : answerunits::withUnits(readAnswer(before.toString() + u' ' + after.toString()));
+    if (whole.size() <= end || !std::equal(answer.begin(), answer.end(), whole.begin()))
+        return true;
+    const AnswerToken& next = whole[end];
+    const bool bound = end + 1 < whole.size() && whole[end + 1].kind == Kind::Number;
+    if (next.isWord() && answerextras::isComparing(next.text) && !bound)
+        return true;
+    if (std::any_of(whole.begin() + end, whole.end(),
+                    [](const AnswerToken& token) { return token.is(Kind::Word, u"THAN"); }))
+        return true;
+    if (next.kind == Kind::Number)
+        return holdsWorking(std::span(whole).subspan(end));
+    // A unit named in words after a word is the value's own, with a slip in its multiplier or its
+    // thing counted: "60 mellon litres".
+    if (!answerunits::unitsNamed(whole.sliced(end)).isEmpty())
+        return true;
+    // "968 m sea level" says where the value is measured from, as the answer's own words do.
+    if (next.isWord() && answerkinds::sortsOf(next.text) != 0)
+        return true;
+    const auto words = std::count_if(whole.begin() + end, whole.end(),
+                                     [](const AnswerToken& token) { return token.isWord(); });
+    return next.kind != Kind::Word || countedBy(question).contains(next.text) || words < 2;
+}
+
+/// Whether the answer's last words only begin an accepted answer and the next word stands where
+/// the accepted answer's own next word should, as it is or with a slip: "oak tee" beside "oak
+/// tree", "greenhouse effect/gases" beside "greenhouse effect" where "greenhouse" is accepted too.
+bool standsForTheNextWord(const AnswerTokens& answer, const AnswerToken& next,
+                          const QList<AnswerTokens>& accepted)
+{
+    constexpr qsizetype mostSlips = 2;
+    return next.isWord() && std::ranges::any_of(accepted, [&](const AnswerTokens& whole) {
+               for (qsizetype length = 1; length < whole.size() && length <= answer.size();
+                    ++length) {
+                   if (std::equal(whole.begin(), whole.begin() + length, answer.end() - length)
+                       && whole[length].isWord()
+                       && slipreach::slipsBetween(next.written, whole[length].written, mostSlips)
+                              <= mostSlips)
+                       return true;
+               }
+               return false;
+           });
+}
+
+/// Whether a term, as its words' keys joined by spaces or as one word's key, is an accepted answer.
+bool isAccepted(const QString& term, const QList<AnswerTokens>& accepted)
+{
+    return std::ranges::any_of(accepted, [&](const AnswerTokens& answer) {
+        QStringList spaced;
+        QString together;
+        for (const AnswerToken& token : answer) {
+            spaced.append(token.text);
+            together += token.written;
+        }
+        return spaced.join(u' ') == term || answerwords::key(together) == term;
+    });
+}
+
+/// Whether the answer's last word and the first words after it say a term of the subject that is
+/// no accepted answer: "eye wall" beside "the eye".
+bool makesALongerTerm(const AnswerTokens& answer, const AnswerTokens& support,
+                      const QList<AnswerTokens>& accepted)
+{
+    constexpr qsizetype longest = 2;
+    QStringList spaced{answer.last().text};
+    QString together = answer.last().written;
+    for (qsizetype at = 0; at < std::min(support.size(), longest) && support[at].isWord(); ++at) {
+        spaced.append(support[at].text);
+        together += support[at].written;
+        for (const QString& term : {spaced.join(u' '), answerwords::key(together)}) {
+            if (answerextras::isSubjectTerm(term) && !isAccepted(term, accepted))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The words of the support without an article before them, or nothing where it holds a token
+/// that is no word.
+QStringList wordsOf(const AnswerTokens& support)
+{
+    static const QSet<QString> articles = answerwords::keys({"A", "AN", "THE"});
+    QStringList words;
+    for (const AnswerToken& token : support) {
+        if (!token.isWord())
+            return {};
+        if (!(words.isEmpty() && articles.contains(token.text)))
+            words.append(token.text);
+    }
+    return words;
+}
+
+/// The words that the sentences of a question before the one that asks begin with, after an
+/// article: what they speak of ("MELTING" in "Melting land ice is one cause of the rise").
+QSet<QString> subjectsBefore(QStringView question)
+{
+    static const QSet<QString> articles = answerwords::keys({"A", "AN", "THE"});
+    QSet<QString> subjects;
+    const QList<QStringView> sentences = question.split(u'.', Qt::SkipEmptyParts);
+    for (QStringView sentence : sentences) {
+        if (sentence.contains(u'?'))
+            break;
+        const AnswerTokens words = readWords(sentence);
+        for (const AnswerToken& word : words) {
+            if (!articles.contains(word.text)) {
+                subjects.insert(word.text);
+                break;
+            }
+        }
+    }
+    return subjects;
+}
+
+/// Whether the support names only another thing that the question speaks of, which is the
+/// second answer of a hedge: a term of the subject in the question's words ("waterfall hanging
+/// valley", "wave-cut platform cliff"), or a word alone that a sentence before the one that asks
+/// speaks of ("greenhouse effect gases" where the question says that the gases absorb heat).
+/// Other words of those sentences may say why: "pull factor job", where the hope of a job drew
+/// people.
+bool namesWhatTheQuestionNames(const QStringList& words, QStringView question,
+                               const answerextras::Vocabulary& vocabulary)
+{
+    // A word in any of its forms, or its plural: "gas" where the question writes "gases".
+    const auto written = [&](const QString& word, const auto& where) {
+        QStringList forms = answerwords::formsOf(word);
+        forms.append(word);
+        forms.append(answerwords::key(word + QStringLiteral("ES")));
+        return std::ranges::any_of(forms, where);
+    };
+    const auto asked = [&](const QString& word) {
+        return written(
+            word, [&](const QString& form) { return vocabulary.questionWords.contains(form); });
+    };
+    if (words.isEmpty() || !std::ranges::all_of(words, asked))
+        return false;
+    if (answerextras::isSubjectTerm(words.join(u' ')))
+        return true;
+    const QSet<QString> subjects = subjectsBefore(question);
+    return words.size() == 1 && written(words.first(), [&](const QString& form) {
+               return subjects.contains(form) && !vocabulary.words.contains(form);
+           });
+}
+
+/// Whether the support is only a term of the subject that may be of the kind that the question
+/// asks for, a second answer ("swash backwash"), rather than one known to be of another kind,
+/// which may say how the answer came about ("spit longshore drift").
+bool isOnlyAnotherTerm(const QStringList& words, const QList<AnswerTokens>& accepted,
+                       const answerextras::Vocabulary& vocabulary)
+{
+    const QString term = words.join(u' ');
+    if (words.isEmpty() || !answerextras::isSubjectTerm(term))
+        return false;
+    // The kinds that the question asks for, and those that its answers are known to be.
+    QSet<QString> asked = answertermkinds::kindsAskedBy(vocabulary);
+    for (const AnswerTokens& answer : accepted) {
+        QStringList answerWords;
+        for (const AnswerToken& token : answer)
+            answerWords.append(token.text);
+        asked += answertermkinds::kindsOf(answerWords.join(u' '));
+    }
+    const QSet<QString> kinds = answertermkinds::kindsOf(term);
+    return !kinds.isEmpty() && (asked.isEmpty() || kinds.intersects(asked));
+}
+
+/// Whether a word straight after the answer names a part of it, alone ("U-shaped valley floor",
+/// "eye wall"), or goes on with the answer's words as a word for a part of anything does, whatever
+/// follows it ("the middle bit with the strong winds").
+bool namesAPart(const QString& word, bool alone)
+{
+    static const QSet<QString> parts =
+        answerwords::keys({"FLOOR", "SIDE", "EDGE", "TOP", "BOTTOM", "BASE", "END", "MOUTH", "HEAD",
+                           "WALL", "BED", "BANK", "FRONT", "BACK", "CENTRE", "MIDDLE"});
+    static const QSet<QString> anyPart = answerwords::keys({"PART", "BIT", "SECTION", "PIECE"});
+    return anyPart.contains(word) || (alone && parts.contains(word));
+}
+
+/// Whether the support ends with the works of a sort of thing, which it names another of: "gas
+/// power stations".
+bool namesWorksOfASort(const AnswerTokens& support)
+{
+    const qsizetype last = support.size() - 1;
+    return last > 0 && support[last].isWord() && answerkinds::namesItsUse(support[last].text)
+           && answerkinds::sortsOf(support[last - 1].text) != 0;
+}
+
+/// Whether the words before the space go on past the answer: they hold a word that begins a
+/// phrase or compares, which no accepted answer holds ("cattle ranching for", "50 more").
+bool goesPastTheAnswer(const AnswerTokens& answer, const QList<AnswerTokens>& accepted)
+{
+    return std::ranges::any_of(answer, [&](const AnswerToken& token) {
+        return token.isWord()
+               && (beginsAPhrase(token.text) || answerextras::isComparing(token.text))
+               && std::ranges::none_of(
+                   accepted, [&](const AnswerTokens& whole) { return whole.contains(token); });
+    });
+}
+
+} // namespace
+
+bool maySupport(QStringView before, QStringView after, QStringView question,
+                const QList<AnswerTokens>& accepted, const answerextras::Vocabulary& vocabulary)
+{
+    const QStringView answerText = before.trimmed();
+    const QStringView supportText = after.trimmed();
+    if (answerText.isEmpty() || supportText.isEmpty() || !answerText.back().isLetterOrNumber()
+        || !(supportText.front().isLetterOrNumber() || supportText.front() == u'$'
+             || supportText.front() == u'£'))
+        return false;
+    const AnswerTokens answer = answerunits::withUnits(readAnswer(answerText));
+    const AnswerTokens support = readAnswer(supportText);
+    if (answer.isEmpty() || support.isEmpty() || goesPastTheAnswer(answer, accepted))
+        return false;
+    const AnswerToken& next = support.first();
+    if ((next.isWord() && beginsAPhrase(next.text)) || denies(support))
+        return false;
+    const AnswerTokens questionRead = readWords(question);
+    if (!answer.last().isWord())
+        return !goesOnWithTheValue(answerText, supportText, answer, questionRead);
+    // A lettered answer may be named by what follows it: "Y composite".
+    if (answer.size() == 1 && answer.first().isLetter())
+        return true;
+    // A noun of a part straight after the answer names a part of it or goes on with it, a noun
+    // of a sort alone says what sort of thing it is, a noun of what a source is used in names one,
+    // and a lone value that the question does not write is one claimed for it: "trench ridge",
+    // "U-shaped valley floor", "coal gas power stations", "Indonesia second", "Raven Tarn 678".
+    const bool lone = support.size() == 1;
+    const bool value = next.kind == Kind::Number || answerwords::ordinalWord(next.text);
+    const QStringList words = wordsOf(support);
+    return !(next.isWord() && namesAPart(next.text, lone))
+           && !(lone && next.isWord() && answerkinds::sortsOf(next.text) != 0)
+           && !namesWorksOfASort(support)
+           && !(lone && value && !readAnswer(question).contains(next))
+           && !standsForTheNextWord(answer, next, accepted)
+           && !makesALongerTerm(answer, support, accepted)
+           && !namesWhatTheQuestionNames(words, question, vocabulary)
+           && !isOnlyAnotherTerm(words, accepted, vocabulary);
+}
+
+} // namespace orv::answerrunon
