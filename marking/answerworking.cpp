@@ -237,16 +237,31 @@ std::optional<double> factorIn(QStringView question)
     return 0.5;
 }
 
-/// Whether a value rounds to the digits written: 33.3 to "33" and 0.1 to "0.1", but 10.5 to no
-/// "10".
+/// A number as written, and the values that round to it: 33.3 to "33" and 0.1 to "0.1", but
+/// 10.5 to no "10".
+struct Written
+{
+    double value;
+    double within;
+
+    explicit Written(const QString& digits)
+        : value(digits.toDouble())
+    {
+        const qsizetype point = digits.indexOf(u'.');
+        const auto places = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
+        within = std::pow(10.0, -places) / 2;
+    }
+
+    [[nodiscard]] bool isRounded(double outcome) const
+    {
+        constexpr double near = 1e-9;
+        return std::abs(outcome - value) < near || std::abs(outcome - value) < within - near;
+    }
+};
+
 bool isRoundedTo(double value, const QString& digits)
 {
-    constexpr double near = 1e-9;
-    const qsizetype point = digits.indexOf(u'.');
-    const auto places = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
-    const double written = digits.toDouble();
-    return std::abs(value - written) < near
-           || std::abs(value - written) < std::pow(10.0, -places) / 2 - near;
+    return Written(digits).isRounded(value);
 }
 
 } // namespace
@@ -265,20 +280,25 @@ bool belies(QStringView working, QStringView question)
 
 namespace {
 
+/// Whether a value is one of the answer's numbers, as rounded there, perhaps with the thousands
+/// that the question asks in unsaid.
+bool isAnswerValue(double outcome, const AnswerTokens& answer, int zerosUnsaid)
+{
+    const double unsaid = std::pow(10.0, zerosUnsaid);
+    return std::ranges::any_of(answer, [&](const AnswerToken& token) {
+        bool number = false;
+        (void)token.text.toDouble(&number);
+        return token.kind == AnswerToken::Kind::Number && number
+               && (isRoundedTo(outcome, token.text) || isRoundedTo(outcome * unsaid, token.text));
+    });
+}
+
 /// Whether the terms come to one of the answer's numbers, as rounded there.
 bool comeTo(const QList<Term>& terms, const AnswerTokens& answer, int zerosUnsaid)
 {
-    const double unsaid = std::pow(10.0, zerosUnsaid);
-    for (const double outcome : outcomesOf(terms)) {
-        for (const AnswerToken& token : answer) {
-            bool number = false;
-            (void)token.text.toDouble(&number);
-            if (token.kind == AnswerToken::Kind::Number && number
-                && (isRoundedTo(outcome, token.text) || isRoundedTo(outcome * unsaid, token.text)))
-                return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(outcomesOf(terms), [&](double outcome) {
+        return isAnswerValue(outcome, answer, zerosUnsaid);
+    });
 }
 
 /// The bounds of reading a run of digits as several numbers.
@@ -294,21 +314,71 @@ struct RunSplit
     static constexpr qsizetype mostNumbers = 5;
 };
 
-/// Each way to cut the digits from the cursor on into numbers of two digits or more with no
-/// leading zero, at most as many as are left to `numbers`, appended to `cut`; `each` is called
-/// with every whole cutting of two numbers or more, until it returns true.
-template <typename Each>
-bool eachCutting(QStringView digits, qsizetype from, QList<double>& cut, Each& each)
+/// A run of digits being cut into numbers that add up: where the cut is, how many numbers are
+/// cut off and their sum. No number above the answer's largest, nor a sum above `most`, can
+/// come to the answer, which ends the search early, as the numbers grow with their digits.
+struct Cutting
 {
-    if (from == digits.size())
-        return cut.size() >= 2 && each(std::as_const(cut));
-    if (digits[from] == u'0' || cut.size() == RunSplit::mostNumbers)
+    QStringView digits;
+    double largest;
+    double most;
+    qsizetype from = 0;
+    qsizetype numbers = 0;
+    double sum = 0;
+};
+
+/// Whether the rest of the run cuts into numbers of two digits or more with no leading zero,
+/// at most as many as RunSplit allows, whose sum with those cut already `comes` to the answer.
+template <typename Comes>
+bool cutsInto(const Cutting& cutting, const Comes& comes)
+{
+    const QStringView digits = cutting.digits;
+    if (cutting.from == digits.size())
+        return cutting.numbers >= 2 && comes(cutting.sum);
+    if (digits[cutting.from] == u'0' || cutting.numbers == RunSplit::mostNumbers)
         return false;
-    for (qsizetype end = from + RunSplit::shortestNumber; end <= digits.size(); ++end) {
-        cut.append(digits.sliced(from, end - from).toDouble());
-        const bool found = eachCutting(digits, end, cut, each);
-        cut.removeLast();
-        if (found)
+    for (qsizetype end = cutting.from + RunSplit::shortestNumber; end <= digits.size(); ++end) {
+        Cutting next = cutting;
+        const double number = digits.sliced(cutting.from, end - cutting.from).toDouble();
+        next.sum += number;
+        if (number > cutting.largest || next.sum > cutting.most)
+            break;
+        next.from = end;
+        ++next.numbers;
+        if (cutsInto(next, comes))
+            return true;
+    }
+    return false;
+}
+
+/// Whether the number at `at` of a sum of terms, written as digits alone, is several whose "+"
+/// the answer box refused, which come to the value with the rest: "85 601510" is 85 (60 + 15 +
+/// 10), and "100-3020  90" 100 - 30 + 20 = 90. Only a sum is read so, and only with numbers no
+/// larger than the value, which bounds the search.
+bool cutComesTo(const QList<Term>& terms, qsizetype at, const QString& value, int zerosUnsaid)
+{
+    double rest = 0;
+    for (qsizetype other = 0; other < terms.size(); ++other) {
+        if (other != at)
+            rest += terms[other].sign == u'-' ? -terms[other].value : terms[other].value;
+    }
+    const Written written(value);
+    const double unsaid = std::pow(10.0, zerosUnsaid);
+    const auto comes = [&](double sum) {
+        return written.isRounded(rest + sum) || written.isRounded((rest + sum) * unsaid);
+    };
+    // A number added to others to come to a value is no larger than the value.
+    const double near = std::abs(written.value) + 1;
+    const QStringView digits = terms[at].digits;
+    if (terms[at].sign != u'-')
+        return cutsInto(Cutting{digits, near, near - rest}, comes);
+    // After a minus, the first number is taken away and the others added.
+    for (qsizetype end = RunSplit::shortestNumber; end < digits.size(); ++end) {
+        const double first = digits.first(end).toDouble();
+        if (first > near)
+            break;
+        const auto after = [&](double sum) { return comes(sum - 2 * first); };
+        if (cutsInto(Cutting{digits, near, near - rest + 2 * first, end, 1, first}, after))
             return true;
     }
     return false;
@@ -324,25 +394,22 @@ bool arrivesAt(QStringView working, const AnswerTokens& answer, int zerosUnsaid,
         return false;
     if (comeTo(*terms, answer, zerosUnsaid))
         return true;
-    // A number written as digits alone may be several whose "+" the answer box refused:
-    // "85 601510" is 85 (60 + 15 + 10). Its run of digits may go on into the value after it.
+    // A number written as digits alone may be several whose "+" the answer box refused, where
+    // the working is a sum and comes to one value. Its run of digits may go on into the value.
+    const bool sum = std::ranges::all_of(*terms, [](const Term& term) {
+        return term.sign.isNull() || term.sign == u'+' || term.sign == u'-';
+    });
+    const auto isNumber = [](const AnswerToken& token) {
+        return token.kind == AnswerToken::Kind::Number;
+    };
+    const auto value = std::ranges::find_if(answer, isNumber);
+    if (!sum || std::ranges::count_if(answer, isNumber) != 1 || value->text.contains(u':'))
+        return false;
     for (qsizetype at = 0; at < terms->size(); ++at) {
         const QString& digits = (*terms)[at].digits;
         const qsizetype run = digits.size() + (at + 1 == terms->size() ? digitsRunOn : 0);
-        if (run < RunSplit::shortestRun || digits.size() > RunSplit::longestRun)
-            continue;
-        QList<double> cut;
-        auto comesTo = [&](const QList<double>& numbers) {
-            QList<Term> read = terms->first(at);
-            const Term& split = (*terms)[at];
-            const double sign = split.value < 0 ? -1 : 1;
-            read.append({sign * numbers.first(), split.sign});
-            for (const double number : numbers.sliced(1))
-                read.append({sign * number, u'+'});
-            read += terms->sliced(at + 1);
-            return comeTo(read, answer, zerosUnsaid);
-        };
-        if (eachCutting(digits, 0, cut, comesTo))
+        if (run >= RunSplit::shortestRun && digits.size() <= RunSplit::longestRun
+            && (*terms)[at].value >= 0 && cutComesTo(*terms, at, value->text, zerosUnsaid))
             return true;
     }
     return false;

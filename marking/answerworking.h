@@ -14,9 +14,10 @@ namespace orv::answerworking {
 /// 5 + gas 40") name what they are. Months count as numbers where no digits are written. The
 /// numbers may leave unsaid the thousands that the question asks in: "50 to 30, so 20,000". A
 /// "+" that the answer box refused leaves two spaces ("200  200") or, between digits, a run of
-/// them, which reads as the numbers that it was where they come to the answer ("601510" as 60 +
-/// 15 + 10): numbers of two digits or more, in a run of five digits or more, counting the
-/// `digitsRunOn` of a value that the box has run on after the working's last number.
+/// them, which in a sum reads as the numbers that it was where they come to the one value of
+/// the answer ("601510" as 60 + 15 + 10): numbers of two digits or more, none larger than the
+/// value, in a run of five digits or more, counting the `digitsRunOn` of a value that the box
+/// has run on after the working's last number.
 [[nodiscard]] bool arrivesAt(QStringView working, const AnswerTokens& answer, int zerosUnsaid = 0,
                              qsizetype digitsRunOn = 0);
 

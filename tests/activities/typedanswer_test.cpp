@@ -871,6 +871,8 @@ private slots:
             {"1209050270", "1209060270 CM"});
         add("working without its signs", answer("2"), {"29-272", "29 - 272"},
             {"112", "202", "2002"});
+        add("working without its signs", answer("270"), {"100-30200  270"},
+            {"100-30200  290", "300-3020  270"});
         add("working without its signs", answer("23"), {"40-1723", "42 MINUS 1923"},
             {"40-1923", "40-1722", "1723"});
         add("working without its signs", answer("40"), {"251540", "40 BUS 25  TRAIN 15"},
