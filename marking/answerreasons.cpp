@@ -83,6 +83,20 @@ bool isHedge(const AnswerTokens& tokens, qsizetype at)
     return !bound;
 }
 
+/// Whether the first one to three words of the tokens are a term of the subject: "hanging
+/// valley".
+bool beginsATerm(const AnswerTokens& tokens)
+{
+    constexpr qsizetype longest = 3;
+    QStringList words;
+    for (qsizetype at = 0; at < std::min(tokens.size(), longest) && tokens[at].isWord(); ++at) {
+        words.append(tokens[at].text);
+        if (answerextras::isSubjectTerm(words.join(u' ')))
+            return true;
+    }
+    return false;
+}
+
 bool isLetterAnswer(const AnswerTokens& tokens)
 {
     return tokens.size() == 1 && tokens.first().isLetter();
@@ -215,17 +229,31 @@ bool holdsAnotherAnswer(const AnswerTokens& support, const AcceptedWords& accept
 }
 
 /// Whether words listed after an answer can be no second answer, but say something of it: they
-/// begin with a word that stands for it ("producers, they photosynthesise"), or they are more
-/// than a word where the question offers choices, which any second answer would be another of
-/// ("youthful, wide base"). They name no term of the subject that is no word of the answers or
-/// the question.
+/// begin with a word that stands for it ("producers, they photosynthesise") or with a verb in
+/// "-ing" that says what it does and begins no term ("photosynthesis, storing carbon", but not
+/// "waterfall, hanging valley"), or they are more than a word
+/// where the question offers choices, which any second answer would be another of ("youthful,
+/// wide base"). They name no term of the subject that is no word of the answers or the question,
+/// in any of its forms ("high, sinking air" where the question says that air sinks).
 bool saysOfTheAnswer(const AnswerTokens& support, const QSet<QString>& own,
                      const answerextras::Vocabulary& vocabulary)
 {
     static const QSet<QString> standingFor = answerwords::keys({"IT", "THEY", "ITS", "THEIR"});
-    const bool describes = standingFor.contains(support.first().text)
+    constexpr qsizetype shortestDoing = 6;
+    const AnswerToken& first = support.first();
+    const bool doing = first.isWord() && first.text.size() >= shortestDoing
+                       && first.text.endsWith(u"ING") && !vocabulary.choices.contains(first.text)
+                       && !beginsATerm(support);
+    const bool describes = standingFor.contains(first.text) || doing
                            || (!vocabulary.choices.isEmpty() && support.size() > 1);
-    return describes && !answerextras::namesATerm(support, own + vocabulary.questionWords);
+    if (!describes)
+        return false;
+    QSet<QString> asked = own + vocabulary.questionWords;
+    for (const QString& word : vocabulary.questionWords) {
+        for (const QString& form : answerwords::formsOf(word))
+            asked.insert(form);
+    }
+    return !answerextras::namesATerm(support, asked);
 }
 
 /// Whether a word of the support denies or joins a second answer: "not the tarn", "or ageing".
@@ -329,24 +357,6 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
         return false;
     return mark == Split::Mark::Tells || !valueUnits(support).intersects(held.units);
 }
-
-namespace {
-
-/// Whether the first one to three words of the tokens are a term of the subject: "hanging
-/// valley".
-bool beginsATerm(const AnswerTokens& tokens)
-{
-    constexpr qsizetype longest = 3;
-    QStringList words;
-    for (qsizetype at = 0; at < std::min(tokens.size(), longest) && tokens[at].isWord(); ++at) {
-        words.append(tokens[at].text);
-        if (answerextras::isSubjectTerm(words.join(u' ')))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 QList<Split> statementsOf(QStringView typed, const answerextras::Vocabulary& vocabulary)
 {

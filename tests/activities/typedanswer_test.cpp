@@ -769,6 +769,18 @@ private slots:
         add("words of support after the answer", youthful, {"Youthful, wide base"},
             {"Youthful, ageing", "Youthful, or ageing", "Youthful, old", "Ageing, wide base",
              "Youthful, not wide"});
+        add("words of support after the answer",
+            {{"Photosynthesis"},
+             "By which process do the trees at D take carbon dioxide out of the air?"},
+            {"photosynthesis, storing carbon", "Photosynthesis, absorbing CO2"},
+            {"photosynthesis, respiration", "photosynthesis, or respiration"});
+        add("words of support after the answer", waterfall, {"Waterfall, dropping over hard rock"},
+            {"Waterfall, hanging valley"});
+        add("words of support after the answer",
+            {{"High"},
+             "Biome B forms where air sinks, as at Y. Is the air pressure there usually high or "
+             "low?"},
+            {"high, sinking air", "High, the air sinks"}, {"high, low", "high, or low"});
         add("words of support after the answer", gridReference, {},
             {"3254, not the tarn", "3254, 3255", "3254, corrie"});
         add("words of support after the answer", incomeOfS,
@@ -1312,7 +1324,7 @@ private slots:
         QTest::newRow("evidence, fourth set") << "evidence-4" << 1 << 0;
         QTest::newRow("images, fifth set") << "images-5" << 1 << 0;
         QTest::newRow("evidence, fifth set") << "evidence-5" << 2 << 0;
-        QTest::newRow("images, sixth set") << "images-6" << 3 << 0;
+        QTest::newRow("images, sixth set") << "images-6" << 2 << 0;
         QTest::newRow("evidence, sixth set") << "evidence-6" << 2 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 4 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 3 << 0;
