@@ -243,8 +243,9 @@ bool isOnlyAnotherTerm(const QStringList& words, const QList<AnswerTokens>& acce
     const QString term = words.join(u' ');
     if (words.isEmpty() || !answerextras::isSubjectTerm(term))
         return false;
-    // The kinds that the question asks for, and those that its answers are known to be.
-    QSet<QString> asked = answertermkinds::kindsAskedBy(vocabulary);
+    // The kinds of thing that the question names, and those that its answers are known to be:
+    // "Brazil" is a country beside the answer to "Name the rainforest at X".
+    QSet<QString> asked = vocabulary.kinds;
     for (const AnswerTokens& answer : accepted) {
         QStringList answerWords;
         for (const AnswerToken& token : answer)

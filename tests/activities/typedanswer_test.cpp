@@ -1180,6 +1180,7 @@ private slots:
             {"oak tee", "oak tree and squirrel", "oak tree, squirrel"});
         add("support run on", explosive, {"Y composite", "Y layers of ash and lava"}, {"Y X"});
         add("support run on", sandSpit, {"spit longshore drift"}, {"spit and lagoon"});
+        add("support run on", rainforest, {"Amazon Brazil"}, {"Amazon or Congo"});
         add("support run on", answer("Aquifer"), {"aquifer chalk", "an aquifer porous rock"});
         const Question ribbon{{"Ribbon lake", "Ribbon", "Finger lake"},
                               "What type of glacial lake is Long Water?"};
@@ -1316,7 +1317,7 @@ private slots:
         QTest::addColumn<int>("mostAccepted");
         QTest::newRow("images") << "images" << 1 << 0;
         QTest::newRow("evidence") << "evidence" << 1 << 0;
-        QTest::newRow("images, second set") << "images-2" << 2 << 0;
+        QTest::newRow("images, second set") << "images-2" << 1 << 0;
         QTest::newRow("evidence, second set") << "evidence-2" << 1 << 0;
         QTest::newRow("images, third set") << "images-3" << 1 << 0;
         QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
