@@ -47,8 +47,10 @@ std::optional<QChar> spokenSignIn(const QString& between)
 /// and for a range such as "Jun-Sep", "~" for "to", or nothing where nothing joins them. A sign
 /// may be said in words, as the answer box takes no "+", and a "+" that it refused from between
 /// spaces leaves two of them: "200 + 200" is held as "200  200".
-QChar signIn(QStringView between)
+QChar signIn(QStringView between, bool listed = false)
 {
+    static const QRegularExpression joined(R"(,|\band\b|&)",
+                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression to(R"(\b(?:to|until|till)\b)",
                                        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression outOf(R"(^\W*\bout of\b\W*$)",
@@ -77,7 +79,8 @@ QChar signIn(QStringView between)
     }
     if (between.toString().contains(to))
         return sign.isNull() ? QChar(u'~') : QChar();
-    if (sign.isNull() && between.contains(u"  "))
+    if (sign.isNull()
+        && (between.contains(u"  ") || (listed && between.toString().contains(joined))))
         return u'+';
     return sign;
 }
@@ -110,13 +113,15 @@ bool isNegativeAt(const QString& text, qsizetype start, qsizetype after, bool fi
 struct TermsRead
 {
     const QString& text;
+    /// Whether numbers listed with commas and "and" are added up.
+    bool listed;
     QList<Term> terms;
     qsizetype after = 0;
 
     /// Adds a term from start to end, or fails where it has no sign before it and is not first.
     bool add(Term term, qsizetype start, qsizetype end)
     {
-        term.sign = signIn(QStringView(text).sliced(after, start - after));
+        term.sign = signIn(QStringView(text).sliced(after, start - after), listed);
         if (!terms.isEmpty() && term.sign.isNull())
             return false;
         terms.append(term);
@@ -144,12 +149,12 @@ struct TermsRead
 };
 
 /// The numbers of the working and their signs, or nothing where two numbers stand unjoined.
-std::optional<QList<Term>> termsOf(const QString& text)
+std::optional<QList<Term>> termsOf(const QString& text, bool listed = false)
 {
     static const QRegularExpression word(R"([A-Za-z]+)");
     const bool digits =
         std::ranges::any_of(text, [](QChar character) { return character.isDigit(); });
-    TermsRead read{text, {}};
+    TermsRead read{text, listed, {}};
     for (qsizetype at = 0; at < text.size();) {
         if (digits && isDigitAt(text, at)) {
             if (!read.addNumberAt(at))
@@ -386,10 +391,10 @@ bool cutComesTo(const QList<Term>& terms, qsizetype at, const QString& value, in
 
 } // namespace
 
-bool arrivesAt(QStringView working, const AnswerTokens& answer, int zerosUnsaid,
-               qsizetype digitsRunOn)
+bool arrivesAt(QStringView working, const AnswerTokens& answer, const Arrival& arrival)
 {
-    const std::optional<QList<Term>> terms = termsOf(working.toString());
+    const int zerosUnsaid = arrival.zerosUnsaid;
+    const std::optional<QList<Term>> terms = termsOf(working.toString(), arrival.listed);
     if (!terms)
         return false;
     if (comeTo(*terms, answer, zerosUnsaid))
@@ -407,12 +412,22 @@ bool arrivesAt(QStringView working, const AnswerTokens& answer, int zerosUnsaid,
         return false;
     for (qsizetype at = 0; at < terms->size(); ++at) {
         const QString& digits = (*terms)[at].digits;
-        const qsizetype run = digits.size() + (at + 1 == terms->size() ? digitsRunOn : 0);
+        const qsizetype run = digits.size() + (at + 1 == terms->size() ? arrival.digitsRunOn : 0);
         if (run >= RunSplit::shortestRun && digits.size() <= RunSplit::longestRun
             && (*terms)[at].value >= 0 && cutComesTo(*terms, at, value->text, zerosUnsaid))
             return true;
     }
     return false;
+}
+
+QList<std::pair<qsizetype, qsizetype>> resultWordsIn(QStringView typed)
+{
+    static const QRegularExpression stated(R"(\s+(?:so|makes?|is|are|gives?|equals?|totals?)\s+)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    QList<std::pair<qsizetype, qsizetype>> words;
+    for (const QRegularExpressionMatch& found : stated.globalMatch(typed.toString()))
+        words.append({found.capturedStart(), found.capturedEnd()});
+    return words;
 }
 
 QList<qsizetype> runOnValueStarts(QStringView typed, const QList<AnswerTokens>& accepted)
@@ -433,7 +448,7 @@ QList<qsizetype> runOnValueStarts(QStringView typed, const QList<AnswerTokens>& 
             });
         });
         if (isAccepted && typed[at] != u'0'
-            && arrivesAt(typed.first(at), readAnswer(typed.sliced(at)), 0, end - at))
+            && arrivesAt(typed.first(at), readAnswer(typed.sliced(at)), {.digitsRunOn = end - at}))
             starts.append(at);
     }
     return starts;

@@ -12,14 +12,27 @@ namespace orv::answerworking {
 /// numbers, as rounded there: a sum or a difference worked out, the span of a range, counting its
 /// ends or not, or the share of a change ("10% (2000 to 200)"). Words between the numbers ("coal
 /// 5 + gas 40") name what they are. Months count as numbers where no digits are written. The
-/// numbers may leave unsaid the thousands that the question asks in: "50 to 30, so 20,000". A
+/// numbers may leave unsaid the `zerosUnsaid` thousands that the question asks in: "50 to 30, so
+/// 20,000". A
 /// "+" that the answer box refused leaves two spaces ("200  200") or, between digits, a run of
 /// them, which in a sum reads as the numbers that it was where they come to the one value of
 /// the answer ("601510" as 60 + 15 + 10): numbers of two digits or more, none larger than the
 /// value, in a run of five digits or more, counting the `digitsRunOn` of a value that the box
 /// has run on after the working's last number.
-[[nodiscard]] bool arrivesAt(QStringView working, const AnswerTokens& answer, int zerosUnsaid = 0,
-                             qsizetype digitsRunOn = 0);
+struct Arrival
+{
+    int zerosUnsaid = 0;
+    qsizetype digitsRunOn = 0;
+    /// Numbers listed with commas or "and" are added up, as before a word that states their sum:
+    /// "200 and 200 is 400", "120, 90, 60 so 270".
+    bool listed = false;
+};
+[[nodiscard]] bool arrivesAt(QStringView working, const AnswerTokens& answer,
+                             const Arrival& arrival = {});
+
+/// Where each word that states the result of working stands, from the space before it to the
+/// space after it: "is" in "200 and 200 is 400", "so" in "120, 90, 60 so 270mm".
+[[nodiscard]] QList<std::pair<qsizetype, qsizetype>> resultWordsIn(QStringView typed);
 
 /// The places at which a value may start that the answer box has run straight on after the
 /// working that comes to it, as it refuses the "=" between them: "40-1723" is 40 - 17 = 23, and

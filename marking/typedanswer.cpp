@@ -440,7 +440,8 @@ bool givesValueAfterWorking(QStringView typed, const QList<answerreasons::Split>
     return std::ranges::any_of(splits, [&](const answerreasons::Split& split) {
         const QStringView working = typed.first(std::max<qsizetype>(split.answerEnd, 0));
         const QStringView result = typed.sliced(split.supportStart);
-        return answerworking::arrivesAt(working, readAnswer(result), weighed.zerosAsked)
+        return answerworking::arrivesAt(working, readAnswer(result),
+                                        {.zerosUnsaid = weighed.zerosAsked})
                && answerreasons::isWorking(readAnswer(working))
                && says(result, weighed.asked, weighed.question);
     });
@@ -448,9 +449,10 @@ bool givesValueAfterWorking(QStringView typed, const QList<answerreasons::Split>
 
 /// Whether the typed answer is a value and the working that arrives at it, with nothing between
 /// them but a space, either way round: "15 70-55", "23 40 down to 17", "746 - 140  606 m", or
-/// nothing at all after the working: "40-1723". The answer box takes no brackets and no "=", so
-/// the working runs on straight after the value or before it. The working joins its numbers by
-/// signs or "to", so that "10 20" stays two values.
+/// nothing at all after the working: "40-1723", or a word that states the result: "200 and 200
+/// is 400". The answer box takes no brackets and no "=", so the working runs on straight after
+/// the value or before it. The working joins its numbers by signs or "to", or by commas and
+/// "and" before such a word, so that "10 20" and "10, 20 and 30" stay values apart.
 bool givesWorkingUnbracketed(QStringView typed, const Weighed& weighed)
 {
     const auto isWorkingFor = [&](QStringView working, QStringView value) {
@@ -461,6 +463,15 @@ bool givesWorkingUnbracketed(QStringView typed, const Weighed& weighed)
         if (isWorkingFor(typed.first(start), typed.sliced(start)))
             return true;
     }
+    // "200 and 200 is 400": the numbers listed before a word that states their sum add up.
+    for (const auto& [start, end] : answerworking::resultWordsIn(typed)) {
+        const QStringView working = typed.first(start);
+        const QStringView value = typed.sliced(end);
+        if (answerworking::arrivesAt(working, readAnswer(value),
+                                     {.zerosUnsaid = weighed.zerosAsked, .listed = true})
+            && isWorkingFor(working, value))
+            return true;
+    }
     for (qsizetype at = 1; at + 1 < typed.size(); ++at) {
         if (!typed[at].isSpace() || typed[at - 1].isSpace())
             continue;
@@ -469,7 +480,8 @@ bool givesWorkingUnbracketed(QStringView typed, const Weighed& weighed)
         if (after.isEmpty() || (!after.front().isDigit() && !before.back().isDigit()))
             continue;
         for (const auto& [value, working] : {std::pair{before, after}, {after, before}}) {
-            if (answerworking::arrivesAt(working, readAnswer(value), weighed.zerosAsked)
+            if (answerworking::arrivesAt(working, readAnswer(value),
+                                         {.zerosUnsaid = weighed.zerosAsked})
                 && isWorkingFor(working, value))
                 return true;
         }
@@ -483,7 +495,7 @@ bool givesWorkingUnbracketed(QStringView typed, const Weighed& weighed)
 bool showsTheAnswer(QStringView answer, QStringView support, const AnswerTokens& supportRead,
                     const Weighed& weighed)
 {
-    if (answerworking::arrivesAt(support, readAnswer(answer), weighed.zerosAsked)
+    if (answerworking::arrivesAt(support, readAnswer(answer), {.zerosUnsaid = weighed.zerosAsked})
         && answerreasons::isWorking(supportRead))
         return true;
     if (says(support, weighed.asked, weighed.question))

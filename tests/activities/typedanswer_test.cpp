@@ -883,6 +883,9 @@ private slots:
             {"1209050270", "1209060270 CM"});
         add("working without its signs", answer("2"), {"29-272", "29 - 272"},
             {"112", "202", "2002"});
+        add("working stated in words", childrenAged,
+            {"200 AND 200 IS 400", "200 BOYS AND 200 GIRLS MAKES 400", "150, 200, 50 SO 400"},
+            {"200 AND 150 IS 400", "200, 200, 400", "100, 200 AND 400", "200 AND 200 AND 175"});
         add("working without its signs", answer("270"), {"100-30200  270"},
             {"100-30200  290", "300-3020  270"});
         add("working without its signs", answer("23"), {"40-1723", "42 MINUS 1923"},
@@ -1328,7 +1331,7 @@ private slots:
         QTest::newRow("images, sixth set") << "images-6" << 2 << 0;
         QTest::newRow("evidence, sixth set") << "evidence-6" << 2 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 4 << 0;
-        QTest::newRow("evidence, seventh set") << "evidence-7" << 3 << 0;
+        QTest::newRow("evidence, seventh set") << "evidence-7" << 2 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
