@@ -112,7 +112,11 @@ bool goesOnWithTheValue(QStringView before, QStringView after, const AnswerToken
         return true;
     const auto words = std::count_if(whole.begin() + end, whole.end(),
                                      [](const AnswerToken& token) { return token.isWord(); });
-    return next.kind != Kind::Word || countedBy(question).contains(next.text) || words < 2;
+    const bool valued = std::any_of(whole.begin() + end, whole.end(), [](const AnswerToken& token) {
+        return token.kind == Kind::Number;
+    });
+    return next.kind != Kind::Word || countedBy(question).contains(next.text)
+           || (words < 2 && !valued);
 }
 
 /// Whether the answer's last words only begin an accepted answer and the next word stands where

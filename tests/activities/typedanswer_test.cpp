@@ -1203,6 +1203,8 @@ private slots:
             {"3 people", "3 million", "3 km", "3 Northwood Millgate Eastfield"});
         add("support run on after a value", deficit, {"60 August demand above supply"},
             {"60 mellon litres"});
+        add("support run on after a value", seaRise, {"60 cm above 2000"},
+            {"60 cm above the line", "60 cm taller"});
         add("support run on after a value", childrenAged, {"400 boys and girls"},
             {"400 million", "400 more girls"});
         const Question colder{{"9", "-9"}, "How many degrees Celsius colder than today was it?"};
