@@ -166,6 +166,32 @@ AnswerTokens afterPurpose(const AnswerTokens& typed)
 
 namespace {
 
+/// Whether the word at the cursor is of a term of one to three words that the bank knows to be of
+/// another kind than the question asks for, which says what does the answer or where, rather than
+/// offering a second one: "swash" beside longshore drift, a process.
+bool isOfAnotherKind(std::span<const AnswerToken> typed, std::size_t at,
+                     const Vocabulary& vocabulary)
+{
+    constexpr std::size_t longest = 3;
+    const QSet<QString> asked = answertermkinds::kindsAskedBy(vocabulary);
+    if (asked.isEmpty())
+        return false;
+    for (std::size_t first = at >= longest - 1 ? at - (longest - 1) : 0; first <= at; ++first) {
+        QStringList words;
+        for (std::size_t next = first; next < std::min(typed.size(), first + longest); ++next) {
+            if (!typed[next].isWord())
+                break;
+            words.append(typed[next].text);
+            if (next < at)
+                continue;
+            const QSet<QString> kinds = answertermkinds::kindsOf(words.join(u' '));
+            if (!kinds.isEmpty() && !kinds.intersects(asked))
+                return true;
+        }
+    }
+    return false;
+}
+
 /// Whether the token of a phrase names no label of the picture but the answer's own. A label may
 /// name what a word of the question is ("shale gas"), and one that the question itself writes
 /// names no second answer ("by the waves", where the question says that waves do it, beside a
@@ -174,7 +200,7 @@ bool namesNoOtherLabel(std::span<const AnswerToken> typed, std::size_t at,
                        std::span<const AnswerToken> accepted, const Vocabulary& vocabulary)
 {
     const QString& word = typed[at].text;
-    if (!vocabulary.labels.contains(word)
+    if (!vocabulary.labels.contains(word) || isOfAnotherKind(typed, at, vocabulary)
         || std::ranges::any_of(accepted,
                                [&](const AnswerToken& token) { return token.text == word; }))
         return true;
@@ -229,7 +255,8 @@ std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
             for (const AnswerToken& token : accepted)
                 ownWords->insert(token.text);
         }
-        return answerextras::namesATerm(typed.subspan(at + 1), *ownWords);
+        return answertermkinds::namesATermOfTheKind(typed.subspan(at + 1), *ownWords,
+                                                    answertermkinds::kindsAskedBy(vocabulary));
     };
     const bool lettered = accepted.size() == 1 && accepted.front().isLetter();
     // A phrase that places a value would name another measure: "968 m above the valley".
@@ -257,8 +284,12 @@ std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
                  && (qualifying.contains(typed[at + 1].text)
                      || placing.contains(typed[at + 1].text)))
             phrases[at] = phrases[at + 1];
-        const bool plain =
-            isPlain(typed, at, vocabulary) && namesNoOtherLabel(typed, at, accepted, vocabulary);
+        // "And" may join two terms of another kind: "by swash and backwash".
+        const bool joinsOtherKinds = token.is(Kind::Word, u"AND") && at > 0 && !last
+                                     && isOfAnotherKind(typed, at - 1, vocabulary)
+                                     && isOfAnotherKind(typed, at + 1, vocabulary);
+        const bool plain = (isPlain(typed, at, vocabulary) || joinsOtherKinds)
+                           && namesNoOtherLabel(typed, at, accepted, vocabulary);
         comparedWords = comparedWords && plain;
         words = words && plain && !vocabulary.choices.contains(token.text);
         places = places && !answerdirections::isCompassWord(token.text);

@@ -344,8 +344,11 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
         return answertermkinds::isJoiningOrDoubting(token.text)
                && !answerextras::isNeutral(token.text);
     };
+    // Of whatever kind: "spit (also longshore drift)" offers a second answer, though the process
+    // alone says what made it.
     const auto otherLabel = [&](const AnswerToken& token) {
-        return labelWords.contains(token.text) && !held.words.contains(token.text);
+        return (labelWords.contains(token.text) || vocabulary.labels.contains(token.text))
+               && !held.words.contains(token.text);
     };
     const bool joinedLabels = !support.isEmpty()
                               && (joining(support.first()) || joining(support.last()))

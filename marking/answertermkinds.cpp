@@ -86,8 +86,28 @@ const QSet<QString>& kindNouns()
         {"LANDFORM", "FEATURE", "PROCESS", "LAYER",     "ZONE",       "MARGIN",  "PLATE",
          "BOUNDARY", "STORE",   "FLOW",    "SECTOR",    "BIOME",      "SOURCE",  "FUEL",
          "HAZARD",   "ROCK",    "COUNTRY", "CONTINENT", "SETTLEMENT", "VILLAGE", "TOWN",
-         "CITY",     "WARD",    "MONTH",   "DAY",       "YEAR"});
+         "CITY",     "WARD",    "MONTH",   "DAY",       "YEAR",       "MOVEMENT"});
     return nouns;
+}
+
+bool namesATermOfTheKind(std::span<const AnswerToken> tokens, const QSet<QString>& own,
+                         const QSet<QString>& asked)
+{
+    constexpr std::size_t longest = 3;
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+        QStringList words;
+        for (std::size_t next = at; next < std::min(tokens.size(), at + longest); ++next) {
+            if (!tokens[next].isWord() || own.contains(tokens[next].text))
+                break;
+            words.append(tokens[next].text);
+            const QString term = words.join(u' ');
+            const QSet<QString> kinds = kindsOf(term);
+            if (answerextras::isSubjectTerm(term)
+                && (asked.isEmpty() || kinds.isEmpty() || kinds.intersects(asked)))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool isJoiningOrDoubting(const QString& word)

@@ -32,6 +32,14 @@ namespace orv::answertermkinds {
 /// Whether a term, as its words' keys, is known to be of one of the kinds `asked`.
 [[nodiscard]] bool isOfTheKind(const QString& term, const QSet<QString>& asked);
 
+/// Whether one to three words of the tokens in a row, none of them one of `own`, are a term of
+/// the subject that may be of one of the kinds `asked`: one that the bank gives no kind, or one of
+/// them. After "by" such a term is a second answer ("abrasion by attrition"), where a term known to
+/// be of another kind says what does it ("longshore drift by swash and backwash"). Where nothing
+/// is asked, any term may be.
+[[nodiscard]] bool namesATermOfTheKind(std::span<const AnswerToken> tokens,
+                                       const QSet<QString>& own, const QSet<QString>& asked);
+
 /// Whether a word's key joins, doubts or points to a term beside an answer, and says nothing of
 /// its own: "also", "or", "maybe", "the".
 [[nodiscard]] bool isJoiningOrDoubting(const QString& word);

@@ -963,6 +963,11 @@ private slots:
         add("another term of the kind asked for", drift, {"Longshore drift (swash and backwash)"},
             {"Longshore drift (also swash)", "longshore drift - attrition",
              "Longshore drift (saltation)"});
+        add("a term of another kind that does it", drift,
+            {"longshore drift by swash and backwash", "longshore drift, by swash and backwash",
+             "longshore drift by the swash"},
+            {"longshore drift by attrition", "longshore drift by attrition and swash",
+             "longshore drift and swash", "longshore drift (also swash and backwash)"});
         add("change beside", doubled, {"Bus (4 to 8 thousand)", "Bus, from 4 to 8"},
             {"Bus (4 to 6 thousand)", "Bus, 8 to 4"});
         add("place after to", walker, {"Uphill to Black Crag", "uphill to High Moss"},
