@@ -24,7 +24,9 @@ bool beginsAPhrase(const QString& word)
          "TOWARD", "THROUGH", "ALONG", "ACROSS", "AROUND", "WITHIN", "INSIDE",  "WITH", "LIKE",
          "THAT",   "WHICH",   "WHERE", "WHO",    "WHOSE",  "THAN",   "BETWEEN", "PER",  "IS",
          "ARE",    "WAS",     "WERE",  "HAS",    "HAVE",   "CALLED", "KNOWN",   "AS"});
-    return words.contains(word) || answerextras::isRefused(word);
+    // "Non" written apart begins the word that it makes ("non-renewable"), and joins nothing.
+    static const QString non = answerwords::key(QStringLiteral("NON"));
+    return words.contains(word) || (answerextras::isRefused(word) && word != non);
 }
 
 /// Whether the support denies anything, which beside an answer with no bracket to part them may

@@ -1189,6 +1189,8 @@ private slots:
         add("support run on", explosive, {"Y composite", "Y layers of ash and lava"}, {"Y X"});
         add("support run on", sandSpit, {"spit longshore drift"}, {"spit and lagoon"});
         add("support run on", rainforest, {"Amazon Brazil"}, {"Amazon or Congo"});
+        add("support run on", answer("Fossil fuels"), {"fossil fuels non-renewable"},
+            {"fossil fuels or renewables", "fossil fuels nor renewables"});
         add("support run on", answer("Aquifer"), {"aquifer chalk", "an aquifer porous rock"});
         const Question ribbon{{"Ribbon lake", "Ribbon", "Finger lake"},
                               "What type of glacial lake is Long Water?"};
