@@ -684,8 +684,8 @@ bool listsAnother(QStringView support, const Support& with)
 /// space between, as the answer box leaves what would have stood in brackets: "oak tree makes its
 /// own food", "Y composite". The answer is a few words at most, the longest accepted answer's
 /// with an article and a qualifying word or two, so a long paste is weighed at a few spaces only.
-bool saysWithRunOnSupport(QStringView typed, const QStringList& accepted, const Weighed& weighed,
-                          const Support& with)
+bool saysWithRunOnSupport(QStringView typed, const QList<answerreasons::Split>& splits,
+                          const QStringList& accepted, const Weighed& weighed, const Support& with)
 {
     constexpr qsizetype besideAnswer = 3;
     qsizetype longest = 0;
@@ -693,7 +693,7 @@ bool saysWithRunOnSupport(QStringView typed, const QStringList& accepted, const 
         longest = std::max(longest, readWords(answer).size());
     // Before the first mark or verb of a statement, whose own reading weighs what follows it.
     qsizetype marked = typed.size();
-    for (const answerreasons::Split& split : answerreasons::splitsOf(typed))
+    for (const answerreasons::Split& split : splits)
         marked = std::min(marked, std::max<qsizetype>(split.answerEnd, 0));
     for (const answerreasons::Split& split :
          answerreasons::statementsOf(typed, weighed.asked.vocabulary))
@@ -734,7 +734,7 @@ bool saysBeside(QStringView typed, const Asked& asking, const QStringList& accep
     const QList<answerreasons::Split> splits = answerreasons::splitsOf(typed);
     return givesValueAfterWorking(typed, splits, weighed) || givesWorkingUnbracketed(typed, weighed)
            || saysWithSupport(typed, splits, weighed, with) || saysAsStatement(typed, weighed, with)
-           || saysWithRunOnSupport(typed, accepted, weighed, with);
+           || saysWithRunOnSupport(typed, splits, accepted, weighed, with);
 }
 
 /// Whether the typed answer is one accepted answer run straight on into another of the same
