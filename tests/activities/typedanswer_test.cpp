@@ -375,7 +375,8 @@ private slots:
     }
 
     /// The longest answer that the box takes is marked at once for every question, whatever it
-    /// holds: slips, a reason, working or words of the question, once marking is ready and before
+    /// holds: slips, a reason, working or words of the question, or digits run together where
+    /// the box refused the signs between them, once marking is ready and before
     /// thousands of answers have filled what it remembers, as in the app soon after it starts.
     void theLongestAnswerIsMarkedAtOnce()
     {
@@ -391,7 +392,8 @@ private slots:
                     for (const QString& filler :
                          {QString(" (because the picture shows it, as 200 - 150 = 50)"),
                           QString(" naturall increse of the pupolation"),
-                          QString(" or ") + attempt.prompt()}) {
+                          QString(" or ") + attempt.prompt(),
+                          QString(" 601510  123456789012-99999999999 and 1209060 so 270")}) {
                         const QString typed = (model + filler).left(longestTypedAnswer);
                         // The time that marking takes of this thread's, which other work on
                         // the machine does not lengthen.
