@@ -19,6 +19,8 @@
 #include "marking/answerwords.h"
 #include "marking/answerworking.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <span>
 
@@ -338,8 +340,15 @@ bool says(QStringView typed, const Asked& asked, const QString& question)
         }
         addMetricReadings(readings, answers);
         // A word before the answer qualifies it only where nothing parts them: "Caldera, crater"
-        // lists two answers.
-        const bool listed = typed.contains(u',') || typed.contains(u';');
+        // lists two answers. A comma after a first word, before another word and the answer,
+        // parts two words that may stand before it, and lists nothing: "a long, thin ribbon
+        // lake".
+        static const QRegularExpression qualifiers(
+            R"(^\s*(?:(?:a|an|the)\s+)?[a-z]+,\s+(?!(?:a|an|the)\b)[a-z]+\s+[a-z])",
+            QRegularExpression::CaseInsensitiveOption);
+        const bool listed = typed.contains(u';')
+                            || (typed.contains(u',')
+                                && !(typed.count(u',') == 1 && qualifiers.match(typed).hasMatch()));
         const bool held = std::ranges::any_of(readings, [&](const AnswerTokens& reading) {
             const std::vector<std::size_t> refused = refusedCounts(reading, vocabulary);
             return std::ranges::any_of(answers,

@@ -643,6 +643,10 @@ private slots:
         add("phrase that qualifies", answer("Salt marsh"), {"A salt marsh behind the spit"},
             {"A salt marsh in the north"});
         add("phrase that qualifies", answer("Ribbon lake"), {"A ribbon lake in a U-shaped valley"});
+        add("words that qualify, parted by a comma",
+            {{"Ribbon lake", "Ribbon", "Finger lake"}, "What type of glacial lake is Long Water?"},
+            {"a long, thin ribbon lake", "a glacial, narrow ribbon lake"},
+            {"a corrie, thin ribbon lake", "tarn, the ribbon lake", "corrie, ribbon lake"});
         add("phrase that qualifies",
             {{"Aquifer"},
              "What name is given to a layer of rock, such as C, that stores water which can be "
