@@ -385,11 +385,12 @@ QList<Split> statementsOf(QStringView typed, const answerextras::Vocabulary& voc
         // so is a term of the subject that the word begins ("waterfall hanging valley").
         const bool doing =
             key.endsWith(u"ING") && !vocabulary.choices.contains(key)
-            && !beginsATerm(readWords(typed.sliced(found.capturedStart(1))))
             && (vocabulary.questionWords.contains(key)
-                || std::ranges::any_of(vocabulary.questionWords, [&](const QString& asked) {
-                       return answerwords::formsOf(asked).contains(key);
-                   }));
+                || std::ranges::any_of(vocabulary.questionWords,
+                                       [&](const QString& asked) {
+                                           return answerwords::formsOf(asked).contains(key);
+                                       }))
+            && !beginsATerm(readWords(typed.sliced(found.capturedStart(1))));
         if (being.contains(key) || ((verb || doing) && !answerextras::isNeutral(key)))
             splits.append({found.capturedStart(1), found.capturedEnd(1)});
     }

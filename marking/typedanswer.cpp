@@ -761,14 +761,19 @@ bool saysTwoNames(QStringView typed, const Asked& asking, const QString& questio
         longest = std::max(longest, readWords(answer).size());
     const AnswerTokens written = readWords(typed);
     const qsizetype words = written.size();
-    if (accepted.size() < 2 || words < 2 || words > 2 * (longest + besideEach) + 1
+    // Names joined by "or" part there alone, and "or" is no word of either.
+    const bool joined = std::ranges::any_of(
+        written, [](const AnswerToken& token) { return token.is(AnswerToken::Kind::Word, u"OR"); });
+    if (accepted.size() < 2 || words < 2 || words > 2 * (longest + besideEach) + (joined ? 1 : 0)
         || !std::ranges::all_of(written, &AnswerToken::isWord))
         return false;
     QList<Asked> each;
     for (qsizetype at = typed.indexOf(u' '); at > 0; at = typed.indexOf(u' ', at + 1)) {
         const QStringView first = typed.first(at);
         QStringView then = typed.sliced(at + 1);
-        if (then.startsWith(u"or ", Qt::CaseInsensitive))
+        if (joined && !then.startsWith(u"or ", Qt::CaseInsensitive))
+            continue;
+        if (joined)
             then = then.sliced(3);
         // Each name alone first, which most answers are not.
         if (!says(first, asking, question) || !says(then, asking, question))
