@@ -207,10 +207,29 @@ Before beforeOf(const AnswerTokens& answer, const QList<AnswerTokens>& answers, 
 }
 
 /// The typed words with a verb written in place of its form in "-ing" that an accepted answer
-/// uses: "leach" for "leaching", "cattle ranches" for "cattle ranching". A word that an accepted
+/// uses, or in "-ing" in place of its noun in "-ion": "leach" for "leaching", "cattle ranches"
+/// for "cattle ranching", "the water expanding" for "expansion". A word that an accepted
 /// answer uses as it is stays ("drift" beside "longshore drifting" and "longshore drift"), and so
 /// does a word that the word lists hold near one of its words, which has another meaning
 /// ("photosynthesise" beside "photosynthesis").
+/// Whether a word in "-ing" is the verb of a noun in "-ion" that names what it does, with the
+/// same stem: "expanding" for "expansion", "condensing" for "condensation", "eroding" for
+/// "erosion", "depositing" for "deposition".
+bool isVerbOfNoun(const QString& doing, const QString& noun)
+{
+    constexpr qsizetype shortestStem = 4;
+    if (!doing.endsWith(u"ING") || !noun.endsWith(u"ION"))
+        return false;
+    const QString verb = doing.chopped(3);
+    const QString stem = noun.chopped(3);
+    const auto same = [&verb](const QString& root) {
+        return root.size() >= shortestStem
+               && (verb == root
+                   || (root.endsWith(u'S') && verb == root.chopped(1) + QStringLiteral("D")));
+    };
+    return same(stem) || (stem.endsWith(u"AT") && same(stem.chopped(2)));
+}
+
 AnswerTokens withAnswerForms(AnswerTokens typed, const QList<AnswerTokens>& read)
 {
     const auto answerWord = [&](const AnswerToken& token) {
@@ -221,18 +240,31 @@ AnswerTokens withAnswerForms(AnswerTokens typed, const QList<AnswerTokens>& read
                       });
         });
     };
-    for (AnswerToken& token : typed) {
+    for (qsizetype at = 0; at < typed.size(); ++at) {
+        AnswerToken& token = typed[at];
         if (!token.isWord() || token.isLetter() || answerWord(token))
             continue;
         const QStringList forms = answerwords::formsOf(token.text);
         for (const AnswerTokens& answer : read) {
             const auto form = std::ranges::find_if(answer, [&](const AnswerToken& word) {
-                return word.isWord() && word.text.endsWith(u"ING") && forms.contains(word.text);
+                return word.isWord()
+                       && ((word.text.endsWith(u"ING") && forms.contains(word.text))
+                           || isVerbOfNoun(token.text, word.text));
             });
-            if (form != answer.end()) {
-                token = *form;
-                break;
+            if (form == answer.end())
+                continue;
+            // A word before the verb is what does it: "the water expanding" is the expansion of
+            // the water.
+            const bool noun = isVerbOfNoun(token.text, form->text);
+            token = *form;
+            if (noun && at > 0 && typed[at - 1].isWord() && !typed[at - 1].isLetter()
+                && !answerextras::isNeutral(typed[at - 1].text)) {
+                const AnswerToken doer = typed[at - 1];
+                typed[at - 1] = typed[at];
+                typed[at] = {AnswerToken::Kind::Word, QStringLiteral("OF")};
+                typed.insert(at + 1, doer);
             }
+            break;
         }
     }
     return typed;

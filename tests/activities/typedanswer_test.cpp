@@ -608,6 +608,14 @@ private slots:
             {"Clearing land for logging", "Clearing land for", "Not clearing land for ranching",
              "Clearing land for ranching or logging", "Flooding land for ranching"});
         add("verb for the answer's -ing", answer("Leaching"), {"Leach"}, {"Leak"});
+        add("verb in -ing for the answer's noun",
+            {{"Thermal expansion", "Expansion"}, expansion.text},
+            {"the water expanding as it heats up", "sea water expanding"},
+            {"ice expanding", "the ice expanding as it melts"});
+        add("verb in -ing for the answer's noun",
+            {{"Condensation"},
+             "Water vapour cools into droplets, releasing heat. Name this process."},
+            {"the vapour condensing", "condensing"}, {"evaporating", "the vapour condenses not"});
         add("verb for the answer's -ing", answer("Cattle ranching"), {"Cattle ranches"},
             {"Cattle ranges"});
         add("what the answer is or does",
@@ -1344,7 +1352,7 @@ private slots:
         QTest::newRow("images, fifth set") << "images-5" << 1 << 0;
         QTest::newRow("evidence, fifth set") << "evidence-5" << 2 << 0;
         QTest::newRow("images, sixth set") << "images-6" << 2 << 0;
-        QTest::newRow("evidence, sixth set") << "evidence-6" << 2 << 0;
+        QTest::newRow("evidence, sixth set") << "evidence-6" << 1 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 4 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 2 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
