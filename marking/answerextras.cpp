@@ -578,7 +578,8 @@ bool isSubjectTerm(const QString& words)
     return answerTerms().contains(words) || definedTerms().contains(words);
 }
 
-bool namesATerm(std::span<const AnswerToken> tokens, const QSet<QString>& own)
+bool namesATermThat(std::span<const AnswerToken> tokens, const QSet<QString>& own,
+                    const std::function<bool(const QString&)>& taken)
 {
     constexpr std::size_t longest = 3;
     for (std::size_t at = 0; at < tokens.size(); ++at) {
@@ -587,11 +588,16 @@ bool namesATerm(std::span<const AnswerToken> tokens, const QSet<QString>& own)
             if (!tokens[next].isWord() || own.contains(tokens[next].text))
                 break;
             words.append(tokens[next].text);
-            if (isSubjectTerm(words.join(u' ')))
+            if (const QString term = words.join(u' '); isSubjectTerm(term) && taken(term))
                 return true;
         }
     }
     return false;
+}
+
+bool namesATerm(std::span<const AnswerToken> tokens, const QSet<QString>& own)
+{
+    return namesATermThat(tokens, own, [](const QString&) { return true; });
 }
 
 bool namesAnotherAnswer(std::span<const AnswerToken> typed, std::size_t first, std::size_t end,

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -90,6 +91,10 @@ struct Vocabulary
 /// the subject: beside an answer, where they say who or what does it, they are a second answer,
 /// as in "abrasion by attrition".
 [[nodiscard]] bool namesATerm(std::span<const AnswerToken> tokens, const QSet<QString>& own);
+
+/// The same, of the terms that `taken` takes.
+[[nodiscard]] bool namesATermThat(std::span<const AnswerToken> tokens, const QSet<QString>& own,
+                                  const std::function<bool(const QString&)>& taken);
 
 /// Whether a word's key compares: "more", "under", "lowest".
 [[nodiscard]] bool isComparing(const QString& word);

@@ -93,21 +93,10 @@ const QSet<QString>& kindNouns()
 bool namesATermOfTheKind(std::span<const AnswerToken> tokens, const QSet<QString>& own,
                          const QSet<QString>& asked)
 {
-    constexpr std::size_t longest = 3;
-    for (std::size_t at = 0; at < tokens.size(); ++at) {
-        QStringList words;
-        for (std::size_t next = at; next < std::min(tokens.size(), at + longest); ++next) {
-            if (!tokens[next].isWord() || own.contains(tokens[next].text))
-                break;
-            words.append(tokens[next].text);
-            const QString term = words.join(u' ');
-            const QSet<QString> kinds = kindsOf(term);
-            if (answerextras::isSubjectTerm(term)
-                && (asked.isEmpty() || kinds.isEmpty() || kinds.intersects(asked)))
-                return true;
-        }
-    }
-    return false;
+    return answerextras::namesATermThat(tokens, own, [&asked](const QString& term) {
+        const QSet<QString> kinds = kindsOf(term);
+        return asked.isEmpty() || kinds.isEmpty() || kinds.intersects(asked);
+    });
 }
 
 bool isJoiningOrDoubting(const QString& word)
