@@ -124,6 +124,28 @@ std::size_t qualifyingBefore(const std::vector<std::size_t>& refusedBefore, std:
     return refused == 0 || one || two ? refused : refused + 1;
 }
 
+/// Whether what follows a run that ends at `end` may stand after it: nouns that say what sort of
+/// thing it is ("an arete ridge"), and then words that may stand beside it, perhaps before a
+/// qualifying phrase ("aquifer rock like chalk").
+bool mayFollow(Tokens typed, const std::vector<std::size_t>& refusedBefore,
+               const std::vector<bool>& phrases, std::size_t end, const Vocabulary& vocabulary)
+{
+    const std::size_t after = sortNounsEnd(typed, refusedBefore, end, vocabulary);
+    std::size_t phrase = after;
+    while (!phrases[phrase] && phrase < typed.size()
+           && refusedBefore[phrase + 1] == refusedBefore[phrase])
+        ++phrase;
+    return refusedBefore[after] == refusedBefore.back() || phrases[phrase];
+}
+
+/// Whether the run says the accepted answer, in its words or with a slip.
+bool saysRun(Tokens run, Tokens accepted, const QStringList& wanted)
+{
+    return said(run) == wanted || saysWithSlips(run, accepted)
+           || answerslips::isJoinedSlipOf(run, accepted)
+           || answerslips::isShortWordSlipOf(run, accepted);
+}
+
 /// Whether the typed answer holds the accepted one whole, and only allowed words besides: words
 /// that the question lets it add, a word just before it that qualifies it as `before` lets it,
 /// and a qualifying phrase after it.
@@ -155,20 +177,8 @@ bool holds(Tokens typed, const std::vector<std::size_t>& refusedBefore, Tokens a
             continue;
         const std::size_t lastEnd = std::min(typed.size(), first + longestRun);
         for (std::size_t end = first + 1; end <= lastEnd; ++end) {
-            // Nouns straight after it may say what sort of thing it is: "an arete ridge".
-            const std::size_t after = sortNounsEnd(typed, refusedBefore, end, vocabulary);
-            // And words that may stand beside it may come before a qualifying phrase: "aquifer
-            // rock like chalk".
-            std::size_t phrase = after;
-            while (!phrases[phrase] && phrase < typed.size()
-                   && refusedBefore[phrase + 1] == refusedBefore[phrase])
-                ++phrase;
-            if (refusedBefore[after] != refused && !phrases[phrase])
-                continue;
-            const Tokens run = typed.subspan(first, end - first);
-            if (!(said(run) == wanted || saysWithSlips(run, accepted)
-                  || answerslips::isJoinedSlipOf(run, accepted)
-                  || answerslips::isShortWordSlipOf(run, accepted)))
+            if (!mayFollow(typed, refusedBefore, phrases, end, vocabulary)
+                || !saysRun(typed.subspan(first, end - first), accepted, wanted))
                 continue;
             const bool qualified =
                 leading == 0
@@ -778,6 +788,21 @@ bool saysBeside(QStringView typed, const Asked& asking, const QStringList& accep
            || saysWithRunOnSupport(typed, splits, accepted, weighed, with);
 }
 
+/// Whether the two parts of a typed answer say two different accepted answers, each asked alone.
+bool namesTwo(QStringView first, QStringView then, const QList<Asked>& each,
+              const QString& question)
+{
+    for (qsizetype one = 0; one < each.size(); ++one) {
+        if (!says(first, each[one], question))
+            continue;
+        for (qsizetype other = 0; other < each.size(); ++other) {
+            if (other != one && says(then, each[other], question))
+                return true;
+        }
+    }
+    return false;
+}
+
 /// Whether the typed answer is one accepted answer run straight on into another of the same
 /// question, as two names of one thing are where the box has dropped the brackets between them,
 /// or joined to it by "or", which then offers no second answer: "magma molten rock", "the suburbs
@@ -799,7 +824,7 @@ bool saysTwoNames(QStringView typed, const Asked& asking, const QString& questio
     if (accepted.size() < 2 || words < 2 || words > 2 * (longest + besideEach) + (joined ? 1 : 0)
         || !std::ranges::all_of(written, &AnswerToken::isWord))
         return false;
-    QList<Asked> each;
+    std::optional<QList<Asked>> each;
     for (qsizetype at = typed.indexOf(u' '); at > 0; at = typed.indexOf(u' ', at + 1)) {
         const QStringView first = typed.first(at);
         QStringView then = typed.sliced(at + 1);
@@ -810,18 +835,13 @@ bool saysTwoNames(QStringView typed, const Asked& asking, const QString& questio
         // Each name alone first, which most answers are not.
         if (!says(first, asking, question) || !says(then, asking, question))
             continue;
-        if (each.isEmpty()) {
+        if (!each) {
+            each.emplace();
             for (const QString& answer : accepted)
-                each.append(asked(question, {answer}, others));
+                each->append(asked(question, {answer}, others));
         }
-        for (qsizetype one = 0; one < each.size(); ++one) {
-            if (!says(first, each[one], question))
-                continue;
-            for (qsizetype other = 0; other < each.size(); ++other) {
-                if (other != one && says(then, each[other], question))
-                    return true;
-            }
-        }
+        if (namesTwo(first, then, *each, question))
+            return true;
     }
     return false;
 }
