@@ -229,6 +229,19 @@ void markObject(std::vector<bool>& phrases, std::span<const AnswerToken> typed,
         phrases[noun - 1] = true;
 }
 
+/// Whether the token at the cursor may stand in a phrase that qualifies the answer: a plain word
+/// that names no other label, or "and" between two terms of another kind ("by swash and
+/// backwash").
+bool staysPlain(std::span<const AnswerToken> typed, std::size_t at,
+                std::span<const AnswerToken> accepted, const Vocabulary& vocabulary)
+{
+    const bool joinsOtherKinds = typed[at].is(Kind::Word, u"AND") && at > 0 && at + 1 < typed.size()
+                                 && isOfAnotherKind(typed, at - 1, vocabulary)
+                                 && isOfAnotherKind(typed, at + 1, vocabulary);
+    return (isPlain(typed, at, vocabulary) || joinsOtherKinds)
+           && namesNoOtherLabel(typed, at, accepted, vocabulary);
+}
+
 } // namespace
 
 std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
@@ -284,12 +297,7 @@ std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
                  && (qualifying.contains(typed[at + 1].text)
                      || placing.contains(typed[at + 1].text)))
             phrases[at] = phrases[at + 1];
-        // "And" may join two terms of another kind: "by swash and backwash".
-        const bool joinsOtherKinds = token.is(Kind::Word, u"AND") && at > 0 && !last
-                                     && isOfAnotherKind(typed, at - 1, vocabulary)
-                                     && isOfAnotherKind(typed, at + 1, vocabulary);
-        const bool plain = (isPlain(typed, at, vocabulary) || joinsOtherKinds)
-                           && namesNoOtherLabel(typed, at, accepted, vocabulary);
+        const bool plain = staysPlain(typed, at, accepted, vocabulary);
         comparedWords = comparedWords && plain;
         words = words && plain && !vocabulary.choices.contains(token.text);
         places = places && !answerdirections::isCompassWord(token.text);
