@@ -217,8 +217,9 @@ Before beforeOf(const AnswerTokens& answer, const QList<AnswerTokens>& answers, 
 }
 
 /// The typed words with a verb written in place of its form in "-ing" that an accepted answer
-/// uses, or in "-ing" in place of its noun in "-ion": "leach" for "leaching", "cattle ranches"
-/// for "cattle ranching", "the water expanding" for "expansion". A word that an accepted
+/// uses, or in "-ing" after what does it, in place of its noun in "-ion": "leach" for
+/// "leaching", "cattle ranches" for "cattle ranching", "the water expanding" for "the expansion of
+/// the water". A word that an accepted
 /// answer uses as it is stays ("drift" beside "longshore drifting" and "longshore drift"), and so
 /// does a word that the word lists hold near one of its words, which has another meaning
 /// ("photosynthesise" beside "photosynthesis").
@@ -255,24 +256,25 @@ AnswerTokens withAnswerForms(AnswerTokens typed, const QList<AnswerTokens>& read
         if (!token.isWord() || token.isLetter() || answerWord(token))
             continue;
         const QStringList forms = answerwords::formsOf(token.text);
+        // A word before a verb in "-ing" may say what does it, as a noun in "-ion" has it after
+        // "of": "the water expanding" is the expansion of the water.
+        const bool doer = at > 0 && typed[at - 1].isWord() && !typed[at - 1].isLetter()
+                          && !answerextras::isNeutral(typed[at - 1].text);
         for (const AnswerTokens& answer : read) {
             const auto form = std::ranges::find_if(answer, [&](const AnswerToken& word) {
                 return word.isWord()
                        && ((word.text.endsWith(u"ING") && forms.contains(word.text))
-                           || isVerbOfNoun(token.text, word.text));
+                           || (doer && isVerbOfNoun(token.text, word.text)));
             });
             if (form == answer.end())
                 continue;
-            // A word before the verb is what does it: "the water expanding" is the expansion of
-            // the water.
-            const bool noun = isVerbOfNoun(token.text, form->text);
+            const bool noun = !form->text.endsWith(u"ING");
             token = *form;
-            if (noun && at > 0 && typed[at - 1].isWord() && !typed[at - 1].isLetter()
-                && !answerextras::isNeutral(typed[at - 1].text)) {
-                const AnswerToken doer = typed[at - 1];
+            if (noun) {
+                const AnswerToken subject = typed[at - 1];
                 typed[at - 1] = typed[at];
                 typed[at] = {AnswerToken::Kind::Word, QStringLiteral("OF")};
-                typed.insert(at + 1, doer);
+                typed.insert(at + 1, subject);
             }
             break;
         }

@@ -615,7 +615,7 @@ private slots:
         add("verb in -ing for the answer's noun",
             {{"Condensation"},
              "Water vapour cools into droplets, releasing heat. Name this process."},
-            {"the vapour condensing", "condensing"}, {"evaporating", "the vapour condenses not"});
+            {"the vapour condensing"}, {"evaporating", "the vapour condenses not"});
         add("verb for the answer's -ing", answer("Cattle ranching"), {"Cattle ranches"},
             {"Cattle ranges"});
         add("what the answer is or does",
