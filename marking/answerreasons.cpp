@@ -1,5 +1,6 @@
 #include "marking/answerreasons.h"
 
+#include "marking/answerkinds.h"
 #include "marking/answertermkinds.h"
 #include "marking/answerwords.h"
 
@@ -193,6 +194,8 @@ struct AcceptedWords
     QSet<QString> words;
     QSet<QString> units;
     bool lettered = false;
+    /// Whether an accepted answer is a term of the subject, rather than a name or a value.
+    bool termed = false;
 };
 
 AcceptedWords acceptedWordsOf(const QList<AnswerTokens>& accepted)
@@ -203,6 +206,10 @@ AcceptedWords acceptedWordsOf(const QList<AnswerTokens>& accepted)
             held.words.insert(token.text);
         held.units += valueUnits(answer);
         held.lettered = held.lettered || isLetterAnswer(answer);
+        QStringList words;
+        for (const AnswerToken& token : answer)
+            words.append(token.text);
+        held.termed = held.termed || answerextras::isSubjectTerm(words.join(u' '));
     }
     return held;
 }
@@ -257,10 +264,56 @@ bool saysOfTheAnswer(const AnswerTokens& support, const QSet<QString>& own,
 }
 
 /// Whether a word of the support denies or joins a second answer: "not the tarn", "or ageing".
+/// "Non" written apart before a word begins the word that it makes ("non-renewable").
 bool deniesOrJoins(const AnswerTokens& support)
 {
-    return std::ranges::any_of(
-        support, [](const AnswerToken& token) { return answerextras::isRefused(token.text); });
+    static const QString non = answerwords::key(QStringLiteral("NON"));
+    for (qsizetype at = 0; at < support.size(); ++at) {
+        const bool prefix =
+            support[at].text == non && at + 1 < support.size() && support[at + 1].isWord();
+        if (answerextras::isRefused(support[at].text) && !prefix)
+            return true;
+    }
+    return false;
+}
+
+/// Whether two words after a comma describe an answer that is a term of the subject rather than
+/// name a second one: a noun with a word that qualifies it, a verb with what it does or a word
+/// made with "non" ("a carbon store", "discharge increasing", "traps heat", "non-renewable"). They
+/// are no term of the subject, together or from the first word, no thing of a sort that may be
+/// another of the answer's ("dense wood"), no second name where the question asks for one
+/// ("Raven Tarn, Long Water"), and no label of the picture or the record, nor a choice of the
+/// question, that no accepted answer holds: "hanging valley", "Riverside settlement".
+bool describesIt(const AnswerTokens& support, const AcceptedWords& held,
+                 const QSet<QString>& labelWords, const answerextras::Vocabulary& vocabulary)
+{
+    constexpr qsizetype describing = 2;
+    static const QString name = answerwords::key(QStringLiteral("NAME"));
+    if (support.size() != describing || !held.termed || vocabulary.kinds.contains(name)
+        || beginsATerm(support) || answerkinds::sortsOf(support.last().text) != 0
+        || answerextras::isSubjectTerm(support.first().text + u' ' + support.last().text))
+        return false;
+    const QSet<QString>& own = held.words;
+    // What they say is said of the answer: a word of it or of the question, in any of its forms,
+    // a verb in "-ing" or a word made with "non". Two words of nothing asked may name another
+    // thing of the answer's kind ("natural gas" beside "fossil fuels").
+    static const QString non = answerwords::key(QStringLiteral("NON"));
+    const auto said = [&](const AnswerToken& token) {
+        if (token.text == non || token.written.endsWith(u"ING", Qt::CaseInsensitive))
+            return true;
+        QStringList forms = answerwords::formsOf(token.text);
+        forms.append(token.text);
+        return std::ranges::any_of(forms, [&](const QString& form) {
+            return own.contains(form) || vocabulary.questionWords.contains(form);
+        });
+    };
+    if (std::ranges::none_of(support, said))
+        return false;
+    return std::ranges::none_of(support, [&](const AnswerToken& token) {
+        return !own.contains(token.text)
+               && (labelWords.contains(token.text) || vocabulary.labels.contains(token.text)
+                   || vocabulary.choices.contains(token.text));
+    });
 }
 
 } // namespace
@@ -312,7 +365,8 @@ bool isOnlySupport(const AnswerTokens& support, const QList<AnswerTokens>& accep
     if (mark == Split::Mark::Lists && alone && words && !compares && !held.lettered
         && (deniesOrJoins(support)
             || !(saysTheSort(support, vocabulary)
-                 || saysOfTheAnswer(support, held.words, vocabulary))))
+                 || saysOfTheAnswer(support, held.words, vocabulary)
+                 || describesIt(support, held, labelWords, vocabulary))))
         return false;
     // "(by attrition)" beside "abrasion" says that another process does it, where the answer of
     // a question of another kind says what made it: "spit (by longshore drift)".

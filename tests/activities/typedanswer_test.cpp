@@ -790,6 +790,17 @@ private slots:
             {"photosynthesis, respiration", "photosynthesis, or respiration"});
         add("words of support after the answer", waterfall, {"Waterfall, dropping over hard rock"},
             {"Waterfall, hanging valley"});
+        add("two words after a comma that describe the answer", waterfall,
+            {"waterfall, stream plunging"},
+            {"Waterfall, plunge pool", "Waterfall, gorge", "Waterfall, the gorge"});
+        add("two words after a comma that describe the answer",
+            {{"Greenhouse effect", "Greenhouse"},
+             "Gases in the atmosphere hold back heat from the surface. Name this effect."},
+            {"greenhouse effect, heat trapped", "Greenhouse effect, holds heat"},
+            {"Greenhouse effect, carbon dioxide", "greenhouse effect, not trapped"});
+        add("two words after a comma that describe the answer", answer("Fossil fuels"),
+            {"fossil fuels, non-renewable", "Fossil fuels, non renewable"},
+            {"fossil fuels, natural gas", "Fossil fuels, Coal"});
         add("words of support after the answer",
             {{"High"},
              "Biome B forms where air sinks, as at Y. Is the air pressure there usually high or "
