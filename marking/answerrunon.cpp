@@ -1,6 +1,7 @@
 #include "marking/answerrunon.h"
 
 #include "marking/answerkinds.h"
+#include "marking/answernumbers.h"
 #include "marking/answertermkinds.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
@@ -119,6 +120,22 @@ bool goesOnWithTheValue(QStringView before, QStringView after, const AnswerToken
     });
     return next.kind != Kind::Word || countedBy(question).contains(next.text)
            || (words < 2 && !valued);
+}
+
+/// Whether support after a value ends with a number that no unit, sign or comparison goes with,
+/// which is a second value: "5 moderate VI", where "60 cm above 2000" bounds the value.
+bool endsWithAnotherValue(const AnswerTokens& written, const AnswerTokens& question)
+{
+    const AnswerTokens support = answerunits::withUnits(withRomanNumerals(written, question));
+    const qsizetype last = support.size() - 1;
+    // Digits or a Roman numeral, where a word that counts or orders says what the value is
+    // ("345557 eastings first").
+    const QString& numeral = support[last].written;
+    const bool figures =
+        std::ranges::any_of(numeral, [](QChar c) { return c.isDigit(); })
+        || std::ranges::all_of(numeral, [](QChar c) { return QStringLiteral("IVXL").contains(c); });
+    return last > 0 && figures && support[last].kind == Kind::Number && support[last - 1].isWord()
+           && !answerextras::isComparing(support[last - 1].text) && !holdsWorking(support);
 }
 
 /// Whether the answer's last words only begin an accepted answer and the next word stands where
@@ -240,6 +257,21 @@ bool namesWhatTheQuestionNames(const QStringList& words, QStringView question,
            });
 }
 
+/// The kinds of thing that the question names, and those that its answers are known to be:
+/// "Brazil" is a country beside the answer to "Name the rainforest at X".
+QSet<QString> kindsOfTheAnswer(const QList<AnswerTokens>& accepted,
+                               const answerextras::Vocabulary& vocabulary)
+{
+    QSet<QString> kinds = vocabulary.kinds;
+    for (const AnswerTokens& answer : accepted) {
+        QStringList answerWords;
+        for (const AnswerToken& token : answer)
+            answerWords.append(token.text);
+        kinds += answertermkinds::kindsOf(answerWords.join(u' '));
+    }
+    return kinds;
+}
+
 /// Whether the support is only a term of the subject that may be of the kind that the question
 /// asks for, a second answer ("swash backwash"), rather than one known to be of another kind,
 /// which may say how the answer came about ("spit longshore drift").
@@ -249,17 +281,46 @@ bool isOnlyAnotherTerm(const QStringList& words, const QList<AnswerTokens>& acce
     const QString term = words.join(u' ');
     if (words.isEmpty() || !answerextras::isSubjectTerm(term))
         return false;
-    // The kinds of thing that the question names, and those that its answers are known to be:
-    // "Brazil" is a country beside the answer to "Name the rainforest at X".
-    QSet<QString> asked = vocabulary.kinds;
-    for (const AnswerTokens& answer : accepted) {
-        QStringList answerWords;
-        for (const AnswerToken& token : answer)
-            answerWords.append(token.text);
-        asked += answertermkinds::kindsOf(answerWords.join(u' '));
-    }
+    const QSet<QString> asked = kindsOfTheAnswer(accepted, vocabulary);
+    // A term that the bank gives no kind may be of any, and so a second answer as well.
     const QSet<QString> kinds = answertermkinds::kindsOf(term);
-    return !kinds.isEmpty() && (asked.isEmpty() || kinds.intersects(asked));
+    return kinds.isEmpty() || asked.isEmpty() || kinds.intersects(asked);
+}
+
+/// Whether the answer is a place or a name, beside which a word or two that say nothing of it
+/// name another: "Nazca Cocos", "Sao Paulo Buenos Aires", "Raven Tarn Long Water".
+bool namesAnotherPlace(const QStringList& words, const QList<AnswerTokens>& accepted,
+                       const answerextras::Vocabulary& vocabulary)
+{
+    static const QSet<QString> places = answerwords::keys(
+        {"COUNTRY", "CITY", "CONTINENT", "PLATE", "SETTLEMENT", "TOWN", "VILLAGE", "WARD", "RANGE",
+         "LAKE", "TARN", "MOUNTAIN", "RIVER", "PLACE", "NAME", "STATE", "REGION", "OCEAN", "SEA"});
+    constexpr qsizetype most = 2;
+    if (words.isEmpty() || words.size() > most
+        || !kindsOfTheAnswer(accepted, vocabulary).intersects(places))
+        return false;
+    return !answerextras::isSubjectTerm(words.join(u' '))
+           && std::ranges::none_of(words, [&](const QString& word) {
+                  return vocabulary.questionWords.contains(word) || answerkinds::sortsOf(word) != 0;
+              });
+}
+
+/// Whether the words after a letter name what another letter or the other side of the question
+/// is: a value or numeral ("V VI"), or a word that compares which the question does not write
+/// ("A high income" where it asks for the low one).
+bool turnsTheLetter(const AnswerTokens& written, const AnswerTokens& question,
+                    const answerextras::Vocabulary& vocabulary)
+{
+    const AnswerTokens support = withRomanNumerals(written, question);
+    // A value with its unit, or a range, may be the letter's own: "A 80%", "B 1850-1900 terraces".
+    if (support.first().isLetter() || std::ranges::all_of(support, [](const AnswerToken& token) {
+            return token.kind == Kind::Number;
+        }))
+        return true;
+    return std::ranges::any_of(support, [&](const AnswerToken& token) {
+        return token.isWord() && answerextras::isComparing(token.text)
+               && !vocabulary.questionWords.contains(token.text);
+    });
 }
 
 /// Whether a word straight after the answer names a part of it, alone ("U-shaped valley floor",
@@ -297,6 +358,42 @@ bool goesPastTheAnswer(const AnswerTokens& answer, const QList<AnswerTokens>& ac
 
 } // namespace
 
+bool readsAsAList(QStringView after, const QList<AnswerTokens>& accepted,
+                  const answerextras::Vocabulary& vocabulary)
+{
+    constexpr qsizetype most = 2;
+    const AnswerTokens support = readAnswer(after.trimmed());
+    if (support.isEmpty() || support.size() > most
+        || !std::ranges::all_of(support, &AnswerToken::isWord))
+        return false;
+    // Two words are another of the answer's own sort, "ribbon lake corrie lake", where one may be
+    // any second answer.
+    const bool ofTheAnswersSort =
+        support.size() == most && std::ranges::any_of(accepted, [&](const AnswerTokens& answer) {
+            return answer.size() > 1 && answer.last().text == support.last().text;
+        });
+    if (support.size() == most && !ofTheAnswersSort)
+        return false;
+    // What the answer does or is like, or the sort of thing that it is, is no second answer:
+    // "the eye sinking air", "greenhouse effect traps heat", "fossil fuels non-renewable", "an
+    // aquifer porous rock", though not another of the answer's own sort ("ribbon lake corrie
+    // lake").
+    const QString& first = support.first().written;
+    static const QString non = QStringLiteral("NON");
+    if (first.endsWith(u"ING") || first.startsWith(non)
+        || (support.size() == most && first.endsWith(u'S'))
+        || (answerkinds::sortsOf(support.last().text) != 0
+            && std::ranges::none_of(accepted, [&](const AnswerTokens& answer) {
+                   return answer.last().text == support.last().text;
+               })))
+        return false;
+    QStringList words;
+    for (const AnswerToken& token : support)
+        words.append(token.text);
+    const QSet<QString> kinds = answertermkinds::kindsOf(words.join(u' '));
+    return kinds.isEmpty() || kinds.intersects(kindsOfTheAnswer(accepted, vocabulary));
+}
+
 bool maySupport(QStringView before, QStringView after, QStringView question,
                 const QList<AnswerTokens>& accepted, const answerextras::Vocabulary& vocabulary)
 {
@@ -315,10 +412,11 @@ bool maySupport(QStringView before, QStringView after, QStringView question,
         return false;
     const AnswerTokens questionRead = readWords(question);
     if (!answer.last().isWord())
-        return !goesOnWithTheValue(answerText, supportText, answer, questionRead);
+        return !goesOnWithTheValue(answerText, supportText, answer, questionRead)
+               && !endsWithAnotherValue(support, questionRead);
     // A lettered answer may be named by what follows it: "Y composite".
     if (answer.size() == 1 && answer.first().isLetter())
-        return true;
+        return !turnsTheLetter(support, questionRead, vocabulary);
     // A noun of a part straight after the answer names a part of it or goes on with it, a noun
     // of a sort alone says what sort of thing it is, a noun of what a source is used in names one,
     // and a lone value that the question does not write is one claimed for it: "trench ridge",
@@ -333,7 +431,8 @@ bool maySupport(QStringView before, QStringView after, QStringView question,
            && !standsForTheNextWord(answer, next, accepted)
            && !makesALongerTerm(answer, support, accepted)
            && !namesWhatTheQuestionNames(words, question, vocabulary)
-           && !isOnlyAnotherTerm(words, accepted, vocabulary);
+           && !isOnlyAnotherTerm(words, accepted, vocabulary)
+           && !namesAnotherPlace(words, accepted, vocabulary);
 }
 
 } // namespace orv::answerrunon

@@ -36,4 +36,11 @@ namespace orv::answerrunon {
                               const QList<AnswerTokens>& accepted,
                               const answerextras::Vocabulary& vocabulary);
 
+/// Whether a word or two run on after an answer are to be read as they would be after a comma,
+/// as a second answer unless they say what sort of thing the answer is or what it is like: they
+/// are no term that the bank knows to be of another kind than the answer ("spit longshore drift"
+/// says how the spit came about, "photosynthesis respiration" offers two processes).
+[[nodiscard]] bool readsAsAList(QStringView after, const QList<AnswerTokens>& accepted,
+                                const answerextras::Vocabulary& vocabulary);
+
 } // namespace orv::answerrunon

@@ -759,7 +759,14 @@ bool saysWithRunOnSupport(QStringView typed, const QList<answerreasons::Split>& 
         if (answerrunon::maySupport(typed.first(at), support, weighed.question, weighed.asked.read,
                                     weighed.asked.vocabulary)
             && !listsAnother(support, with)
-            && saysWithSupport(typed, {answerreasons::Split{at, at + 1}}, weighed, with))
+            && saysWithSupport(
+                typed,
+                {answerreasons::Split{
+                    at, at + 1,
+                    answerrunon::readsAsAList(support, weighed.asked.read, weighed.asked.vocabulary)
+                        ? answerreasons::Split::Mark::Lists
+                        : answerreasons::Split::Mark::Explains}},
+                weighed, with))
             return true;
     }
     return false;

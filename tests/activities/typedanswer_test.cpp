@@ -1216,7 +1216,8 @@ private slots:
         add("support run on", rainforest, {"Amazon Brazil"}, {"Amazon or Congo"});
         add("support run on", answer("Fossil fuels"), {"fossil fuels non-renewable"},
             {"fossil fuels or renewables", "fossil fuels nor renewables"});
-        add("support run on", answer("Aquifer"), {"aquifer chalk", "an aquifer porous rock"});
+        // A lone word that the bank gives no kind may be a second answer as well as an example.
+        add("support run on", answer("Aquifer"), {"an aquifer porous rock"}, {"aquifer chalk"});
         const Question ribbon{{"Ribbon lake", "Ribbon", "Finger lake"},
                               "What type of glacial lake is Long Water?"};
         add("support run on", ribbon, {"RIBBON LAKE LONG AND THIN"},
@@ -1332,6 +1333,63 @@ private slots:
         QTEST(isRightTypedAnswer(typed, accepted, question, others, facts), "right");
     }
 
+    /// With no bracket to part them, an examiner reads a term run on after the answer as a second
+    /// answer wherever it may be one: a term of the subject, a place or a name beside a place or a
+    /// name, or, after a letter, another letter's label, term or side of the comparison asked.
+    void aSecondAnswerRunOnIsRefused_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("typed");
+        const std::initializer_list<std::pair<const char*, QStringList>> hedges{
+            {"images-38-q4", {"photosynthesis respiration"}},
+            {"images-36-q4", {"condensation evaporation"}},
+            {"images-18-q1", {"infiltration percolation", "infiltration runoff"}},
+            {"images-12-q5", {"crater caldera", "crater vent"}},
+            {"images-40-q1", {"interglacial glacial"}},
+            {"images-13-q2", {"Nazca Pacific", "Nazca Cocos"}},
+            {"images-13-q4", {"The Himalayas Andes"}},
+            {"images-19-q4", {"nuclear wind", "nuclear solar"}},
+            {"images-20-q2", {"shale sandstone", "shale clay"}},
+            {"images-24-q5", {"spit tombolo", "spit beach"}},
+            {"images-10-q4", {"trench volcano"}},
+            {"images-4-q1", {"oak tree grass", "oak tree aphid"}},
+            {"images-4-q3", {"sparrowhawk fox"}},
+            {"images-30-q3", {"hanging valley waterfall"}},
+            {"images-31-q1", {"ribbon lake corrie lake"}},
+            {"images-5-q2", {"canopy understorey"}},
+            {"images-7-q3", {"decomposers consumers"}},
+            {"images-28-q3", {"base flow throughflow"}},
+            {"images-41-q4", {"brownfield site greenfield"}},
+            {"images-21-q1", {"Eastvale Westvale"}},
+            {"images-28-q1", {"River B urban"}},
+            {"evidence-13-q1", {"urbanisation counterurbanisation"}},
+            {"evidence-18-q1", {"hurricane typhoon", "hurricane cyclone"}},
+            {"evidence-19-q4", {"storm surge tsunami"}},
+            {"evidence-8-q1", {"epicentre hypocentre"}},
+            {"evidence-12-q4", {"lahar pyroclastic flow"}},
+            {"evidence-18-q3", {"USA Mexico", "USA Cuba"}},
+            {"evidence-11-q1", {"Indonesia Thailand"}},
+            {"evidence-35-q1", {"Raven Tarn Long Water"}},
+            {"evidence-1-q1", {"secondary services"}},
+            {"evidence-7-q1", {"producers consumers"}},
+            {"evidence-9-q4", {"seismometer tiltmeter"}},
+            {"evidence-8-q2", {"V VI", "V VI VII", "5 moderate VI"}},
+        };
+        for (const auto& [id, answers] : hedges) {
+            for (const QString& typed : answers)
+                QTest::addRow("%s: %s", id, qPrintable(typed)) << QString(id) << typed;
+        }
+    }
+
+    void aSecondAnswerRunOnIsRefused()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, typed);
+        const ActivityKind kind =
+            id.startsWith(u"images") ? ActivityKind::DoItImages : ActivityKind::DoItEvidence;
+        QVERIFY(!marks(kind, id, typed));
+    }
+
     /// A paste of a page of text is marked at once, as any other answer.
     void aLongPasteIsMarkedAtOnce()
     {
@@ -1354,9 +1412,9 @@ private slots:
         QTest::addColumn<int>("mostAccepted");
         QTest::newRow("images") << "images" << 1 << 0;
         QTest::newRow("evidence") << "evidence" << 1 << 0;
-        QTest::newRow("images, second set") << "images-2" << 1 << 0;
-        QTest::newRow("evidence, second set") << "evidence-2" << 1 << 0;
-        QTest::newRow("images, third set") << "images-3" << 1 << 0;
+        QTest::newRow("images, second set") << "images-2" << 2 << 0;
+        QTest::newRow("evidence, second set") << "evidence-2" << 2 << 0;
+        QTest::newRow("images, third set") << "images-3" << 2 << 0;
         QTest::newRow("evidence, third set") << "evidence-3" << 1 << 0;
         QTest::newRow("images, fourth set") << "images-4" << 1 << 0;
         QTest::newRow("evidence, fourth set") << "evidence-4" << 1 << 0;
