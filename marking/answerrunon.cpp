@@ -317,9 +317,33 @@ bool turnsTheLetter(const AnswerTokens& written, const AnswerTokens& question,
             return token.kind == Kind::Number;
         }))
         return true;
+    // A word whose opposite the question writes names the other side: "A high income" where the
+    // question asks for the low-income one.
+    static const QList<std::pair<QString, QString>> opposites = [] {
+        QList<std::pair<QString, QString>> pairs;
+        for (const auto& [one, other] : {std::pair{"HIGH", "LOW"},
+                                         {"RICH", "POOR"},
+                                         {"URBAN", "RURAL"},
+                                         {"INNER", "OUTER"},
+                                         {"FAST", "SLOW"},
+                                         {"WET", "DRY"},
+                                         {"HOT", "COLD"}}) {
+            pairs.append({answerwords::key(QString::fromLatin1(one)),
+                          answerwords::key(QString::fromLatin1(other))});
+            pairs.append({answerwords::key(QString::fromLatin1(other)),
+                          answerwords::key(QString::fromLatin1(one))});
+        }
+        return pairs;
+    }();
     return std::ranges::any_of(support, [&](const AnswerToken& token) {
-        return token.isWord() && answerextras::isComparing(token.text)
-               && !vocabulary.questionWords.contains(token.text);
+        return token.isWord()
+               && ((answerextras::isComparing(token.text)
+                    && !vocabulary.questionWords.contains(token.text))
+                   || std::ranges::any_of(opposites, [&](const auto& pair) {
+                          return pair.first == token.text
+                                 && vocabulary.questionWords.contains(pair.second)
+                                 && !vocabulary.questionWords.contains(pair.first);
+                      }));
     });
 }
 

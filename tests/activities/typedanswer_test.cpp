@@ -1374,6 +1374,9 @@ private slots:
             {"evidence-7-q1", {"producers consumers"}},
             {"evidence-9-q4", {"seismometer tiltmeter"}},
             {"evidence-8-q2", {"V VI", "V VI VII", "5 moderate VI"}},
+            {"evidence-10-q4", {"A high income"}},
+            {"evidence-45-q1", {"A high income"}},
+            {"evidence-13-q3", {"A low income"}},
         };
         for (const auto& [id, answers] : hedges) {
             for (const QString& typed : answers)
