@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 namespace orv::answerextras {
@@ -576,6 +577,29 @@ bool isAnswerTerm(const QString& words)
 bool isSubjectTerm(const QString& words)
 {
     return answerTerms().contains(words) || definedTerms().contains(words);
+}
+
+bool isWordOfATerm(const QString& word)
+{
+    static const QSet<QString> words = [] {
+        QSet<QString> found;
+        for (const QSet<QString>* terms : {&answerTerms(), &definedTerms()}) {
+            for (const QString& term : *terms) {
+                for (const QString& part : term.split(u' '))
+                    found.insert(part);
+            }
+        }
+        return found;
+    }();
+    if (words.contains(word))
+        return true;
+    if (!word.endsWith(u"ING"))
+        return false;
+    const QString verb = word.chopped(3);
+    return words.contains(verb) || words.contains(verb + u'E')
+           || std::ranges::any_of(words, [&word](const QString& noun) {
+                  return answerwords::isVerbOfNoun(word, noun);
+              });
 }
 
 bool namesATermThat(std::span<const AnswerToken> tokens, const QSet<QString>& own,

@@ -87,6 +87,11 @@ struct Vocabulary
 /// or a term that its matching activities define, as "ATTRITION".
 [[nodiscard]] bool isSubjectTerm(const QString& words);
 
+/// Whether a word's key is a word of a term of the subject, or the verb in "-ing" of one:
+/// "spreading" of "sea floor spreading", "percolating" of "percolation", "freezing" of "freeze
+/// thaw".
+[[nodiscard]] bool isWordOfATerm(const QString& word);
+
 /// Whether one to three words of the tokens in a row, none of them one of `own`, are a term of
 /// the subject: beside an answer, where they say who or what does it, they are a second answer,
 /// as in "abrasion by attrition".

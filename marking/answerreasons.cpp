@@ -235,6 +235,24 @@ bool holdsAnotherAnswer(const AnswerTokens& support, const AcceptedWords& accept
     return false;
 }
 
+/// Whether a word's key in "-ing" is a verb that says what something does: there is a vowel
+/// before "-ing" ("storing", not "spring" or "offspring"), and unless `ofMotion` it names no
+/// motion or change, which says what happens rather than what the answer does and may be
+/// another answer or its opposite ("spreading apart", "sinking, climbing"); after what moves,
+/// it says how that moves ("discharge increasing").
+bool isVerbInIng(const QString& word, bool ofMotion = false)
+{
+    static const QSet<QString> moving = answerwords::keys(
+        {"RISING",    "FALLING",   "SINKING",   "ASCENDING",  "DESCENDING", "CLIMBING",
+         "LIFTING",   "SPREADING", "COLLIDING", "CONVERGING", "DIVERGING",  "SEPARATING",
+         "COOLING",   "WARMING",   "HEATING",   "FREEZING",   "MELTING",    "THAWING",
+         "STEADYING", "SLOWING",   "SPEEDING",  "INCREASING", "DECREASING", "GROWING",
+         "SHRINKING", "MOVING",    "PULLING",   "PUSHING",    "JOINING",    "PARTING"});
+    static const QRegularExpression vowel("[AEIOUY]");
+    return word.endsWith(u"ING") && word.chopped(3).contains(vowel)
+           && (ofMotion || (!moving.contains(word) && !moving.contains(answerwords::key(word))));
+}
+
 /// Whether words listed after an answer can be no second answer, but say something of it: they
 /// begin with a word that stands for it ("producers, they photosynthesise") or with a verb in
 /// "-ing" that says what it does and begins no term ("photosynthesis, storing carbon", but not
@@ -248,12 +266,22 @@ bool saysOfTheAnswer(const AnswerTokens& support, const QSet<QString>& own,
     static const QSet<QString> standingFor = answerwords::keys({"IT", "THEY", "ITS", "THEIR"});
     constexpr qsizetype shortestDoing = 6;
     const AnswerToken& first = support.first();
-    const bool doing = first.isWord() && first.text.size() >= shortestDoing
+    // Only where it plainly says what the answer does: a word in "-ing" alone is most often a
+    // second answer ("aquifer, spring", "sinking, climbing"), and one of the subject's own words
+    // or its verb names another process or feature ("infiltration, percolating", "subduction,
+    // spreading apart").
+    const bool doing = first.isWord() && support.size() > 1 && first.text.size() >= shortestDoing
                        && first.text.endsWith(u"ING") && !vocabulary.choices.contains(first.text)
+                       && isVerbInIng(first.text) && !answerextras::isWordOfATerm(first.text)
                        && !beginsATerm(support);
     const bool describes = standingFor.contains(first.text) || doing
                            || (!vocabulary.choices.isEmpty() && support.size() > 1);
-    if (!describes)
+    // Another choice of the question beside the answer hedges between them: "old, young
+    // population".
+    const bool hedges = std::ranges::any_of(support, [&](const AnswerToken& token) {
+        return vocabulary.choices.contains(token.text) && !own.contains(token.text);
+    });
+    if (!describes || hedges)
         return false;
     QSet<QString> asked = own + vocabulary.questionWords;
     for (const QString& word : vocabulary.questionWords) {
@@ -299,7 +327,11 @@ bool describesIt(const AnswerTokens& support, const AcceptedWords& held,
     // thing of the answer's kind ("natural gas" beside "fossil fuels").
     static const QString non = answerwords::key(QStringLiteral("NON"));
     const auto said = [&](const AnswerToken& token) {
-        if (token.text == non || token.written.endsWith(u"ING", Qt::CaseInsensitive))
+        // After what it is said of, it says how that moves or changes: "discharge increasing".
+        const bool after = &token != &support.first();
+        const bool doing =
+            isVerbInIng(token.text, after) && (after || !answerextras::isWordOfATerm(token.text));
+        if (token.text == non || doing)
             return true;
         QStringList forms = answerwords::formsOf(token.text);
         forms.append(token.text);

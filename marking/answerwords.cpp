@@ -184,4 +184,19 @@ QStringList numberWordKeys()
     return numberWords().keys() + ordinalWords().keys();
 }
 
+bool isVerbOfNoun(const QString& doing, const QString& noun)
+{
+    constexpr qsizetype shortestStem = 4;
+    if (!doing.endsWith(u"ING") || !noun.endsWith(u"ION"))
+        return false;
+    const QString verb = doing.chopped(3);
+    const QString stem = noun.chopped(3);
+    const auto same = [&verb](const QString& root) {
+        return root.size() >= shortestStem
+               && (verb == root
+                   || (root.endsWith(u'S') && verb == root.chopped(1) + QStringLiteral("D")));
+    };
+    return same(stem) || (stem.endsWith(u"AT") && same(stem.chopped(2)));
+}
+
 } // namespace orv::answerwords

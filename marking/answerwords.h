@@ -32,4 +32,9 @@ namespace orv::answerwords {
 /// The keys of the number words and the ordinals.
 [[nodiscard]] QStringList numberWordKeys();
 
+/// Whether a word in "-ing" is the verb of a noun in "-ion" that names what it does, with the
+/// same stem: "expanding" for "expansion", "condensing" for "condensation", "eroding" for
+/// "erosion", "depositing" for "deposition".
+[[nodiscard]] bool isVerbOfNoun(const QString& doing, const QString& noun);
+
 } // namespace orv::answerwords

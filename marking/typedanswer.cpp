@@ -223,24 +223,6 @@ Before beforeOf(const AnswerTokens& answer, const QList<AnswerTokens>& answers, 
 /// answer uses as it is stays ("drift" beside "longshore drifting" and "longshore drift"), and so
 /// does a word that the word lists hold near one of its words, which has another meaning
 /// ("photosynthesise" beside "photosynthesis").
-/// Whether a word in "-ing" is the verb of a noun in "-ion" that names what it does, with the
-/// same stem: "expanding" for "expansion", "condensing" for "condensation", "eroding" for
-/// "erosion", "depositing" for "deposition".
-bool isVerbOfNoun(const QString& doing, const QString& noun)
-{
-    constexpr qsizetype shortestStem = 4;
-    if (!doing.endsWith(u"ING") || !noun.endsWith(u"ION"))
-        return false;
-    const QString verb = doing.chopped(3);
-    const QString stem = noun.chopped(3);
-    const auto same = [&verb](const QString& root) {
-        return root.size() >= shortestStem
-               && (verb == root
-                   || (root.endsWith(u'S') && verb == root.chopped(1) + QStringLiteral("D")));
-    };
-    return same(stem) || (stem.endsWith(u"AT") && same(stem.chopped(2)));
-}
-
 AnswerTokens withAnswerForms(AnswerTokens typed, const QList<AnswerTokens>& read)
 {
     const auto answerWord = [&](const AnswerToken& token) {
@@ -264,7 +246,7 @@ AnswerTokens withAnswerForms(AnswerTokens typed, const QList<AnswerTokens>& read
             const auto form = std::ranges::find_if(answer, [&](const AnswerToken& word) {
                 return word.isWord()
                        && ((word.text.endsWith(u"ING") && forms.contains(word.text))
-                           || (doer && isVerbOfNoun(token.text, word.text)));
+                           || (doer && answerwords::isVerbOfNoun(token.text, word.text)));
             });
             if (form == answer.end())
                 continue;
@@ -321,6 +303,29 @@ QList<AnswerTokens> boxReadings(const AnswerTokens& written, const QList<AnswerT
             readings.append(withNumberWords(restored));
     }
     return readings;
+}
+
+/// Whether the typed answer lists answers. A word before the answer qualifies it only where nothing
+/// parts them: "Caldera, crater" lists two answers. A comma after a first word, before another word
+/// and the answer, parts two words that may stand before it, and lists nothing: "a long, thin
+/// ribbon lake". A word of a term of the subject, or a choice of the question, before the comma is
+/// an answer of its own ("ridge, ocean trench"), and so is a word before an answer that follows the
+/// comma at once, which then parts nothing: "old, young population".
+bool listsAnswers(QStringView typed, const QList<AnswerTokens>& read, const Vocabulary& vocabulary)
+{
+    static const QRegularExpression qualifiers(
+        R"(^\s*(?:(?:a|an|the)\s+)?([a-z]+),\s+(?!(?:a|an|the)\b)([a-z]+)\s+[a-z])",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch parting = qualifiers.match(typed);
+    const QString parted = parting.hasMatch() ? answerwords::key(parting.captured(1)) : QString();
+    const bool parts =
+        typed.count(u',') == 1 && parting.hasMatch() && !answerextras::isWordOfATerm(parted)
+        && !vocabulary.choices.contains(parted)
+        && std::ranges::none_of(read, [&parting](const AnswerTokens& answer) {
+               return !answer.isEmpty()
+                      && answer.first().text == answerwords::key(parting.captured(2));
+           });
+    return typed.contains(u';') || (typed.contains(u',') && !parts);
 }
 
 /// Whether the typed answer says one of the accepted ones, and nothing besides that the question
@@ -383,16 +388,7 @@ bool says(QStringView typed, const Asked& asked, const QString& question)
                     tokens, {.zerosUnsaid = zerosAsked, .inBaseUnits = inBaseUnits}));
         }
         addMetricReadings(readings, answers);
-        // A word before the answer qualifies it only where nothing parts them: "Caldera, crater"
-        // lists two answers. A comma after a first word, before another word and the answer,
-        // parts two words that may stand before it, and lists nothing: "a long, thin ribbon
-        // lake".
-        static const QRegularExpression qualifiers(
-            R"(^\s*(?:(?:a|an|the)\s+)?[a-z]+,\s+(?!(?:a|an|the)\b)[a-z]+\s+[a-z])",
-            QRegularExpression::CaseInsensitiveOption);
-        const bool listed = typed.contains(u';')
-                            || (typed.contains(u',')
-                                && !(typed.count(u',') == 1 && qualifiers.match(typed).hasMatch()));
+        const bool listed = listsAnswers(typed, read, vocabulary);
         const bool held = std::ranges::any_of(readings, [&](const AnswerTokens& reading) {
             const std::vector<std::size_t> refused = refusedCounts(reading, vocabulary);
             return std::ranges::any_of(answers,
@@ -857,9 +853,27 @@ bool saysTwoNames(QStringView typed, const Asked& asking, const QString& questio
 
 } // namespace
 
+namespace {
+
+/// Whether a fraction is given as a percentage: "1/10 per cent" is a tenth of one per cent, not
+/// ten per cent.
+bool isFractionOfAPercent(QStringView text)
+{
+    static const QRegularExpression fractionPercent(
+        R"(\d\s*/\s*\d+\s*(?:%|per\s*cent\b|percent\b))",
+        QRegularExpression::CaseInsensitiveOption);
+    return fractionPercent.match(text).hasMatch();
+}
+
+} // namespace
+
 bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
                         const QList<OtherQuestion>& others, const QList<PictureFact>& facts)
 {
+    if (isFractionOfAPercent(typed) && std::ranges::none_of(accepted, [](const QString& answer) {
+            return isFractionOfAPercent(answer);
+        }))
+        return false;
     // "Grey Pike is south-east" beside "In which direction is Black Knott from Grey Pike?".
     if (answerdirections::turnsPlacesRound(readWords(typed), question))
         return false;

@@ -332,13 +332,10 @@ private:
     std::map<QString, Kind> m_wrong;
 };
 
-/// Marks a typed answer to one question of a record, as "images-12-q3" names it, as the engine
-/// marks it: what the answer box holds once it has refused the characters it does not take, as
-/// "(", "+" and "=", and turned small letters into capitals.
-bool marks(ActivityKind kind, const QString& id, const QString& typed)
+/// What a do-it attempt does with one question of a record, as "images-12-q3" names it.
+template <typename Use>
+auto atQuestion(ActivityKind kind, const QString& id, Use use)
 {
-    const QString held =
-        restrictEdit({}, {typed, typed.size()}, answerBoxCharacters(kind), longestTypedAnswer).text;
     const QString activitynum = id.section(u'-', 1, 1);
     const int question = id.section(u'-', 2, 2).sliced(1).toInt();
     const auto table = bankTable(kind);
@@ -348,7 +345,17 @@ bool marks(ActivityKind kind, const QString& id, const QString& typed)
     DoItAttempt attempt(*record);
     for (int asked = 1; asked < question; ++asked)
         attempt.advance();
-    return attempt.mark(held);
+    return use(attempt);
+}
+
+/// Marks a typed answer to one question of a record as the engine
+/// marks it: what the answer box holds once it has refused the characters it does not take, as
+/// "(", "+" and "=", and turned small letters into capitals.
+bool marks(ActivityKind kind, const QString& id, const QString& typed)
+{
+    const QString held =
+        restrictEdit({}, {typed, typed.size()}, answerBoxCharacters(kind), longestTypedAnswer).text;
+    return atQuestion(kind, id, [&held](DoItAttempt& attempt) { return attempt.mark(held); });
 }
 
 } // namespace
@@ -1335,7 +1342,9 @@ private slots:
 
     /// With no bracket to part them, an examiner reads a term run on after the answer as a second
     /// answer wherever it may be one: a term of the subject, a place or a name beside a place or a
-    /// name, or, after a letter, another letter's label, term or side of the comparison asked.
+    /// name, or, after a letter, another letter's label, term or side of the comparison asked. So
+    /// does an examiner read a noun in "-ing" after a comma, a word of the subject in its verb, a
+    /// word of motion or change, or another choice.
     void aSecondAnswerRunOnIsRefused_data()
     {
         QTest::addColumn<QString>("id");
@@ -1377,11 +1386,33 @@ private slots:
             {"evidence-10-q4", {"A high income"}},
             {"evidence-45-q1", {"A high income"}},
             {"evidence-13-q3", {"A low income"}},
+            // After a comma, a word in "-ing" alone or one of the subject's, of motion or of
+            // change, a hedge of the choices, a term before the comma, a fraction as a percentage.
+            {"images-18-q3", {"aquifer, spring"}},
+            {"images-36-q3", {"eyewall, lightning"}},
+            {"images-24-q5", {"spit, offspring"}},
+            {"images-13-q1", {"constructive, colliding"}},
+            {"images-10-q1", {"destructive, spreading apart"}},
+            {"images-10-q3", {"subduction, spreading apart"}},
+            {"images-10-q4", {"ridge, ocean trench"}},
+            {"images-40-q1", {"interglacial, cooling", "interglacial, freezing"}},
+            {"images-36-q2", {"sinking, ascending", "sinking, climbing", "sinking, lifting"}},
+            {"images-18-q1", {"infiltration, percolating"}},
+            {"images-7-q4", {"leaching, weathering"}},
+            {"images-38-q4", {"photosynthesis, respiring"}},
+            {"images-36-q4", {"condensation, evaporating", "condensation, freezing"}},
+            {"evidence-20-q3", {"speeding up, steadying"}},
+            {"evidence-15-q3", {"old, young population"}},
+            {"evidence-7-q3", {"1/10 per cent"}},
         };
         for (const auto& [id, answers] : hedges) {
             for (const QString& typed : answers)
                 QTest::addRow("%s: %s", id, qPrintable(typed)) << QString(id) << typed;
         }
+        for (const char* id : {"images-35-q1", "images-41-q1", "images-41-q4"})
+            QTest::addRow("%s: building", id) << QString(id) << QStringLiteral(", building");
+        for (const char* id : {"images-26-q1", "images-26-q5"})
+            QTest::addRow("%s: braiding", id) << QString(id) << QStringLiteral(", braiding");
     }
 
     void aSecondAnswerRunOnIsRefused()
@@ -1390,7 +1421,11 @@ private slots:
         QFETCH(QString, typed);
         const ActivityKind kind =
             id.startsWith(u"images") ? ActivityKind::DoItImages : ActivityKind::DoItEvidence;
-        QVERIFY(!marks(kind, id, typed));
+        // Words that follow the question's own answer begin with their comma.
+        if (typed.startsWith(u','))
+            typed.prepend(
+                atQuestion(kind, id, [](DoItAttempt& attempt) { return attempt.modelAnswer(); }));
+        QVERIFY2(!marks(kind, id, typed), qPrintable(typed));
     }
 
     /// A paste of a page of text is marked at once, as any other answer.
