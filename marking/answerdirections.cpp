@@ -21,10 +21,9 @@ bool isCompassPoint(const AnswerTokens& tokens)
 /// The words of the tokens without articles.
 AnswerTokens withoutArticles(const AnswerTokens& tokens)
 {
-    static const QSet<QString> articles = answerwords::keys({"A", "AN", "THE"});
     AnswerTokens words;
     for (const AnswerToken& token : tokens) {
-        if (!token.isWord() || !articles.contains(token.text))
+        if (!token.isWord() || !answerwords::isArticle(token.text))
             words.append(token);
     }
     return words;

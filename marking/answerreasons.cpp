@@ -355,7 +355,6 @@ bool callsItAnotherTerm(const AnswerTokens& support, const QList<AnswerTokens>& 
 {
     static const QSet<QString> being = answerwords::keys({"IS", "ARE", "WAS", "WERE"});
     static const QSet<QString> standingFor = answerwords::keys({"IT", "THEY", "THIS", "THESE"});
-    static const QSet<QString> articles = answerwords::keys({"A", "AN", "THE"});
     constexpr qsizetype longest = 3;
     // What the answer is said to be, after "is" or "they are" at the start: "the air is
     // sinking" speaks of something else.
@@ -368,7 +367,7 @@ bool callsItAnotherTerm(const AnswerTokens& support, const QList<AnswerTokens>& 
         return false;
     const QSet<QString> own = held.words + vocabulary.questionWords;
     qsizetype start = verb + 1;
-    while (start + 1 < support.size() && articles.contains(support[start].text))
+    while (start + 1 < support.size() && answerwords::isArticle(support[start].text))
         ++start;
     QStringList words;
     for (qsizetype next = start; next < std::min(support.size(), start + longest); ++next) {
@@ -502,9 +501,8 @@ std::optional<qsizetype> afterSubject(QStringView typed, const answerextras::Voc
                        || vocabulary.questionWords.contains(token.text));
         });
     // "A is leaf fall" names the answer as its subject.
-    static const QSet<QString> articles = answerwords::keys({"THE", "A", "AN"});
     const bool named = std::ranges::any_of(
-        subject, [](const AnswerToken& token) { return !articles.contains(token.text); });
+        subject, [](const AnswerToken& token) { return !answerwords::isArticle(token.text); });
     return restates && named ? std::optional<qsizetype>(found.capturedEnd()) : std::nullopt;
 }
 

@@ -84,16 +84,16 @@ bool offersAnother(const AnswerTokens& support, const QSet<QString>& rivals,
                && std::ranges::any_of(
                    rivals, [&](const QString& rival) { return isRival(token.text, rival); });
     };
-    static const QSet<QString> articles = answerwords::keys({"A", "AN", "THE"});
     bool onlyRivals = !rivals.isEmpty();
     for (qsizetype at = 0; at < support.size(); ++at) {
         const AnswerToken& token = support[at];
         if (!rivalAt(at)) {
-            onlyRivals = onlyRivals && token.isWord() && articles.contains(token.text);
+            onlyRivals = onlyRivals && token.isWord() && answerwords::isArticle(token.text);
             continue;
         }
         qsizetype before = at - 1;
-        while (before >= 0 && support[before].isWord() && articles.contains(support[before].text))
+        while (before >= 0 && support[before].isWord()
+               && answerwords::isArticle(support[before].text))
             --before;
         // Two of a kind joined are what the reason speaks of: "high birth and death rates",
         // "swash and backwash".

@@ -195,12 +195,11 @@ bool makesALongerTerm(const AnswerTokens& answer, const AnswerTokens& support,
 /// that is no word.
 QStringList wordsOf(const AnswerTokens& support)
 {
-    static const QSet<QString> articles = answerwords::keys({"A", "AN", "THE"});
     QStringList words;
     for (const AnswerToken& token : support) {
         if (!token.isWord())
             return {};
-        if (!(words.isEmpty() && articles.contains(token.text)))
+        if (!(words.isEmpty() && answerwords::isArticle(token.text)))
             words.append(token.text);
     }
     return words;
@@ -210,7 +209,6 @@ QStringList wordsOf(const AnswerTokens& support)
 /// article: what they speak of ("MELTING" in "Melting land ice is one cause of the rise").
 QSet<QString> subjectsBefore(QStringView question)
 {
-    static const QSet<QString> articles = answerwords::keys({"A", "AN", "THE"});
     QSet<QString> subjects;
     const QList<QStringView> sentences = question.split(u'.', Qt::SkipEmptyParts);
     for (QStringView sentence : sentences) {
@@ -218,7 +216,7 @@ QSet<QString> subjectsBefore(QStringView question)
             break;
         const AnswerTokens words = readWords(sentence);
         for (const AnswerToken& word : words) {
-            if (!articles.contains(word.text)) {
+            if (!answerwords::isArticle(word.text)) {
                 subjects.insert(word.text);
                 break;
             }

@@ -179,6 +179,12 @@ std::optional<int> numberWord(const QString& key)
     return found == numberWords().cend() ? std::nullopt : std::optional(*found);
 }
 
+bool isArticle(const QString& key)
+{
+    static const QSet<QString> articles = keys({"A", "AN", "THE"});
+    return articles.contains(key);
+}
+
 QStringList numberWordKeys()
 {
     return numberWords().keys() + ordinalWords().keys();

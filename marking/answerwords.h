@@ -29,6 +29,9 @@ namespace orv::answerwords {
 /// The value of an ordinal from "zeroth" to "ninetieth".
 [[nodiscard]] std::optional<int> ordinalWord(const QString& key);
 
+/// Whether a word's key is an article: "a", "an" or "the".
+[[nodiscard]] bool isArticle(const QString& key);
+
 /// The keys of the number words and the ordinals.
 [[nodiscard]] QStringList numberWordKeys();
 
