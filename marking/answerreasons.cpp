@@ -305,9 +305,30 @@ bool deniesOrJoins(const AnswerTokens& support)
     return false;
 }
 
+/// Whether a word names what a map or a diagram shows a thing with, which says what shows the
+/// answer rather than name another: "the tent symbol", "blue shading".
+bool namesWhatShowsIt(const QString& word)
+{
+    static const QSet<QString> showing =
+        answerwords::keys({"SYMBOL", "SIGN", "ICON", "SHADING", "COLOUR", "COLOR"});
+    return showing.contains(word);
+}
+
+/// Whether a word as written is a verb of motion or change in the third person, which after what
+/// moves says how it moves: "discharge drops".
+bool saysHowItChanges(const AnswerToken& token)
+{
+    static const QSet<QString> changing{"RISES",     "FALLS",     "DROPS",   "SINKS",
+                                        "INCREASES", "DECREASES", "GROWS",   "SHRINKS",
+                                        "SLOWS",     "DECLINES",  "RECEDES", "CLIMBS"};
+    return changing.contains(token.written);
+}
+
 /// Whether two words after a comma describe an answer that is a term of the subject rather than
 /// name a second one: a noun with a word that qualifies it, a verb with what it does or a word
-/// made with "non" ("a carbon store", "discharge increasing", "traps heat", "non-renewable"). They
+/// made with "non" ("a carbon store", "discharge increasing", "traps heat", "non-renewable"), what
+/// shows it ("tent symbol"), or a term known to be of another kind than the question asks for,
+/// with a word that qualifies it: "runny lava" beside the type of a volcano. They
 /// are no term of the subject, together or from the first word, no thing of a sort that may be
 /// another of the answer's ("dense wood"), no second name where the question asks for one
 /// ("Raven Tarn, Long Water"), and no label of the picture or the record, nor a choice of the
@@ -326,12 +347,22 @@ bool describesIt(const AnswerTokens& support, const AcceptedWords& held,
     // a verb in "-ing" or a word made with "non". Two words of nothing asked may name another
     // thing of the answer's kind ("natural gas" beside "fossil fuels").
     static const QString non = answerwords::key(QStringLiteral("NON"));
+    // The kinds that the question asks for or names: "landform", "volcano".
+    const QSet<QString> asked = answertermkinds::kindsAskedBy(vocabulary) + vocabulary.kinds;
+    const auto ofAnotherKind = [&](const AnswerToken& token) {
+        const QSet<QString> kinds = answertermkinds::kindsOf(token.text);
+        return !asked.isEmpty() && !kinds.isEmpty() && !kinds.intersects(asked)
+               && !answerextras::isWordOfATerm(support.first().text);
+    };
     const auto said = [&](const AnswerToken& token) {
         // After what it is said of, it says how that moves or changes: "discharge increasing".
         const bool after = &token != &support.first();
         const bool doing =
             isVerbInIng(token.text, after) && (after || !answerextras::isWordOfATerm(token.text));
-        if (token.text == non || doing)
+        if (token.text == non || doing
+            || (after
+                && (saysHowItChanges(token) || namesWhatShowsIt(token.text)
+                    || ofAnotherKind(token))))
             return true;
         QStringList forms = answerwords::formsOf(token.text);
         forms.append(token.text);

@@ -30,6 +30,16 @@ bool beginsAPhrase(const QString& word)
     return words.contains(word) || (answerextras::isRefused(word) && word != non);
 }
 
+} // namespace
+
+bool saysWhere(const AnswerTokens& support)
+{
+    static const QSet<QString> placing = answerwords::keys({"ON", "IN", "AT", "INSIDE", "WITHIN"});
+    return support.size() > 1 && support.first().isWord() && placing.contains(support.first().text);
+}
+
+namespace {
+
 /// Whether the support denies anything, which beside an answer with no bracket to part them may
 /// deny the answer itself: "aquifer rock not like chalk".
 bool denies(const AnswerTokens& support)
@@ -430,15 +440,24 @@ bool maySupport(QStringView before, QStringView after, QStringView question,
     if (answer.isEmpty() || support.isEmpty() || goesPastTheAnswer(answer, accepted))
         return false;
     const AnswerToken& next = support.first();
-    if ((next.isWord() && beginsAPhrase(next.text)) || denies(support))
+    const bool lettered = answer.size() == 1 && answer.first().isLetter();
+    if ((next.isWord() && beginsAPhrase(next.text) && !(lettered && saysWhere(support)))
+        || denies(support))
         return false;
     const AnswerTokens questionRead = readWords(question);
     if (!answer.last().isWord())
         return !goesOnWithTheValue(answerText, supportText, answer, questionRead)
                && !endsWithAnotherValue(support, questionRead);
-    // A lettered answer may be named by what follows it: "Y composite".
-    if (answer.size() == 1 && answer.first().isLetter())
-        return !turnsTheLetter(support, questionRead, vocabulary);
+    // A lettered answer may be named by what follows it, or placed: "Y composite", "P on the
+    // outer bend".
+    // A phrase that places it is weighed to its comma, after which a reason may compare: "P on
+    // the outer bend, less friction".
+    if (lettered) {
+        const qsizetype comma = supportText.indexOf(u',');
+        return !turnsTheLetter(
+            saysWhere(support) && comma > 0 ? readAnswer(supportText.first(comma)) : support,
+            questionRead, vocabulary);
+    }
     // A noun of a part straight after the answer names a part of it or goes on with it, a noun
     // of a sort alone says what sort of thing it is, a noun of what a source is used in names one,
     // and a lone value that the question does not write is one claimed for it: "trench ridge",

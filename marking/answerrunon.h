@@ -31,10 +31,15 @@ namespace orv::answerrunon {
 ///   sentence speaks of ("waterfall hanging valley", "greenhouse effect gases"), or a term of the
 ///   subject of a kind that the question asks for or its answers are ("swash backwash"), where a
 ///   term of another kind may say how the answer came about ("spit longshore drift").
-/// A lettered answer may be named by any words after it ("Y composite").
+/// A lettered answer may be named by any words after it ("Y composite"), or placed by a phrase that
+/// says where it is ("P on the outer bend").
 [[nodiscard]] bool maySupport(QStringView before, QStringView after, QStringView question,
                               const QList<AnswerTokens>& accepted,
                               const answerextras::Vocabulary& vocabulary);
+
+/// Whether the support begins with a word that says where a thing is, and then says more: "on
+/// the outer bend", "under the canopy".
+[[nodiscard]] bool saysWhere(const AnswerTokens& support);
 
 /// Whether a word or two run on after an answer are to be read as they would be after a comma,
 /// as a second answer unless they say what sort of thing the answer is or what it is like: they

@@ -729,6 +729,18 @@ bool listsAnother(QStringView support, const Support& with)
     return answerfacts::belies(values.join(u' '), *with.shown);
 }
 
+/// Whether words run on after a lettered answer place it at one of the rivals, which names it as
+/// that: "D in the emergents", "P on the slip-off slope".
+bool placesItAtARival(QStringView answer, const AnswerTokens& support, const Support& with)
+{
+    const AnswerTokens answerRead = readAnswer(answer);
+    return answerRead.size() == 1 && answerRead.first().isLetter()
+           && answerrunon::saysWhere(support)
+           && std::ranges::any_of(support, [&](const AnswerToken& token) {
+                  return token.isWord() && with.rivals.contains(token.text);
+              });
+}
+
 /// Whether the typed answer is an accepted one with support run straight on after it, with only a
 /// space between, as the answer box leaves what would have stood in brackets: "oak tree makes its
 /// own food", "Y composite". The answer is a few words at most, the longest accepted answer's
@@ -755,6 +767,7 @@ bool saysWithRunOnSupport(QStringView typed, const QList<answerreasons::Split>& 
         if (answerrunon::maySupport(typed.first(at), support, weighed.question, weighed.asked.read,
                                     weighed.asked.vocabulary)
             && !listsAnother(support, with)
+            && !placesItAtARival(typed.first(at), readAnswer(support), with)
             && saysWithSupport(
                 typed,
                 {answerreasons::Split{

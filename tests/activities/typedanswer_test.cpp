@@ -1404,6 +1404,12 @@ private slots:
             {"evidence-20-q3", {"speeding up, steadying"}},
             {"evidence-15-q3", {"old, young population"}},
             {"evidence-7-q3", {"1/10 per cent"}},
+            // A letter placed at another label or letter, and a term of the kind asked, or a
+            // label, after what describes the answer.
+            {"images-26-q2", {"P on the slip-off slope", "P in Q"}},
+            {"images-5-q3", {"D in the emergents", "D in the canopy"}},
+            {"images-12-q1", {"shield, composite cone", "shield, lava dome"}},
+            {"images-27-q4", {"falling limb, rising limb", "falling limb, lag time"}},
         };
         for (const auto& [id, answers] : hedges) {
             for (const QString& typed : answers)
@@ -1460,7 +1466,7 @@ private slots:
         QTest::newRow("evidence, fifth set") << "evidence-5" << 2 << 0;
         QTest::newRow("images, sixth set") << "images-6" << 2 << 0;
         QTest::newRow("evidence, sixth set") << "evidence-6" << 1 << 0;
-        QTest::newRow("images, seventh set") << "images-7" << 4 << 0;
+        QTest::newRow("images, seventh set") << "images-7" << 3 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 2 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
