@@ -214,6 +214,26 @@ AcceptedWords acceptedWordsOf(const QList<AnswerTokens>& accepted)
     return held;
 }
 
+/// Whether the label that begins at the cursor, at the start of the support, is what a reason
+/// says something of: a verb in the third person follows it, and more words after that ("the
+/// canopy blocks the light"), where a label alone or listed names the letter as that.
+bool isSubjectOfAReason(const AnswerTokens& support, qsizetype at, const QSet<QString>& labelWords)
+{
+    static const QSet<QString> being = {"IS", "ARE", "WAS", "WERE", "HAS", "HAVE"};
+    if (at > 0)
+        return false;
+    qsizetype verb = at;
+    while (verb < support.size() && labelWords.contains(support[verb].text))
+        ++verb;
+    if (verb + 1 >= support.size() || !support[verb].isWord())
+        return false;
+    const AnswerToken& doing = support[verb];
+    const bool thirdPerson = doing.written.endsWith(u'S') && doing.written != doing.text
+                             && !answerextras::isWordOfATerm(doing.text);
+    return (thirdPerson || being.contains(doing.written)) && !answerextras::isRefused(doing.text)
+           && !answerextras::isRefused(support[verb + 1].text);
+}
+
 /// Whether a word of the support makes it a second answer: a label of the record where a label
 /// cannot stand, a hedge, another choice of the question, or another letter beside a letter.
 bool holdsAnotherAnswer(const AnswerTokens& support, const AcceptedWords& accepted,
@@ -226,7 +246,8 @@ bool holdsAnotherAnswer(const AnswerTokens& support, const AcceptedWords& accept
             continue;
         const bool article = token.text == u"A" && at + 1 < support.size();
         const bool label = labelWords.contains(token.text) && !accepted.words.contains(token.text)
-                           && !isPlaced(support, at);
+                           && !isPlaced(support, at)
+                           && !isSubjectOfAReason(support, at, labelWords);
         if ((label && (accepted.lettered || onlyLabels)) || isHedge(support, at)
             || (vocabulary.choices.contains(token.text) && !accepted.words.contains(token.text))
             || (accepted.lettered && token.isLetter() && !article))

@@ -1404,10 +1404,12 @@ private slots:
             {"evidence-20-q3", {"speeding up, steadying"}},
             {"evidence-15-q3", {"old, young population"}},
             {"evidence-7-q3", {"1/10 per cent"}},
-            // A letter placed at another label or letter, and a term of the kind asked, or a
-            // label, after what describes the answer.
+            // A letter placed at another label or letter, or given a reason that names only
+            // another label, and a term of the kind asked, or a label, after what describes the
+            // answer.
             {"images-26-q2", {"P on the slip-off slope", "P in Q"}},
-            {"images-5-q3", {"D in the emergents", "D in the canopy"}},
+            {"images-5-q3",
+             {"D in the emergents", "D in the canopy", "D as the canopy", "D as the canopy or C"}},
             {"images-12-q1", {"shield, composite cone", "shield, lava dome"}},
             {"images-27-q4", {"falling limb, rising limb", "falling limb, lag time"}},
         };
