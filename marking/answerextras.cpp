@@ -305,8 +305,9 @@ void addRestatedWords(Vocabulary& vocabulary, const QString& question)
 
 QSet<QString> kindsNamedIn(const QString& question)
 {
+    // "Which of the named countries" asks for a country, as "which country" does.
     static const QRegularExpression kind(
-        R"(\b(?:which|what|name)\s+(?:(?:the|this|kind of|type of)\s+)?(\w+))",
+        R"(\b(?:which|what|name)\s+(?:of\s+(?:the|these|those)\s+(?:named\s+|labelled\s+|marked\s+|lettered\s+)?)?(?:(?:the|this|kind of|type of)\s+)?(\w+))",
         QRegularExpression::CaseInsensitiveOption);
     QSet<QString> kinds;
     for (const QRegularExpressionMatch& named : kind.globalMatch(question)) {

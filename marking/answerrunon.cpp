@@ -1,5 +1,6 @@
 #include "marking/answerrunon.h"
 
+#include "marking/answerdirections.h"
 #include "marking/answerkinds.h"
 #include "marking/answernumbers.h"
 #include "marking/answertermkinds.h"
@@ -307,9 +308,12 @@ bool namesAnotherPlace(const QStringList& words, const QList<AnswerTokens>& acce
     if (words.isEmpty() || words.size() > most
         || !kindsOfTheAnswer(accepted, vocabulary).intersects(places))
         return false;
+    // A name holds no word that places or compares it: "below the equator" says where it is.
     return !answerextras::isSubjectTerm(words.join(u' '))
            && std::ranges::none_of(words, [&](const QString& word) {
-                  return vocabulary.questionWords.contains(word) || answerkinds::sortsOf(word) != 0;
+                  return vocabulary.questionWords.contains(word) || answerkinds::sortsOf(word) != 0
+                         || answerextras::isComparing(word) || answerextras::isNeutral(word)
+                         || answerdirections::isCompassWord(word);
               });
 }
 

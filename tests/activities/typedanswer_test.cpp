@@ -1412,6 +1412,10 @@ private slots:
              {"D in the emergents", "D in the canopy", "D as the canopy", "D as the canopy or C"}},
             {"images-12-q1", {"shield, composite cone", "shield, lava dome"}},
             {"images-27-q4", {"falling limb, rising limb", "falling limb, lag time"}},
+            // A second name of the answer's kind run on after a space.
+            {"images-35-q3", {"Sao Paulo Buenos Aires"}},
+            {"evidence-11-q4", {"Somalia Kenya"}},
+            {"images-18-q3", {"aquifer spring"}},
         };
         for (const auto& [id, answers] : hedges) {
             for (const QString& typed : answers)
