@@ -261,6 +261,32 @@ QSet<QString> comparedWithIn(const QString& question)
     return comparedWith;
 }
 
+/// "Life expectancy in country Q than in country P", "more people live in Delhi than in Lagos":
+/// the letters and names that the question writes before "than", and not after it, of which the
+/// comparison is said.
+QSet<QString> comparedFromIn(const QString& question)
+{
+    static const QRegularExpression than(R"(^(.*)\bthan\b([^.?!,;:]*))",
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression word(R"((^|[.?!]\s*)?\b(\w+))");
+    QSet<QString> comparedFrom;
+    const QRegularExpressionMatch compared = than.match(question);
+    if (!compared.hasMatch())
+        return comparedFrom;
+    const AnswerTokens after = readAnswer(compared.captured(2));
+    for (const QRegularExpressionMatch& found : word.globalMatch(compared.captured(1))) {
+        // A capital that begins a sentence names nothing.
+        const QString written = found.captured(2);
+        if (found.hasCaptured(1) || !written.front().isUpper())
+            continue;
+        for (const AnswerToken& token : readAnswer(written)) {
+            if (token.isWord() && !after.contains(token))
+                comparedFrom.insert(token.text);
+        }
+    }
+    return comparedFrom;
+}
+
 /// The superlatives of a word's key: "FLATTEST" and "LARGEST" for "FLAT" and "LARGE".
 QStringList superlativesOf(const QString& word)
 {
@@ -366,6 +392,7 @@ Vocabulary vocabularyOf(const QString& question, const AnswerTokens& asked)
     vocabulary.asksDepth =
         vocabulary.words.intersects(depths) && !vocabulary.words.intersects(relative);
     vocabulary.comparedWith = comparedWithIn(question);
+    vocabulary.comparedFrom = comparedFromIn(question);
     return vocabulary;
 }
 
@@ -422,12 +449,36 @@ const QSet<QString>& definedTerms()
     return terms;
 }
 
+/// Whether a word names what the question says the comparison of after "than", with words of the
+/// question perhaps between: "15 years longer than Q", "than in country Q".
+bool comparesWithItsSubject(std::span<const AnswerToken> typed, std::size_t at,
+                            const Vocabulary& vocabulary)
+{
+    if (!vocabulary.comparedFrom.contains(typed[at].text))
+        return false;
+    for (std::size_t before = at; before-- > 0;) {
+        const AnswerToken& token = typed[before];
+        if (token.text == u"THAN")
+            return true;
+        if (!token.isWord()
+            || !(neutralWords().contains(token.text)
+                 || vocabulary.questionWords.contains(token.text)))
+            return false;
+    }
+    return false;
+}
+
 /// Whether a word names what the question compares with after a comparison of its own, as
 /// "women" in "50 more women" or "P" in "15 years longer in country P", rather than after "than",
-/// or before it as what the comparison is said of: "Lagos is 16 million more".
+/// or before it as what the comparison is said of: "Lagos is 16 million more", "P lives 15 years
+/// longer", where words of the question may stand between; or names what the comparison is said
+/// of after "than".
 bool turnsComparisonRound(std::span<const AnswerToken> typed, std::size_t at,
-                          const QSet<QString>& comparedWith)
+                          const Vocabulary& vocabulary)
 {
+    if (comparesWithItsSubject(typed, at, vocabulary))
+        return true;
+    const QSet<QString>& comparedWith = vocabulary.comparedWith;
     if (!comparedWith.contains(typed[at].text))
         return false;
     for (std::size_t before = at; before-- > 0;) {
@@ -442,7 +493,7 @@ bool turnsComparisonRound(std::span<const AnswerToken> typed, std::size_t at,
         if (after.isWord() && comparingWords().contains(after.text))
             return true;
         if (after.isWord() && !neutralWords().contains(after.text)
-            && !comparedWith.contains(after.text))
+            && !comparedWith.contains(after.text) && !vocabulary.words.contains(after.text))
             return false;
     }
     return false;
@@ -479,8 +530,8 @@ bool isOfSeaLevel(std::span<const AnswerToken> typed, std::size_t at)
     return isOfPlaceAfterUnit(typed, at, phrases);
 }
 
-/// Whether a word is of "below the surface" or "underground" after a depth: "2000 m below the
-/// surface", where the question asks how deep.
+/// Whether a word is of "below the surface", "underground" or "down" after a depth: "2000 m below
+/// the surface" and "2000 m down", where the question asks how deep.
 bool isBelowTheSurface(std::span<const AnswerToken> typed, std::size_t at)
 {
     static const std::array<QStringView, 3> belowTheSurface{u"BELOW", u"THE", u"SURFACE"};
@@ -488,8 +539,9 @@ bool isBelowTheSurface(std::span<const AnswerToken> typed, std::size_t at)
     static const std::array<QStringView, 3> belowTheGround{u"BELOW", u"THE", u"GROUND"};
     static const std::array<QStringView, 2> belowGround{u"BELOW", u"GROUND"};
     static const std::array<QStringView, 1> underground{u"UNDERGROUND"};
-    static const std::array<std::span<const QStringView>, 5> phrases{
-        belowTheSurface, belowSurface, belowTheGround, belowGround, underground};
+    static const std::array<QStringView, 1> down{u"DOWN"};
+    static const std::array<std::span<const QStringView>, 6> phrases{
+        belowTheSurface, belowSurface, belowTheGround, belowGround, underground, down};
     return isOfPlaceAfterUnit(typed, at, phrases);
 }
 
@@ -698,7 +750,7 @@ bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
     if (token.kind == Kind::Unit)
         return vocabulary.units.contains(token.text);
     if (!token.isWord() || refusedWords().contains(token.text)
-        || turnsComparisonRound(typed, at, vocabulary.comparedWith))
+        || turnsComparisonRound(typed, at, vocabulary))
         return false;
     if (namesAnotherPlace(typed, at, vocabulary))
         return false;

@@ -29,6 +29,10 @@ struct Vocabulary
     /// What it compares with, after "than": "women" in "How many more men than women", which
     /// after "more" in an answer turns the comparison round.
     QSet<QString> comparedWith;
+    /// The letters and names that it says the comparison of, before "than": "Q" in "How many
+    /// years longer is life expectancy in country Q than in country P", which after "than" in an
+    /// answer turns the comparison round.
+    QSet<QString> comparedFrom;
     /// Whether it asks for a height of its own, measured from no place that it names, which an
     /// answer may give above sea level: "How high is the summit?".
     bool asksHeight = false;

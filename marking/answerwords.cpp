@@ -72,8 +72,9 @@ QString key(const QString& word)
 
 QStringList formsOf(const QString& key)
 {
-    // The past forms of the listed verbs that questions of a picture ask with, and the words
-    // of a measure and of its size.
+    // The past forms of the listed verbs that questions of a picture ask with, the words of a
+    // measure and of its size, and the verb of a noun that they name ("Q lives longer" beside a
+    // life expectancy).
     static const QHash<QString, QStringList> listed = [] {
         QHash<QString, QStringList> byKey;
         for (const char* words : {"BECOME BECAME",       "BEGIN BEGAN BEGUN",
@@ -97,7 +98,7 @@ QStringList formsOf(const QString& key)
                                   "TALL HEIGHT",         "LENGTH LONG",
                                   "LONG LENGTH",         "WIDTH WIDE",
                                   "WIDE WIDTH",          "THICKNESS THICK",
-                                  "THICK THICKNESS"}) {
+                                  "THICK THICKNESS",     "LIFE LIVE LIVES LIVED"}) {
             QStringList forms;
             for (const QString& form : QString::fromLatin1(words).split(u' '))
                 forms.append(answerwords::key(form));

@@ -827,8 +827,10 @@ private slots:
         add("comparison", menOverWomen, {"50 000 more men", "50 thousand more men than women"},
             {"50 more women", "50 thousand more women than men", "More than 50 thousand"});
         add("comparison", longerLife,
-            {"15 years longer in country Q", "15 years longer than in country P"},
-            {"15 years longer in country P", "15 years more in P"});
+            {"15 years longer in country Q", "15 years longer than in country P",
+             "Q lives 15 years longer than P"},
+            {"15 years longer in country P", "15 years more in P", "P lives 15 years longer than Q",
+             "15 years longer than Q", "15 years longer than in country Q"});
         add("comparison", laterPeak, {"12 hours later than River A", "12 hours later"},
             {"12 hours earlier than River A", "Later than 12 hours"});
         add("the change asked for",
@@ -1156,9 +1158,11 @@ private slots:
             {"a wave-cut platform exposed at low tide", "shore platform uncovered at low tide"},
             {"a wave-cut notch exposed at low tide", "a beach exposed at low tide"});
         add("where a value is measured from", wellDepth,
-            {"2,000 m below the surface", "2000 m underground"},
-            {"1500 m below the surface", "2000 m below the shale", "2000 m above the surface"});
-        add("where a value is measured from", summit, {}, {"968 m below the surface"});
+            {"2,000 m below the surface", "2000 m underground", "about 2000 m down"},
+            {"1500 m below the surface", "2000 m below the shale", "2000 m above the surface",
+             "about 200 m down", "2000 m up"});
+        add("where a value is measured from", summit, {},
+            {"968 m below the surface", "968 m down"});
 
         add("initials", answer("USA"), {"U.S.A.", "U.S.A", "usa"}, {"US", "U.S."});
 
@@ -1472,7 +1476,7 @@ private slots:
         QTest::newRow("evidence, fifth set") << "evidence-5" << 2 << 0;
         QTest::newRow("images, sixth set") << "images-6" << 2 << 0;
         QTest::newRow("evidence, sixth set") << "evidence-6" << 1 << 0;
-        QTest::newRow("images, seventh set") << "images-7" << 3 << 0;
+        QTest::newRow("images, seventh set") << "images-7" << 2 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 2 << 0;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
