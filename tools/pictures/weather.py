@@ -37,8 +37,12 @@ def storm_section():
     figure.arrow("225,84 225,170", BLUE, 2.4)
     figure.tag(225, 208, "A")
     figure.tag(336, 102, "B", (292, 144))
+    # The key says where each air stream is, not which way it goes: that is read off the arrows.
     figure.key(
-        12, 290, [("Rising air", RED), ("Sinking air", BLUE), ("Surface wind", INK)], across=88
+        12,
+        290,
+        [("Air in the cloud", RED), ("Air in clear sky", BLUE), ("Surface wind", INK)],
+        across=108,
     )
     return figure
 
