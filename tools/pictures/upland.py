@@ -194,7 +194,7 @@ def features(sheet):
 def lettering(sheet):
     name = dict(size=LABEL, plate=WHITE, bold=True)
     for place, (dx, dy), summit_name in (
-        (PIKE, (-0.32, -0.02), "Grey Pike"),
+        (PIKE, (0.1, -0.17), "Grey Pike"),
         (FELL, (0, -0.21), "Ling Fell"),
         (KNOTT, (0, -0.21), "Black Knott"),
         ((3.4, 3.14), (-0.3, 0), None),
@@ -204,8 +204,9 @@ def lettering(sheet):
         sheet.text(place[0] + dx, place[1] + dy, round(height(*place)), **name)
         if summit_name:
             sheet.figure.fact(round(height(*place)), summit_name, "Height (m)")
+    # Questions ask for the grid square of a summit or a village, so each name stands mostly in it.
     for east, north, text in (
-        (0.78, 1.54, "Grey Pike"),
+        (1.34, 1.405, "Grey\nPike"),
         (4.72, 3.0, "Ling\nFell"),
         (2.52, 0.64, "Black Knott"),
         (4.62, 0.14, "Kelby"),
