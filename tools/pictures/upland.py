@@ -19,6 +19,9 @@ BOX = (22, 6, 22 + ACROSS * KILOMETRE, 6 + UP * KILOMETRE)
 # The map is read on a phone, at three quarters of its size: its words are as large as the app's.
 LABEL, KEY_TEXT = 14, 13
 INTERVAL = 50
+# Thick enough that each contour can be counted at the width of a phone's panel; those at each
+# hundred metres bolder still.
+CONTOUR_WIDTH, INDEX_CONTOUR_WIDTH = 1.2, 1.7
 ROUNDING = 22
 CONTOUR, GRID, WOOD = "#A9642A", "#2B8FC7", "#9CCB8A"
 TINTS = {0: "#F1F6E4", 200: "#FBF8E6", 400: "#FBEFD6", 600: "#F5E1C0", 800: "#ECCFA6"}
@@ -74,7 +77,7 @@ def relief(sheet):
 
     for level, rings in levels.items():
         runs = [run for ring in rings for run in runs_inside(ring, off_edge)]
-        figure.lines(runs, CONTOUR, 0.9 if level % 100 else 1.5)
+        figure.lines(runs, CONTOUR, CONTOUR_WIDTH if level % 100 else INDEX_CONTOUR_WIDTH)
     for level, near in (
         (500, (1.4, 3.75)),
         (600, (1.4, 3.3)),
@@ -225,7 +228,7 @@ def margin(figure):
 
     entries = {
         "Height (m)": summit,
-        "Contour": sample(lambda figure, line: figure.line(line, CONTOUR)),
+        "Contour": sample(lambda figure, line: figure.line(line, CONTOUR, CONTOUR_WIDTH)),
         "River": sample(lambda figure, line: figure.line(line, BLUE, 1.6)),
         "Waterfall": waterfall,
         "Road": sample(road),
