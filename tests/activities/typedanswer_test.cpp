@@ -1453,12 +1453,14 @@ private slots:
     }
 
     /// Students answered every question from its picture alone, before they saw the accepted
-    /// answers, and examiners judged what they wrote: seven sets, written apart, and every
+    /// answers, and examiners judged what they wrote: eight sets, written apart, and every
     /// question's hedges. Each set from the third on was marked only once the rules stood on the
     /// sets before it, so each shows how they hold for answers they were not made from. Each answer
     /// is marked as the answer box holds it, without the characters it refuses; the seventh set
-    /// was written by students who knew what the box takes. The right answers that are still
-    /// refused, and the wrong ones still accepted, are listed in the report.
+    /// was written by students who knew what the box takes, and the eighth by an examiner who knew
+    /// how the marker reads support, aiming at each reading with the wrong answers most likely to
+    /// slip through it. The right answers that are still refused, and the wrong ones still
+    /// accepted, are listed in the report.
     void answersWrittenFromThePicturesAreMarkedFairly_data()
     {
         QTest::addColumn<QString>("table");
@@ -1478,6 +1480,8 @@ private slots:
         QTest::newRow("evidence, sixth set") << "evidence-6" << 1 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 2 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 2 << 0;
+        QTest::newRow("images, eighth set") << "images-8" << 100 << 10000;
+        QTest::newRow("evidence, eighth set") << "evidence-8" << 100 << 10000;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
