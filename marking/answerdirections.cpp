@@ -86,6 +86,32 @@ bool isCompassWord(const QString& key)
     return words.contains(key);
 }
 
+std::optional<qsizetype> directionAtTheEnd(QStringView typed)
+{
+    constexpr int longest = 2;
+    std::optional<qsizetype> start;
+    qsizetype at = typed.trimmed().size();
+    for (int read = 0; read < longest; ++read) {
+        at = typed.first(at).lastIndexOf(u' ');
+        if (at <= 0)
+            break;
+        const AnswerTokens direction = readAnswer(typed.sliced(at + 1));
+        if (direction.isEmpty() || !std::ranges::all_of(direction, [](const AnswerToken& token) {
+                return token.isWord() && !token.isLetter() && isCompassWord(token.text);
+            }))
+            break;
+        start = at;
+    }
+    // "In the north" says where it lies, which the answer's own reading weighs.
+    static const QSet<QString> placing =
+        answerwords::keys({"THE", "A", "IN", "AT", "ON", "OF", "TO", "TOWARDS", "FROM", "INTO"});
+    const QStringView before = start ? typed.first(*start).trimmed() : QStringView();
+    const QStringView last = before.sliced(before.lastIndexOf(u' ') + 1);
+    if (!start || placing.contains(answerwords::key(last.toString().toUpper())))
+        return std::nullopt;
+    return start;
+}
+
 std::optional<AnswerTokens> endOfJourney(const AnswerTokens& typed, bool from)
 {
     const qsizetype start = !typed.isEmpty() && typed.first().is(AnswerToken::Kind::Word, u"FROM");

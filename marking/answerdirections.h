@@ -12,6 +12,11 @@ namespace orv::answerdirections {
 /// Whether the word is a compass point or its adjective: "north", "NE", "northern", "westerly".
 [[nodiscard]] bool isCompassWord(const QString& key);
 
+/// Where the compass direction that ends a typed answer begins, a word or two after a space or a
+/// comma ("longshore drift eastwards", "the wind, south west"), or nothing where it ends with none.
+/// A lone letter is read as a label rather than as a point.
+[[nodiscard]] std::optional<qsizetype> directionAtTheEnd(QStringView typed);
+
 /// The direction that "north to south" names, written as a journey from one compass point to
 /// another: where it comes from ("north") when `from`, and where it goes ("south") otherwise.
 /// Nothing when the answer is no such journey.

@@ -438,6 +438,38 @@ std::optional<bool> saysJourney(QStringView typed, const Asked& asked, const QSt
     return says(joined(*end), asked, question);
 }
 
+/// Whether the typed answer is an accepted one of words with the compass direction that it goes
+/// or faces after it, which says where and is no second answer, where the question asks for no
+/// direction, writes none and no accepted answer is one: "longshore drift eastwards".
+bool saysWithDirection(QStringView typed, const Asked& asking, const QString& question)
+{
+    static const QSet<QString> asksWay = answerwords::keys({"DIRECTION", "COMPASS", "WAY"});
+    const auto compass = [](const AnswerToken& token) {
+        return token.isWord() && answerdirections::isCompassWord(token.text);
+    };
+    const AnswerTokens questionRead = readWords(question);
+    const bool asksDirection =
+        asking.vocabulary.asksFrom || asking.vocabulary.asksTowards
+        || std::ranges::any_of(questionRead,
+                               [&](const AnswerToken& token) {
+                                   return compass(token) || asksWay.contains(token.text);
+                               })
+        || std::ranges::any_of(asking.read, [&](const AnswerTokens& answer) {
+               return std::ranges::any_of(answer, compass)
+                      || !std::ranges::all_of(answer, &AnswerToken::isWord)
+                      || (answer.size() == 1 && answer.first().isLetter());
+           });
+    if (asksDirection)
+        return false;
+    const std::optional<qsizetype> direction = answerdirections::directionAtTheEnd(typed);
+    if (!direction)
+        return false;
+    QStringView answer = typed.first(*direction).trimmed();
+    if (answer.endsWith(u','))
+        answer.chop(1);
+    return says(answer, asking, question);
+}
+
 /// What the record's other questions bring to what may stand beside an answer: the labels that
 /// their answers name, which would be a second answer, and the words that a question naming the
 /// answer's own letter says of it, which describe it.
@@ -790,6 +822,8 @@ bool saysBeside(QStringView typed, const Asked& asking, const QStringList& accep
 {
     if (const std::optional<bool> journey = saysJourney(typed, asking, question))
         return *journey;
+    if (saysWithDirection(typed, asking, question))
+        return true;
     Support with{.beside = besideOf(asking.vocabulary, accepted, others),
                  .shown = facts.isEmpty() ? std::nullopt
                                           : answerfacts::shownFor(facts, asking.read, question),

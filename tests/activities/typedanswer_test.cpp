@@ -1409,13 +1409,15 @@ private slots:
             {"evidence-15-q3", {"old, young population"}},
             {"evidence-7-q3", {"1/10 per cent"}},
             // A letter placed at another label or letter, or given a reason that names only
-            // another label, and a term of the kind asked, or a label, after what describes the
-            // answer.
+            // another label, a term of the kind asked, or a label, after what describes the
+            // answer, and a term before the way it goes.
             {"images-26-q2", {"P on the slip-off slope", "P in Q"}},
             {"images-5-q3",
              {"D in the emergents", "D in the canopy", "D as the canopy", "D as the canopy or C"}},
             {"images-12-q1", {"shield, composite cone", "shield, lava dome"}},
             {"images-27-q4", {"falling limb, rising limb", "falling limb, lag time"}},
+            {"images-24-q3", {"longshore drift, swash east", "longshore drift or swash east"}},
+            {"images-24-q4", {"east west"}},
             // A second name of the answer's kind run on after a space.
             {"images-35-q3", {"Sao Paulo Buenos Aires"}},
             {"evidence-11-q4", {"Somalia Kenya"}},
