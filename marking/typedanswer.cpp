@@ -440,8 +440,11 @@ std::optional<bool> saysJourney(QStringView typed, const Asked& asked, const QSt
 
 /// Whether the typed answer is an accepted one of words with the compass direction that it goes
 /// or faces after it, which says where and is no second answer, where the question asks for no
-/// direction, writes none and no accepted answer is one: "longshore drift eastwards".
-bool saysWithDirection(QStringView typed, const Asked& asking, const QString& question)
+/// direction, writes none and no accepted answer is one: "longshore drift eastwards". The
+/// direction is the one that another question of the record asks for, which the picture shows;
+/// any other contradicts it ("longshore drift, west"), and where none asks, nothing shows which.
+bool saysWithDirection(QStringView typed, const Asked& asking, const QString& question,
+                       const QList<OtherQuestion>& others)
 {
     static const QSet<QString> asksWay = answerwords::keys({"DIRECTION", "COMPASS", "WAY"});
     const auto compass = [](const AnswerToken& token) {
@@ -464,10 +467,18 @@ bool saysWithDirection(QStringView typed, const Asked& asking, const QString& qu
     const std::optional<qsizetype> direction = answerdirections::directionAtTheEnd(typed);
     if (!direction)
         return false;
+    const QStringView way = typed.sliced(*direction).trimmed();
+    const bool shown = std::ranges::any_of(others, [&](const OtherQuestion& other) {
+        return std::ranges::any_of(other.accepted,
+                                   [&](const QString& answer) {
+                                       return std::ranges::any_of(readAnswer(answer), compass);
+                                   })
+               && isRightTypedAnswer(way, other.accepted, other.question);
+    });
     QStringView answer = typed.first(*direction).trimmed();
     if (answer.endsWith(u','))
         answer.chop(1);
-    return says(answer, asking, question);
+    return shown && says(answer, asking, question);
 }
 
 /// What the record's other questions bring to what may stand beside an answer: the labels that
@@ -822,7 +833,7 @@ bool saysBeside(QStringView typed, const Asked& asking, const QStringList& accep
 {
     if (const std::optional<bool> journey = saysJourney(typed, asking, question))
         return *journey;
-    if (saysWithDirection(typed, asking, question))
+    if (saysWithDirection(typed, asking, question, others))
         return true;
     Support with{.beside = besideOf(asking.vocabulary, accepted, others),
                  .shown = facts.isEmpty() ? std::nullopt

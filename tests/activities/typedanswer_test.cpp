@@ -1416,7 +1416,9 @@ private slots:
              {"D in the emergents", "D in the canopy", "D as the canopy", "D as the canopy or C"}},
             {"images-12-q1", {"shield, composite cone", "shield, lava dome"}},
             {"images-27-q4", {"falling limb, rising limb", "falling limb, lag time"}},
-            {"images-24-q3", {"longshore drift, swash east", "longshore drift or swash east"}},
+            {"images-24-q3",
+             {"longshore drift, swash east", "longshore drift or swash east",
+              "longshore drift, west"}},
             {"images-24-q4", {"east west"}},
             // A second name of the answer's kind run on after a space.
             {"images-35-q3", {"Sao Paulo Buenos Aires"}},
