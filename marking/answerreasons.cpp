@@ -345,6 +345,32 @@ bool saysHowItChanges(const AnswerToken& token)
     return changing.contains(token.written);
 }
 
+/// Which way a word as written says that something changes: up (1), down (-1) or neither (0).
+int wayOfChange(const QString& written)
+{
+    static const QSet<QString> up{"RISE",       "RISES",    "RISING",   "INCREASE", "INCREASES",
+                                  "INCREASING", "GROW",     "GROWS",    "GROWING",  "CLIMB",
+                                  "CLIMBS",     "CLIMBING", "ASCENDING"};
+    static const QSet<QString> down{
+        "FALL",   "FALLS",   "FALLING",   "DROP",      "DROPS",       "DROPPING",
+        "SINK",   "SINKS",   "SINKING",   "DECREASE",  "DECREASES",   "DECREASING",
+        "SHRINK", "SHRINKS", "SHRINKING", "DECLINE",   "DECLINES",    "DECLINING",
+        "RECEDE", "RECEDES", "RECEDING",  "RECESSION", "RECESSIONAL", "DESCENDING"};
+    return up.contains(written) ? 1 : down.contains(written) ? -1 : 0;
+}
+
+/// Whether the support says that something changes the other way from the change that a word of
+/// the accepted answers names, which contradicts it: "rising limb, discharge decreases".
+bool turnsTheChange(const AnswerTokens& support, const QSet<QString>& own)
+{
+    return std::ranges::any_of(support, [&](const AnswerToken& token) {
+        const int way = wayOfChange(token.written);
+        return way != 0 && std::ranges::any_of(own, [way](const QString& word) {
+                   return wayOfChange(word) == -way;
+               });
+    });
+}
+
 /// Whether two words after a comma describe an answer that is a term of the subject rather than
 /// name a second one: a noun with a word that qualifies it, a verb with what it does or a word
 /// made with "non" ("a carbon store", "discharge increasing", "traps heat", "non-renewable"), what
@@ -361,7 +387,8 @@ bool describesIt(const AnswerTokens& support, const AcceptedWords& held,
     static const QString name = answerwords::key(QStringLiteral("NAME"));
     if (support.size() != describing || !held.termed || vocabulary.kinds.contains(name)
         || beginsATerm(support) || answerkinds::sortsOf(support.last().text) != 0
-        || answerextras::isSubjectTerm(support.first().text + u' ' + support.last().text))
+        || answerextras::isSubjectTerm(support.first().text + u' ' + support.last().text)
+        || turnsTheChange(support, held.words))
         return false;
     const QSet<QString>& own = held.words;
     // What they say is said of the answer: a word of it or of the question, in any of its forms,
@@ -373,7 +400,8 @@ bool describesIt(const AnswerTokens& support, const AcceptedWords& held,
     const auto ofAnotherKind = [&](const AnswerToken& token) {
         const QSet<QString> kinds = answertermkinds::kindsOf(token.text);
         return !asked.isEmpty() && !kinds.isEmpty() && !kinds.intersects(asked)
-               && !answerextras::isWordOfATerm(support.first().text);
+               && !answerextras::isWordOfATerm(support.first().text)
+               && answertermkinds::kindsOf(support.first().text).isEmpty();
     };
     const auto said = [&](const AnswerToken& token) {
         // After what it is said of, it says how that moves or changes: "discharge increasing".

@@ -1415,7 +1415,10 @@ private slots:
             {"images-5-q3",
              {"D in the emergents", "D in the canopy", "D as the canopy", "D as the canopy or C"}},
             {"images-12-q1", {"shield, composite cone", "shield, lava dome"}},
-            {"images-27-q4", {"falling limb, rising limb", "falling limb, lag time"}},
+            {"images-27-q4",
+             {"falling limb, rising limb", "falling limb, lag time",
+              "falling limb, discharge rises"}},
+            {"images-35-q2", {"Asia, Tokyo Lagos"}},
             {"images-24-q3",
              {"longshore drift, swash east", "longshore drift or swash east",
               "longshore drift, west"}},
@@ -1484,7 +1487,7 @@ private slots:
         QTest::newRow("evidence, sixth set") << "evidence-6" << 1 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 2 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 2 << 0;
-        QTest::newRow("images, eighth set") << "images-8" << 6 << 336;
+        QTest::newRow("images, eighth set") << "images-8" << 6 << 333;
         QTest::newRow("evidence, eighth set") << "evidence-8" << 3 << 275;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
