@@ -127,6 +127,12 @@ Asked asked(const QString& question, const QStringList& accepted,
             vocabulary.words += answerunits::sameRateWords(questionWords);
         }
         vocabulary.labels = labelWords(others, accepted, read);
+        for (const OtherQuestion& other : others) {
+            for (const QString& text : QStringList{other.question} + other.accepted) {
+                for (const AnswerToken& token : readAnswer(text))
+                    vocabulary.othersWords.insert(token.text);
+            }
+        }
         return Asked{read, turnedRound(read), std::move(vocabulary)};
     });
 }

@@ -54,6 +54,9 @@ struct Vocabulary
     QSet<QString> namedLetters;
     /// The words of the record's other answers, which name the picture's other labels.
     QSet<QString> labels;
+    /// The words of the record's other questions and their answers: "inner" where one asks "Which
+    /// zone is the inner city?".
+    QSet<QString> othersWords;
     /// The sorts of thing that the question and its answers name (see answerkinds).
     unsigned sorts = 0;
     /// "From which direction": "to the west" names the other way, and the reverse.

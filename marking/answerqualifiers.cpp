@@ -67,8 +67,38 @@ QSet<QString> objectsIn(const QString& question)
 
 namespace {
 
+/// Whether a word that places a part within a whole sets the answer apart from another label of
+/// the picture that the record's other questions name with its opposite, and so agrees with the
+/// picture: "outer suburbs" where another asks which zone is the inner city. Where they name a
+/// label with the word itself, it names that label: "inner suburbs" there.
+bool setsApartFromOpposite(const QString& word, const Vocabulary& vocabulary)
+{
+    static const QHash<QString, QString> opposites = [] {
+        QHash<QString, QString> pairs;
+        for (const auto& [one, other] : {std::pair{"INNER", "OUTER"},
+                                         {"UPPER", "LOWER"},
+                                         {"FRONT", "BACK"},
+                                         {"TOP", "BOTTOM"}}) {
+            pairs.insert(answerwords::key(one), answerwords::key(other));
+            pairs.insert(answerwords::key(other), answerwords::key(one));
+        }
+        return pairs;
+    }();
+    // An answer or question that says where the part lies takes no other word of it: "outer
+    // CBD" beside "Central business district".
+    const auto placed = [&vocabulary] {
+        return std::ranges::any_of(otherThingWords(), [&vocabulary](const QString& part) {
+            return vocabulary.words.contains(part);
+        });
+    };
+    const auto opposite = opposites.constFind(word);
+    return opposite != opposites.cend() && vocabulary.othersWords.contains(*opposite)
+           && !vocabulary.othersWords.contains(word) && !placed();
+}
+
 /// Whether a word's key may qualify an answer before it: no claim of a value, a negation, a
-/// direction, a part of a whole or another choice, and no word of the question but one that says
+/// direction, a part of a whole unless it sets the answer apart from another label, or another
+/// choice, and no word of the question but one that says
 /// what something is of or for, or a possessive. A word of the record's other labels names that
 /// label, and a term of the kind that the question asks for is a second answer ("attrition
 /// abrasion"), unless `describes`, as a word of how the answer was formed does.
@@ -79,7 +109,8 @@ bool mayQualify(const QString& word, const Vocabulary& vocabulary, bool describe
            && !answerextras::isComparing(word) && !answerwords::numberWord(word)
            && !answerwords::ordinalWord(word) && !vocabulary.choices.contains(word)
            && (describes || !vocabulary.labels.contains(word))
-           && !answerdirections::isCompassWord(word) && !otherThingWords().contains(word)
+           && !answerdirections::isCompassWord(word)
+           && (!otherThingWords().contains(word) || setsApartFromOpposite(word, vocabulary))
            && !answerextras::isNeutral(word)
            && (describes
                || !answertermkinds::isOfTheKind(word, answertermkinds::kindsAskedBy(vocabulary)))

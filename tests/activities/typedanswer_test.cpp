@@ -1296,7 +1296,16 @@ private slots:
                                "Name zone C, where family homes have gardens and many people "
                                "commute."};
         add("when it was made", suburbs, {"inter-war suburbs", "post-war suburbs"},
-            {"inner suburbs", "inner city", "inter suburbs", "post suburbs"});
+            {"inner suburbs", "inner city", "inter suburbs", "post suburbs", "outer suburbs"});
+        // Beside another zone that the record names as the inner one, the outer part sets the
+        // answer apart from it, and the inner part names it.
+        const QList<OtherQuestion> innerCity{{"Which zone is the inner city?", {"B"}}};
+        add("where a part lies", {suburbs.accepted, suburbs.text, innerCity},
+            {"outer suburbs", "the outer suburbs"},
+            {"inner suburbs", "outer city", "upper suburbs"});
+        add("where a part lies",
+            {{"Central business district", "CBD", "City centre"}, "Name zone A.", innerCity}, {},
+            {"outer CBD", "inner CBD"});
 
         const Question windFell{{"140 km/h", "140"},
                                 "By how much did its wind speed fall from day 7 to day 8?"};
