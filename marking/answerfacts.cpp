@@ -386,4 +386,67 @@ bool mislabels(const QList<PictureFact>& facts, const AnswerTokens& answer,
     return named;
 }
 
+namespace {
+
+/// Where the two readings of a support stand, each a number after a word, where it holds nothing
+/// else but words and nothing takes one back; nothing otherwise.
+QList<qsizetype> readingsIn(const AnswerTokens& support)
+{
+    constexpr int readings = 2;
+    QList<qsizetype> numbers;
+    for (qsizetype at = 0; at < support.size(); ++at) {
+        const AnswerToken& token = support[at];
+        if ((token.isWord() && answerextras::isRefused(token.text))
+            || !(token.isWord() || token.kind == Kind::Number))
+            return {};
+        if (token.kind == Kind::Number)
+            numbers.append(at);
+    }
+    const bool named = std::ranges::all_of(
+        numbers, [&](qsizetype at) { return at > 0 && support[at - 1].isWord(); });
+    return numbers.size() == readings && named ? numbers : QList<qsizetype>{};
+}
+
+} // namespace
+
+bool readsTheDifference(const QList<PictureFact>& facts, const AnswerTokens& answer,
+                        const AnswerTokens& support, const AnswerTokens& question)
+{
+    constexpr qsizetype shortestLabel = 3;
+    const QList<qsizetype> numbers = readingsIn(support);
+    if (answer.isEmpty() || answer.first().kind != Kind::Number || numbers.isEmpty())
+        return false;
+    const auto named = [&](const QString& label) {
+        const QString key = answerwords::key(label.toUpper());
+        return std::ranges::any_of(question, [&](const AnswerToken& word) {
+            return word.isWord()
+                   && (word.text == key
+                       || (key.size() >= shortestLabel && word.text.startsWith(key)));
+        });
+    };
+    // The facts that each reading may be: its value, in a part that the word before it names.
+    const auto readFrom = [&](qsizetype at) {
+        QList<const PictureFact*> read;
+        for (const PictureFact& fact : facts) {
+            const AnswerTokens value = readAnswer(fact.value);
+            const AnswerTokens part = readWords(fact.part);
+            if (!value.isEmpty() && value.first().is(Kind::Number, support[at].text)
+                && part.contains(support[at - 1]) && named(fact.label))
+                read.append(&fact);
+        }
+        return read;
+    };
+    const double wanted = answer.first().text.toDouble();
+    for (const PictureFact* one : readFrom(numbers.first())) {
+        for (const PictureFact* other : readFrom(numbers.last())) {
+            if (one != other && one->label == other->label
+                && std::abs(support[numbers.first()].text.toDouble()
+                            - support[numbers.last()].text.toDouble())
+                       == wanted)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace orv::answerfacts

@@ -67,4 +67,11 @@ struct Beside
 [[nodiscard]] bool mislabels(const QList<PictureFact>& facts, const AnswerTokens& answer,
                              const AnswerTokens& support);
 
+/// Whether the support gives the two readings of the picture that the value which is the answer
+/// is the difference of, each after a word of the part of the picture that it is read from, for a
+/// label that the question names: "60, demand 80 supply 20" beside the deficit in August, where
+/// the picture shows a demand of 80 and a supply of 20 for August.
+[[nodiscard]] bool readsTheDifference(const QList<PictureFact>& facts, const AnswerTokens& answer,
+                                      const AnswerTokens& support, const AnswerTokens& question);
+
 } // namespace orv::answerfacts

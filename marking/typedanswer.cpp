@@ -720,6 +720,8 @@ bool saysWithSupport(QStringView typed, const QList<answerreasons::Split>& split
         if (offersAnother(answer, support, supportRead, with))
             return false;
         if (showsTheAnswer(answer, support, supportRead, weighed)
+            || answerfacts::readsTheDifference(with.facts, readAnswer(answer), supportRead,
+                                               readWords(weighed.question))
             || answerreasons::isOnlySupport(answerunits::withUnits(supportRead), with.answers,
                                             beside, labels, markOf(split, supportRead, weighed)))
             return true;

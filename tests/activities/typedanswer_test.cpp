@@ -1428,6 +1428,8 @@ private slots:
              {"falling limb, rising limb", "falling limb, lag time",
               "falling limb, discharge rises"}},
             {"images-35-q2", {"Asia, Tokyo Lagos"}},
+            // Readings that the picture does not show beside the value worked from them.
+            {"images-29-q2", {"60, demand 90 supply 30", "60, supply 80 demand 20"}},
             {"images-24-q3",
              {"longshore drift, swash east", "longshore drift or swash east",
               "longshore drift, west"}},
