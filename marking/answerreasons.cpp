@@ -277,10 +277,10 @@ bool isVerbInIng(const QString& word, bool ofMotion = false)
 /// Whether words listed after an answer can be no second answer, but say something of it: they
 /// begin with a word that stands for it ("producers, they photosynthesise") or with a verb in
 /// "-ing" that says what it does and begins no term ("photosynthesis, storing carbon", but not
-/// "waterfall, hanging valley"), or they are more than a word
-/// where the question offers choices, which any second answer would be another of ("youthful,
-/// wide base"). They name no term of the subject that is no word of the answers or the question,
-/// in any of its forms ("high, sinking air" where the question says that air sinks).
+/// "waterfall, hanging valley"), or they are more than a word, or a word of the question, where
+/// the question offers choices, which any second answer would be another of ("youthful, wide
+/// base", "pull factor, job"). They name no term of the subject that is no word of the answers or
+/// the question, in any of its forms ("high, sinking air" where the question says that air sinks).
 bool saysOfTheAnswer(const AnswerTokens& support, const QSet<QString>& own,
                      const answerextras::Vocabulary& vocabulary)
 {
@@ -295,8 +295,12 @@ bool saysOfTheAnswer(const AnswerTokens& support, const QSet<QString>& own,
                        && first.text.endsWith(u"ING") && !vocabulary.choices.contains(first.text)
                        && isVerbInIng(first.text) && !answerextras::isWordOfATerm(first.text)
                        && !beginsATerm(support);
+    // Beside a choice, a word of the question alone says why: "pull factor, job" where the
+    // question says that the hope of a job drew people.
+    const bool why = support.size() == 1 && first.isWord() && !first.isLetter()
+                     && vocabulary.questionWords.contains(first.text);
     const bool describes = standingFor.contains(first.text) || doing
-                           || (!vocabulary.choices.isEmpty() && support.size() > 1);
+                           || (!vocabulary.choices.isEmpty() && (support.size() > 1 || why));
     // Another choice of the question beside the answer hedges between them: "old, young
     // population".
     const bool hedges = std::ranges::any_of(support, [&](const AnswerToken& token) {

@@ -1430,6 +1430,8 @@ private slots:
             {"images-35-q2", {"Asia, Tokyo Lagos"}},
             // Readings that the picture does not show beside the value worked from them.
             {"images-29-q2", {"60, demand 90 supply 30", "60, supply 80 demand 20"}},
+            // The other choice alone beside a choice, where a word of the question says why.
+            {"evidence-15-q2", {"pull factor, push", "pull, push factor"}},
             {"images-24-q3",
              {"longshore drift, swash east", "longshore drift or swash east",
               "longshore drift, west"}},
