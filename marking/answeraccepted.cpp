@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace orv::answeraccepted {
 
@@ -91,6 +92,63 @@ QSet<QString> labelWords(const QList<OtherQuestion>& others, const QStringList& 
     return words;
 }
 
+/// The letter that an answer is, alone or after the noun of its kind: "C", "River B".
+std::optional<QString> letterOf(const QString& answer)
+{
+    const AnswerTokens tokens = readAnswer(answer);
+    if (tokens.isEmpty() || tokens.size() > 2 || !tokens.last().isLetter()
+        || (tokens.size() == 2 && !tokens.first().isWord()))
+        return std::nullopt;
+    return tokens.last().text;
+}
+
+/// The words of the record's other questions that ask for another letter than the question's
+/// answers, but none that the question writes itself.
+QSet<QString> otherLetterWords(const QString& question, const QList<OtherQuestion>& others,
+                               const QStringList& accepted)
+{
+    QSet<QString> letters;
+    for (const QString& answer : accepted) {
+        if (const std::optional<QString> letter = letterOf(answer))
+            letters.insert(*letter);
+    }
+    QSet<QString> words;
+    if (letters.isEmpty())
+        return words;
+    for (const OtherQuestion& other : others) {
+        const bool another = std::ranges::any_of(other.accepted, [&](const QString& answer) {
+            const std::optional<QString> letter = letterOf(answer);
+            return letter && !letters.contains(*letter);
+        });
+        if (!another)
+            continue;
+        for (const AnswerToken& token : readAnswer(other.question)) {
+            if (token.isWord() && !token.isLetter())
+                words.insert(token.text);
+        }
+    }
+    for (const AnswerToken& token : readAnswer(question))
+        words.remove(token.text);
+    return words;
+}
+
+/// The words of the record's answers to the questions that name the lettered answer.
+QSet<QString> ownLabelWords(const QList<OtherQuestion>& others, const QStringList& accepted)
+{
+    QSet<QString> words;
+    for (const OtherQuestion& other : others) {
+        if (!namesLetterOf(other.question, accepted))
+            continue;
+        for (const QString& answer : other.accepted) {
+            for (const AnswerToken& token : readAnswer(answer)) {
+                if (token.isWord())
+                    words.insert(token.text);
+            }
+        }
+    }
+    return words;
+}
+
 } // namespace
 
 Asked asked(const QString& question, const QStringList& accepted,
@@ -133,6 +191,8 @@ Asked asked(const QString& question, const QStringList& accepted,
                     vocabulary.othersWords.insert(token.text);
             }
         }
+        vocabulary.otherLetters = otherLetterWords(question, others, accepted);
+        vocabulary.ownLabel = ownLabelWords(others, accepted);
         return Asked{read, turnedRound(read), std::move(vocabulary)};
     });
 }

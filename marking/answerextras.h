@@ -57,6 +57,13 @@ struct Vocabulary
     /// The words of the record's other questions and their answers: "inner" where one asks "Which
     /// zone is the inner city?".
     QSet<QString> othersWords;
+    /// The words of the record's other questions that ask for another letter than its answers,
+    /// which say what that letter is, and that the question does not write: "dead leaves falling"
+    /// beside the question that asks which arrow shows the uptake of nutrients.
+    QSet<QString> otherLetters;
+    /// The words of the record's answers to the questions that name the lettered answer, which say
+    /// what it is: "composite" where another question asks what type of volcano Y is.
+    QSet<QString> ownLabel;
     /// The sorts of thing that the question and its answers name (see answerkinds).
     unsigned sorts = 0;
     /// "From which direction": "to the west" names the other way, and the reverse.

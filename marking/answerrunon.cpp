@@ -2,6 +2,7 @@
 
 #include "marking/answerdirections.h"
 #include "marking/answerkinds.h"
+#include "marking/answerletters.h"
 #include "marking/answernumbers.h"
 #include "marking/answertermkinds.h"
 #include "marking/answerunits.h"
@@ -318,10 +319,11 @@ bool namesAnotherPlace(const QStringList& words, const QList<AnswerTokens>& acce
 }
 
 /// Whether the words after a letter name what another letter or the other side of the question
-/// is: a value or numeral ("V VI"), or a word that compares which the question does not write
-/// ("A high income" where it asks for the low one).
+/// is: a value or numeral ("V VI"), what the record or the question says another letter is (see
+/// answerletters), or a word that compares which the question does not write ("A high income"
+/// where it asks for the low one).
 bool turnsTheLetter(const AnswerTokens& written, const AnswerTokens& question,
-                    const answerextras::Vocabulary& vocabulary)
+                    QStringView questionText, const answerextras::Vocabulary& vocabulary)
 {
     const AnswerTokens support = withRomanNumerals(written, question);
     // A value with its unit, or a range, may be the letter's own: "A 80%", "B 1850-1900 terraces".
@@ -347,6 +349,8 @@ bool turnsTheLetter(const AnswerTokens& written, const AnswerTokens& question,
         }
         return pairs;
     }();
+    if (answerletters::namesAnotherLetter(support, questionText, vocabulary))
+        return true;
     return std::ranges::any_of(support, [&](const AnswerToken& token) {
         return token.isWord()
                && ((answerextras::isComparing(token.text)
@@ -460,7 +464,7 @@ bool maySupport(QStringView before, QStringView after, QStringView question,
         const qsizetype comma = supportText.indexOf(u',');
         return !turnsTheLetter(
             saysWhere(support) && comma > 0 ? readAnswer(supportText.first(comma)) : support,
-            questionRead, vocabulary);
+            questionRead, question, vocabulary);
     }
     // A noun of a part straight after the answer names a part of it or goes on with it, a noun
     // of a sort alone says what sort of thing it is, a noun of what a source is used in names one,

@@ -117,6 +117,20 @@ QSet<QString> kindsOf(const QString& term)
     return termKinds().value(term);
 }
 
+QSet<QString> kindsOfTermsEndingIn(const QString& word)
+{
+    static const TermKinds byLastWord = [] {
+        TermKinds found;
+        for (auto term = termKinds().cbegin(); term != termKinds().cend(); ++term) {
+            const qsizetype space = term.key().lastIndexOf(u' ');
+            if (space > 0)
+                found[term.key().sliced(space + 1)] += term.value();
+        }
+        return found;
+    }();
+    return byLastWord.value(word);
+}
+
 bool isOfTheKind(const QString& term, const QSet<QString>& asked)
 {
     return kindsOf(term).intersects(asked);

@@ -29,6 +29,10 @@ namespace orv::answertermkinds {
 /// ("Stones knocking together"). Nothing where the bank does not say.
 [[nodiscard]] QSet<QString> kindsOf(const QString& term);
 
+/// The kinds of the terms of two words or more that end in a word, as its key, which alone names
+/// a thing of their kind: "desert" a biome, as "hot desert" is.
+[[nodiscard]] QSet<QString> kindsOfTermsEndingIn(const QString& word);
+
 /// Whether a term, as its words' keys, is known to be of one of the kinds `asked`.
 [[nodiscard]] bool isOfTheKind(const QString& term, const QSet<QString>& asked);
 

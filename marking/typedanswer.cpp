@@ -7,6 +7,7 @@
 #include "marking/answerfacts.h"
 #include "marking/answerimperial.h"
 #include "marking/answerkinds.h"
+#include "marking/answerletters.h"
 #include "marking/answernumbers.h"
 #include "marking/answerqualifiers.h"
 #include "marking/answerrates.h"
@@ -713,6 +714,11 @@ bool saysWithSupport(QStringView typed, const QList<answerreasons::Split>& split
         if (!says(answer, weighed.asked, weighed.question))
             return false;
         if (beliesThePicture(answer, support, weighed.question, with))
+            return false;
+        const AnswerTokens answerRead = readAnswer(answer);
+        if (answerRead.size() == 1 && answerRead.first().isLetter()
+            && answerletters::namesAnotherLetter(readAnswer(support), weighed.question,
+                                                 weighed.asked.vocabulary))
             return false;
         if (answerworking::belies(support, weighed.question))
             continue;

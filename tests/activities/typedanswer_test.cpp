@@ -1440,6 +1440,14 @@ private slots:
             {"images-35-q3", {"Sao Paulo Buenos Aires"}},
             {"evidence-11-q4", {"Somalia Kenya"}},
             {"images-18-q3", {"aquifer spring"}},
+            // After a letter, what another letter is: what another question of the record says
+            // it is, the other thing that the question contrasts with the one it asks about,
+            // another thing of the kind asked, or another sort of the thing asked.
+            {"images-7-q2", {"C leaf fall", "C, leaf fall"}},
+            {"images-7-q5", {"A uptake", "A, uptake"}},
+            {"images-28-q1", {"B built over", "B, built over"}},
+            {"images-6-q1", {"C desert", "C, desert"}},
+            {"images-8-q3", {"C taproot", "C, taproot"}},
         };
         for (const auto& [id, answers] : hedges) {
             for (const QString& typed : answers)
