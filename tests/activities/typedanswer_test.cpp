@@ -1508,7 +1508,7 @@ private slots:
         QTest::newRow("evidence, sixth set") << "evidence-6" << 1 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 2 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 2 << 0;
-        QTest::newRow("images, eighth set") << "images-8" << 6 << 333;
+        QTest::newRow("images, eighth set") << "images-8" << 6 << 330;
         QTest::newRow("evidence, eighth set") << "evidence-8" << 3 << 275;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
