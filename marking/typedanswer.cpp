@@ -2,6 +2,7 @@
 
 #include "marking/answeraccepted.h"
 #include "marking/answercounts.h"
+#include "marking/answerdenials.h"
 #include "marking/answerdirections.h"
 #include "marking/answerextras.h"
 #include "marking/answerfacts.h"
@@ -939,6 +940,8 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     if (isFractionOfAPercent(typed) && std::ranges::none_of(accepted, [](const QString& answer) {
             return isFractionOfAPercent(answer);
         }))
+        return false;
+    if (answerdenials::deniesItsAnswer(typed, accepted, question))
         return false;
     // "Grey Pike is south-east" beside "In which direction is Black Knott from Grey Pike?".
     if (answerdirections::turnsPlacesRound(readWords(typed), question))

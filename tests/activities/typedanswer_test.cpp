@@ -862,6 +862,21 @@ private slots:
         add("comparison", higher, {"222 m higher", "222 metres higher than Black Knott"},
             {"Higher than 222 m", "More than 222 m", "222 m above sea level"});
 
+        add("denial", answer("Aquifer"), {"Aquifer", "It is an aquifer"},
+            {"Aquifer is wrong", "AQUIFER IS INCORRECT", "Aquifer is false", "Aquifer, I doubt it",
+             "Aquifer - unlikely", "aquifer not sure", "Aquifer? Not really", "aquifer maybe not",
+             "Maybe not an aquifer", "It isn't the aquifer", "it cannot be aquifer",
+             "I don't think it's an aquifer", "Aquifer is not right", "Wrong: aquifer",
+             "Aquifer. No."});
+        add("denial", answer("30 m"), {"30 metres"}, {"30 m is wrong", "30 metres, untrue"});
+        add("denial of something else", {{"Palm Bay"}, "Which town is safest from the ash?"},
+            {"Palm Bay, not in the ash zone", "Palm Bay - far from the crater and not in the ash"},
+            {"Palm Bay is wrong", "Not Palm Bay"});
+        add("denial of something else", {{"High"}, "Is the pressure high or low?"},
+            {"High, sinking air so no clouds", "High - there are no clouds"}, {"High? No"});
+        add("denial that the question writes",
+            {{"Bicycle"}, "Which way of travelling did not change?"},
+            {"Bicycle, it did not change"}, {"Bicycle is incorrect"});
         add("hedge", pull, {"Pull", "A pull factor"},
             {"Push, pull", "Pull push", "Pull/push", "pull and push", "Push or pull",
              "Pull, push"});
