@@ -1523,8 +1523,8 @@ private slots:
         QTest::newRow("evidence, sixth set") << "evidence-6" << 1 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 2 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 2 << 0;
-        QTest::newRow("images, eighth set") << "images-8" << 6 << 330;
-        QTest::newRow("evidence, eighth set") << "evidence-8" << 3 << 275;
+        QTest::newRow("images, eighth set") << "images-8" << 6 << 211;
+        QTest::newRow("evidence, eighth set") << "evidence-8" << 3 << 183;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
