@@ -451,8 +451,8 @@ const QSet<QString>& definedTerms()
 
 /// Whether a word names what the question says the comparison of after "than", with words of the
 /// question perhaps between: "15 years longer than Q", "than in country Q".
-bool comparesWithItsSubject(std::span<const AnswerToken> typed, std::size_t at,
-                            const Vocabulary& vocabulary)
+bool comparesWithSubjectAt(std::span<const AnswerToken> typed, std::size_t at,
+                           const Vocabulary& vocabulary)
 {
     if (!vocabulary.comparedFrom.contains(typed[at].text))
         return false;
@@ -471,13 +471,10 @@ bool comparesWithItsSubject(std::span<const AnswerToken> typed, std::size_t at,
 /// Whether a word names what the question compares with after a comparison of its own, as
 /// "women" in "50 more women" or "P" in "15 years longer in country P", rather than after "than",
 /// or before it as what the comparison is said of: "Lagos is 16 million more", "P lives 15 years
-/// longer", where words of the question may stand between; or names what the comparison is said
-/// of after "than".
+/// longer", where words of the question may stand between.
 bool turnsComparisonRound(std::span<const AnswerToken> typed, std::size_t at,
                           const Vocabulary& vocabulary)
 {
-    if (comparesWithItsSubject(typed, at, vocabulary))
-        return true;
     const QSet<QString>& comparedWith = vocabulary.comparedWith;
     if (!comparedWith.contains(typed[at].text))
         return false;
@@ -741,6 +738,15 @@ bool saysItsSort(const AnswerToken& token, const Vocabulary& vocabulary)
     };
     return answerkinds::isGeneral(word) || written(vocabulary.questionWords)
            || written(vocabulary.words);
+}
+
+bool comparesWithItsSubject(std::span<const AnswerToken> typed, const Vocabulary& vocabulary)
+{
+    for (std::size_t at = 0; at < typed.size(); ++at) {
+        if (comparesWithSubjectAt(typed, at, vocabulary))
+            return true;
+    }
+    return false;
 }
 
 bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,

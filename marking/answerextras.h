@@ -90,6 +90,12 @@ struct Vocabulary
 /// names no kind of thing, they may ask for the same.
 [[nodiscard]] bool asksAnotherKind(const Vocabulary& one, const Vocabulary& other);
 
+/// Whether the typed answer compares with what the question says its comparison of, after
+/// "than": "16 million more than Delhi" beside "How many million more people live in Delhi than
+/// in Lagos?", which turns it round.
+[[nodiscard]] bool comparesWithItsSubject(std::span<const AnswerToken> typed,
+                                          const Vocabulary& vocabulary);
+
 /// An answer as its words' keys joined by spaces, if it is one to three words and no more than
 /// a neutral word: the form in which the bank's answers and terms are held.
 [[nodiscard]] std::optional<QString> termOf(const QString& answer);

@@ -323,12 +323,7 @@ std::vector<bool> qualifyingPhrases(std::span<const AnswerToken> typed,
             phrases[at] =
                 words && places && thing && !(ways.contains(token.text) && vocabulary.asksFrom);
         else if (token.is(Kind::Word, u"THAN") && !last)
-            // What the comparison is said of is not what it is made with: "than in country Q".
-            phrases[at] =
-                comparedWords
-                && std::ranges::none_of(typed.subspan(at + 1), [&](const AnswerToken& word) {
-                       return vocabulary.comparedFrom.contains(word.text);
-                   });
+            phrases[at] = comparedWords;
         else if (token.isWord() && !last && moving.contains(token.text)
                  && (qualifying.contains(typed[at + 1].text)
                      || placing.contains(typed[at + 1].text)))

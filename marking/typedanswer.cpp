@@ -947,6 +947,9 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     if (answerdirections::turnsPlacesRound(readWords(typed), question))
         return false;
     const Asked asking = asked(question, accepted, others);
+    // "16 million more than Delhi", where Delhi has the more, in whatever way it is read.
+    if (answerextras::comparesWithItsSubject(readWords(typed), asking.vocabulary))
+        return false;
     if (says(typed, asking, question))
         return true;
     // "The nutrients are leached": the answer after a subject that the question speaks of, read

@@ -822,15 +822,19 @@ private slots:
             {"South to north", "North to east"});
         add("journey", wind, {"West to east", "From west to east"}, {"East to west"});
 
-        add("comparison", delhi, {"16 million more people", "About 16 million"},
-            {"More than 16 million", "Over 16 million", "Nearly 16 million", "16 or 17"});
+        add("comparison", delhi,
+            {"16 million more people", "About 16 million", "16 million more than Lagos",
+             "Delhi has 16 million more than Lagos"},
+            {"More than 16 million", "Over 16 million", "Nearly 16 million", "16 or 17",
+             "16 million more than Delhi", "16 million, more than Delhi"});
         add("comparison", menOverWomen, {"50 000 more men", "50 thousand more men than women"},
             {"50 more women", "50 thousand more women than men", "More than 50 thousand"});
         add("comparison", longerLife,
             {"15 years longer in country Q", "15 years longer than in country P",
              "Q lives 15 years longer than P"},
             {"15 years longer in country P", "15 years more in P", "P lives 15 years longer than Q",
-             "15 years longer than Q", "15 years longer than in country Q"});
+             "15 years longer than Q", "15 years longer than in country Q",
+             "15 years, longer than in country Q"});
         add("comparison", laterPeak, {"12 hours later than River A", "12 hours later"},
             {"12 hours earlier than River A", "Later than 12 hours"});
         add("the change asked for",
