@@ -86,6 +86,17 @@ bool isCompassWord(const QString& key)
     return words.contains(key);
 }
 
+bool turnsTheWay(const QString& key, const QSet<QString>& words)
+{
+    static const QList<std::pair<QString, QString>> opposites{
+        {"NORTH", "SOUTH"}, {"SOUTH", "NORTH"}, {"EAST", "WEST"}, {"WEST", "EAST"}};
+    return std::ranges::any_of(opposites, [&](const auto& pair) {
+        return key.startsWith(pair.first) && std::ranges::any_of(words, [&](const QString& word) {
+                   return word.startsWith(pair.second);
+               });
+    });
+}
+
 std::optional<qsizetype> directionAtTheEnd(QStringView typed)
 {
     constexpr int longest = 2;

@@ -2,6 +2,7 @@
 
 #include "marking/answertokens.h"
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -11,6 +12,10 @@ namespace orv::answerdirections {
 
 /// Whether the word is a compass point or its adjective: "north", "NE", "northern", "westerly".
 [[nodiscard]] bool isCompassWord(const QString& key);
+
+/// Whether a compass word points the other way from one of the words, as "north" does beside
+/// "southern".
+[[nodiscard]] bool turnsTheWay(const QString& key, const QSet<QString>& words);
 
 /// Where the compass direction that ends a typed answer begins, a word or two after a space or a
 /// comma ("longshore drift eastwards", "the wind, south west"), or nothing where it ends with none.

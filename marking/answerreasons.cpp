@@ -1,5 +1,6 @@
 #include "marking/answerreasons.h"
 
+#include "marking/answerdirections.h"
 #include "marking/answerkinds.h"
 #include "marking/answertermkinds.h"
 #include "marking/answerwords.h"
@@ -453,8 +454,19 @@ bool callsItAnotherTerm(const AnswerTokens& support, const QList<AnswerTokens>& 
     qsizetype start = verb + 1;
     while (start + 1 < support.size() && answerwords::isArticle(support[start].text))
         ++start;
+    // "It is south of the equator" says where the answer lies, beside an answer that is no
+    // direction, unless the question writes the other side ("the southern hemisphere"), and
+    // says no more.
+    constexpr qsizetype placing = 5;
+    const bool placed =
+        start + 1 < support.size() && support.size() <= start + placing
+        && support[start + 1].is(Kind::Word, u"OF")
+        && answerdirections::isCompassWord(support[start].text)
+        && std::ranges::none_of(held.words, &answerdirections::isCompassWord)
+        && !answerdirections::turnsTheWay(support[start].text, vocabulary.questionWords);
     QStringList words;
-    for (qsizetype next = start; next < std::min(support.size(), start + longest); ++next) {
+    for (qsizetype next = start; !placed && next < std::min(support.size(), start + longest);
+         ++next) {
         if (!support[next].isWord() || own.contains(support[next].text))
             break;
         words.append(support[next].text);

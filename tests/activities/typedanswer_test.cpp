@@ -1451,6 +1451,8 @@ private slots:
             {"images-29-q2", {"60, demand 90 supply 30", "60, supply 80 demand 20"}},
             // The other choice alone beside a choice, where a word of the question says why.
             {"evidence-15-q2", {"pull factor, push", "pull, push factor"}},
+            // A place that the question's own side turns round.
+            {"images-35-q3", {"Sao Paulo, it is north of the equator"}},
             {"images-24-q3",
              {"longshore drift, swash east", "longshore drift or swash east",
               "longshore drift, west"}},
