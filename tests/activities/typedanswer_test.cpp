@@ -1525,7 +1525,7 @@ private slots:
         QTest::newRow("evidence, fourth set") << "evidence-4" << 1 << 0;
         QTest::newRow("images, fifth set") << "images-5" << 1 << 0;
         QTest::newRow("evidence, fifth set") << "evidence-5" << 2 << 0;
-        QTest::newRow("images, sixth set") << "images-6" << 2 << 0;
+        QTest::newRow("images, sixth set") << "images-6" << 1 << 0;
         QTest::newRow("evidence, sixth set") << "evidence-6" << 1 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 2 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 2 << 0;
