@@ -290,6 +290,54 @@ QSet<QString> unitsInMultiples(const AnswerTokens& question)
     return {};
 }
 
+QSet<QString> unitsAskedIn(const AnswerTokens& question)
+{
+    static const QString many = answerwords::key(QStringLiteral("MANY"));
+    QSet<QString> units;
+    for (qsizetype at = 0; at < question.size(); ++at) {
+        qsizetype next = at + 1;
+        if (isAt(question, at, u"HOW") && isAt(question, next, many))
+            ++next;
+        else if (!isAt(question, at, u"IN"))
+            continue;
+        if (const std::optional<Unit> unit = unitAt(question, next); unit && unit->named)
+            units.insert(unit->name);
+    }
+    return units;
+}
+
+bool givesAnotherUnit(const AnswerTokens& typed, const QList<AnswerTokens>& accepted,
+                      const AnswerTokens& question)
+{
+    QSet<QString> units = unitsAskedIn(question);
+    if (units.isEmpty())
+        return false;
+    QSet<QString> numbers;
+    for (const AnswerTokens& answer : accepted) {
+        for (const AnswerToken& token : withUnits(answer)) {
+            if (token.kind == Kind::Unit)
+                units.insert(token.text);
+            else if (token.kind == Kind::Number)
+                numbers.insert(token.text);
+        }
+    }
+    // A unit of which an allowed one is made may stand for it, as the answer box takes no "²":
+    // "100 km" beside square kilometres, or "60 litres" beside litres per day.
+    const auto allowed = [&units](const QString& unit) {
+        return std::ranges::any_of(units, [&unit](const QString& named) {
+            return named.startsWith(unit)
+                   && (named.size() == unit.size() || !named.at(unit.size()).isLetter());
+        });
+    };
+    const AnswerTokens read = withUnits(typed);
+    for (qsizetype at = 1; at < read.size(); ++at) {
+        if (read[at].kind == Kind::Unit && read[at - 1].kind == Kind::Number
+            && numbers.contains(read[at - 1].text) && !allowed(read[at].text))
+            return true;
+    }
+    return false;
+}
+
 bool writesMegalitres(QStringView typed)
 {
     static const QRegularExpression megalitres(R"(\d\s*(?:Ml|ML)(?![A-Za-z]))");

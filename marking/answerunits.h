@@ -51,6 +51,17 @@ struct Reading
 /// thousand did car journeys fall?".
 [[nodiscard]] QSet<QString> unitsInMultiples(const AnswerTokens& question);
 
+/// The units that a question asks its answer in, by name straight after "how many" or "in": "In
+/// how many months of the year", "in degrees Celsius". Empty where it names none so, as "How many
+/// earthquakes were recorded on day 8?" or "in millions of litres", whose multiple is read apart.
+[[nodiscard]] QSet<QString> unitsAskedIn(const AnswerTokens& question);
+
+/// Whether the typed answer writes an accepted answer's number in a unit that is neither the one
+/// that the question asks in nor the accepted answers' own: "4 years" where it asks "In how many
+/// months of the year", or "17 days" where it asks in degrees Celsius.
+[[nodiscard]] bool givesAnotherUnit(const AnswerTokens& typed, const QList<AnswerTokens>& accepted,
+                                    const AnswerTokens& question);
+
 /// Whether a typed answer writes "Ml" or "ML" after a number, which by its case may be
 /// megalitres, where "ml" is millilitres.
 [[nodiscard]] bool writesMegalitres(QStringView typed);

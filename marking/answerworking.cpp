@@ -420,6 +420,25 @@ bool arrivesAt(QStringView working, const AnswerTokens& answer, const Arrival& a
     return false;
 }
 
+bool missesTheValue(QStringView working, const AnswerTokens& answer, const AnswerTokens& question,
+                    const Arrival& arrival)
+{
+    static const QRegularExpression writtenOut(
+        R"(^\s*\d[\d.,]*\s*(?:[a-z%]+\s*)?(?:(?:[-/*x]|\s\s)\s*\d[\d.,]*\s*(?:[a-z%]+\s*)?)+$)",
+        QRegularExpression::CaseInsensitiveOption);
+    const auto isNumber = [](const AnswerToken& token) {
+        return token.kind == AnswerToken::Kind::Number;
+    };
+    if (!working.toString().contains(writtenOut) || std::ranges::none_of(answer, isNumber))
+        return false;
+    const AnswerTokens read = readAnswer(working);
+    if (std::ranges::any_of(read, [&](const AnswerToken& token) {
+            return isNumber(token) && question.contains(token);
+        }))
+        return false;
+    return !arrivesAt(working, answer, arrival);
+}
+
 QList<std::pair<qsizetype, qsizetype>> resultWordsIn(QStringView typed)
 {
     static const QRegularExpression stated(R"(\s+(?:so|makes?|is|are|gives?|equals?|totals?)\s+)",

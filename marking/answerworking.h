@@ -30,6 +30,13 @@ struct Arrival
 [[nodiscard]] bool arrivesAt(QStringView working, const AnswerTokens& answer,
                              const Arrival& arrival = {});
 
+/// Whether the text is working written out, numbers joined by signs alone with perhaps a unit
+/// after each, that arrives at none of the answer's numbers: "9000 / 3000" beside "30 times", or
+/// "37 - 21" beside 17. Working whose numbers the question gives may say when or where instead,
+/// as "2000-2100" beside a rise by 2100.
+[[nodiscard]] bool missesTheValue(QStringView working, const AnswerTokens& answer,
+                                  const AnswerTokens& question, const Arrival& arrival = {});
+
 /// Where each word that states the result of working stands, from the space before it to the
 /// space after it: "is" in "200 and 200 is 400", "so" in "120, 90, 60 so 270mm".
 [[nodiscard]] QList<std::pair<qsizetype, qsizetype>> resultWordsIn(QStringView typed);

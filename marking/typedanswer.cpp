@@ -721,6 +721,9 @@ bool saysWithSupport(QStringView typed, const QList<answerreasons::Split>& split
             && answerletters::namesAnotherLetter(readAnswer(support), weighed.question,
                                                  weighed.asked.vocabulary))
             return false;
+        if (answerworking::missesTheValue(support, answerRead, readAnswer(weighed.question),
+                                          {.zerosUnsaid = weighed.zerosAsked}))
+            return false;
         if (answerworking::belies(support, weighed.question))
             continue;
         const AnswerTokens supportRead = readAnswer(support);
@@ -949,6 +952,8 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     const Asked asking = asked(question, accepted, others);
     // "16 million more than Delhi", where Delhi has the more, in whatever way it is read.
     if (answerextras::comparesWithItsSubject(readWords(typed), asking.vocabulary))
+        return false;
+    if (answerunits::givesAnotherUnit(readAnswer(typed), asking.read, readWords(question)))
         return false;
     if (says(typed, asking, question))
         return true;

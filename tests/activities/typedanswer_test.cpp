@@ -507,6 +507,14 @@ private slots:
              "deaths per 1000 people or births"});
         add("unit", answer("100 per day"), {"100 a day", "100/day"}, {"100 per hour"});
         add("unit", answer("400 thousand"), {"400k", "400,000", "400000"}, {"400", "40k"});
+        add("unit the question asks in", dryMonths, {"3 months", "3", "3 (Jun-Aug)"},
+            {"3 years", "3 days", "3, years"});
+        add("unit the question asks in",
+            {{"17"}, "What is the range of the daily maximum temperatures, in degrees Celsius?"},
+            {"17 degrees", "17 C", "17 degrees Celsius"}, {"17 days", "17 hours", "17 mm"});
+        add("unit the question asks in",
+            {{"100 sq km", "100"}, "How many square kilometres were cleared?"},
+            {"100 square kilometres", "100 km2", "100"}, {"100 hectares", "100 km per hour"});
         add("unit the question uses", deficit,
             {"60 million litres per day", "60 million litres a day", "60", "60 per day"},
             {"60 ml", "60 kilometres", "6"});
@@ -918,6 +926,10 @@ private slots:
         add("working beside", {{"30"}, "How many degrees warmer is it in July than in January?"},
             {"30 (from -20 to 10)", "30 (10 - -20)", "8 - -22 = 30"},
             {"30 (from 20 to 10)", "30 (-20 to -10)"});
+        add("working that comes to another value",
+            {{"30 times", "30"}, "How many times as many died in A as in B?"},
+            {"30 times, 9000 / 300", "30 9000/300", "30 times, 9000 x 1 / 300"},
+            {"30 times, 9000 / 3000", "30, 9000/3000", "30 TIMES 9000 / 3000", "30, 60 x 3"});
         add("working without brackets", lag,
             {"6 HOURS 8-2", "6 8 - 2", "6 HOURS HOUR 2 TO HOUR 8", "8 - 2  6 HOURS", "8-2 6"},
             {"6 8 2", "6 8", "6 9-2", "9 - 2  6", "6 HOURS 8 HOURS", "8 - 2  7"});
@@ -1529,8 +1541,8 @@ private slots:
         QTest::newRow("evidence, sixth set") << "evidence-6" << 1 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 2 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 2 << 0;
-        QTest::newRow("images, eighth set") << "images-8" << 6 << 211;
-        QTest::newRow("evidence, eighth set") << "evidence-8" << 3 << 183;
+        QTest::newRow("images, eighth set") << "images-8" << 6 << 210;
+        QTest::newRow("evidence, eighth set") << "evidence-8" << 3 << 179;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
