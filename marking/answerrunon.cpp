@@ -289,11 +289,24 @@ bool isOnlyAnotherTerm(const QStringList& words, const QList<AnswerTokens>& acce
                        const answerextras::Vocabulary& vocabulary)
 {
     const QString term = words.join(u' ');
-    if (words.isEmpty() || !answerextras::isSubjectTerm(term))
+    if (words.isEmpty())
         return false;
+    // A word alone that ends terms of the subject names a thing of their kind: "weathering".
+    const bool subjectTerm = answerextras::isSubjectTerm(term);
+    const QSet<QString> kinds =
+        subjectTerm
+            ? answertermkinds::kindsOf(term)
+            : (words.size() == 1 ? answertermkinds::kindsOfTermsEndingIn(term) : QSet<QString>());
+    if (!subjectTerm && kinds.isEmpty())
+        return false;
+    // Where the question names no kind of thing, none is plainly of another kind than it asks
+    // for: "heatwave drought" offers two where it asks "What is the name for ...".
+    if (std::ranges::all_of(vocabulary.kinds, [](const QString& kind) {
+            return answerextras::isNeutral(kind) && !answertermkinds::kindNouns().contains(kind);
+        }))
+        return true;
     const QSet<QString> asked = kindsOfTheAnswer(accepted, vocabulary);
     // A term that the bank gives no kind may be of any, and so a second answer as well.
-    const QSet<QString> kinds = answertermkinds::kindsOf(term);
     return kinds.isEmpty() || asked.isEmpty() || kinds.intersects(asked);
 }
 
@@ -305,9 +318,20 @@ bool namesAnotherPlace(const QStringList& words, const QList<AnswerTokens>& acce
     static const QSet<QString> places = answerwords::keys(
         {"COUNTRY", "CITY", "CONTINENT", "PLATE", "SETTLEMENT", "TOWN", "VILLAGE", "WARD", "RANGE",
          "LAKE", "TARN", "MOUNTAIN", "RIVER", "PLACE", "NAME", "STATE", "REGION", "OCEAN", "SEA"});
+    // Living things and times of the year are named by the bank where a second answer names one:
+    // "ladybird blue tit".
+    static const QSet<QString> named = answerwords::keys(
+        {"ANIMAL", "PLANT", "TREE", "BIRD", "INSECT", "SPECIES", "CROP", "SEASON", "MONTH"});
     constexpr qsizetype most = 2;
-    if (words.isEmpty() || words.size() > most
-        || !kindsOfTheAnswer(accepted, vocabulary).intersects(places))
+    if (words.isEmpty() || words.size() > most)
+        return false;
+    const QSet<QString> kinds = kindsOfTheAnswer(accepted, vocabulary);
+    if (kinds.intersects(named) && !kinds.intersects(places))
+        return answertermkinds::isNamedByTheBank(words.join(u' '))
+               && std::ranges::none_of(words, [&](const QString& word) {
+                      return vocabulary.questionWords.contains(word);
+                  });
+    if (!kinds.intersects(places))
         return false;
     // A name holds no word that places or compares it: "below the equator" says where it is.
     return !answerextras::isSubjectTerm(words.join(u' '))
@@ -315,6 +339,23 @@ bool namesAnotherPlace(const QStringList& words, const QList<AnswerTokens>& acce
                   return vocabulary.questionWords.contains(word) || answerkinds::sortsOf(word) != 0
                          || answerextras::isComparing(word) || answerextras::isNeutral(word)
                          || answerdirections::isCompassWord(word);
+              });
+}
+
+/// Whether two words after the answer end in its own last word, and so name another of its sort:
+/// "buttress roots prop roots", though not a word of the question before it ("wide roots").
+bool namesAnotherOfItsSort(const AnswerTokens& answer, const QStringList& words,
+                           const QList<AnswerTokens>& accepted,
+                           const answerextras::Vocabulary& vocabulary)
+{
+    constexpr qsizetype pair = 2;
+    if (answer.size() < pair || words.size() != pair || words.last() != answer.last().text
+        || words.first() == answer[answer.size() - 2].text)
+        return false;
+    return !vocabulary.questionWords.contains(words.first())
+           && std::ranges::none_of(accepted, [&](const AnswerTokens& whole) {
+                  return std::ranges::any_of(
+                      whole, [&](const AnswerToken& token) { return token.text == words.first(); });
               });
 }
 
@@ -481,7 +522,8 @@ bool maySupport(QStringView before, QStringView after, QStringView question,
            && !makesALongerTerm(answer, support, accepted)
            && !namesWhatTheQuestionNames(words, question, vocabulary)
            && !isOnlyAnotherTerm(words, accepted, vocabulary)
-           && !namesAnotherPlace(words, accepted, vocabulary);
+           && !namesAnotherPlace(words, accepted, vocabulary)
+           && !namesAnotherOfItsSort(answer, words, accepted, vocabulary);
 }
 
 } // namespace orv::answerrunon

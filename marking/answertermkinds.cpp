@@ -131,6 +131,21 @@ QSet<QString> kindsOfTermsEndingIn(const QString& word)
     return byLastWord.value(word);
 }
 
+bool isNamedByTheBank(const QString& term)
+{
+    static const QSet<QString> options = [] {
+        QSet<QString> found;
+        for (const BankRecord& record : bankTable(ActivityKind::MultipleChoice)) {
+            for (const QString option : {"answer1", "answer2", "answer3", "answer4"}) {
+                if (const auto named = answerextras::termOf(record[option]))
+                    found.insert(*named);
+            }
+        }
+        return found;
+    }();
+    return options.contains(term) || answerextras::isSubjectTerm(term);
+}
+
 bool isOfTheKind(const QString& term, const QSet<QString>& asked)
 {
     return kindsOf(term).intersects(asked);

@@ -33,6 +33,10 @@ namespace orv::answertermkinds {
 /// a thing of their kind: "desert" a biome, as "hot desert" is.
 [[nodiscard]] QSet<QString> kindsOfTermsEndingIn(const QString& word);
 
+/// Whether the bank names a thing by the term, as its words' keys joined by spaces: a term of the
+/// subject, or an option that a choice question offers ("BLUE TIT").
+[[nodiscard]] bool isNamedByTheBank(const QString& term);
+
 /// Whether a term, as its words' keys, is known to be of one of the kinds `asked`.
 [[nodiscard]] bool isOfTheKind(const QString& term, const QSet<QString>& asked);
 

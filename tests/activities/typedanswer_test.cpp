@@ -1481,6 +1481,12 @@ private slots:
             {"images-28-q1", {"B built over", "B, built over"}},
             {"images-6-q1", {"C desert", "C, desert"}},
             {"images-8-q3", {"C taproot", "C, taproot"}},
+            // After a term or a name with only a space: a second term where the question names no
+            // kind of thing, a word alone that names a thing of the kind of the terms that end in
+            // it, a living thing that the bank names, and another of the answer's own sort.
+            {"evidence-21-q1", {"heatwave drought"}},
+            {"images-4-q4", {"ladybird blue tit"}},
+            {"images-5-q5", {"buttress roots prop roots"}},
         };
         for (const auto& [id, answers] : hedges) {
             for (const QString& typed : answers)
