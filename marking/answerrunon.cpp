@@ -392,10 +392,17 @@ bool turnsTheLetter(const AnswerTokens& written, const AnswerTokens& question,
     }();
     if (answerletters::namesAnotherLetter(support, questionText, vocabulary))
         return true;
+    // Their comparisons compare as well: "X richest" where the question asks for the least
+    // developed.
+    static const QSet<QString> compared =
+        answerwords::keys({"HIGHER", "LOWER", "RICHER", "RICHEST", "POORER", "POOREST", "FASTER",
+                           "FASTEST", "SLOWER", "SLOWEST", "WETTER", "WETTEST", "DRIER", "DRIEST",
+                           "HOTTER", "HOTTEST", "COLDER", "COLDEST"});
     return std::ranges::any_of(support, [&](const AnswerToken& token) {
         return token.isWord()
-               && ((answerextras::isComparing(token.text)
-                    && !vocabulary.questionWords.contains(token.text))
+               && ((compared.contains(token.text) && !vocabulary.questionWords.contains(token.text))
+                   || (answerextras::isComparing(token.text)
+                       && !vocabulary.questionWords.contains(token.text))
                    || std::ranges::any_of(opposites, [&](const auto& pair) {
                           return pair.first == token.text
                                  && vocabulary.questionWords.contains(pair.second)

@@ -1487,6 +1487,8 @@ private slots:
             {"evidence-21-q1", {"heatwave drought"}},
             {"images-4-q4", {"ladybird blue tit"}},
             {"images-5-q5", {"buttress roots prop roots"}},
+            // After a letter, a comparison of a word whose opposite the question may write.
+            {"evidence-2-q1", {"X richest"}},
         };
         for (const auto& [id, answers] : hedges) {
             for (const QString& typed : answers)
