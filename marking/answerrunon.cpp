@@ -382,7 +382,14 @@ bool turnsTheLetter(const AnswerTokens& written, const AnswerTokens& question,
                                          {"INNER", "OUTER"},
                                          {"FAST", "SLOW"},
                                          {"WET", "DRY"},
-                                         {"HOT", "COLD"}}) {
+                                         {"HOT", "COLD"},
+                                         {"STRONG", "WEAK"},
+                                         {"STEEP", "GENTLE"},
+                                         {"DEEP", "SHALLOW"},
+                                         {"RUNNY", "STICKY"},
+                                         {"RUNNY", "STICKIER"},
+                                         {"RUNNY", "THICK"},
+                                         {"RUNNY", "THICKER"}}) {
             pairs.append({answerwords::key(QString::fromLatin1(one)),
                           answerwords::key(QString::fromLatin1(other))});
             pairs.append({answerwords::key(QString::fromLatin1(other)),
@@ -394,10 +401,10 @@ bool turnsTheLetter(const AnswerTokens& written, const AnswerTokens& question,
         return true;
     // Their comparisons compare as well: "X richest" where the question asks for the least
     // developed.
-    static const QSet<QString> compared =
-        answerwords::keys({"HIGHER", "LOWER", "RICHER", "RICHEST", "POORER", "POOREST", "FASTER",
-                           "FASTEST", "SLOWER", "SLOWEST", "WETTER", "WETTEST", "DRIER", "DRIEST",
-                           "HOTTER", "HOTTEST", "COLDER", "COLDEST"});
+    static const QSet<QString> compared = answerwords::keys(
+        {"HIGHER", "LOWER",   "RICHER",   "RICHEST",   "POORER", "POOREST", "FASTER", "FASTEST",
+         "SLOWER", "SLOWEST", "WETTER",   "WETTEST",   "DRIER",  "DRIEST",  "HOTTER", "HOTTEST",
+         "COLDER", "COLDEST", "STRONGER", "STRONGEST", "WEAKER", "WEAKEST"});
     return std::ranges::any_of(support, [&](const AnswerToken& token) {
         return token.isWord()
                && ((compared.contains(token.text) && !vocabulary.questionWords.contains(token.text))

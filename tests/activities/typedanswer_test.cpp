@@ -1489,6 +1489,8 @@ private slots:
             {"images-5-q5", {"buttress roots prop roots"}},
             // After a letter, a comparison of a word whose opposite the question may write.
             {"evidence-2-q1", {"X richest"}},
+            {"evidence-10-q1", {"B weaker"}},
+            {"images-12-q3", {"Y runny lava"}},
         };
         for (const auto& [id, answers] : hedges) {
             for (const QString& typed : answers)
