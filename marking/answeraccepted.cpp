@@ -186,6 +186,7 @@ Asked asked(const QString& question, const QStringList& accepted,
         }
         vocabulary.labels = labelWords(others, accepted, read);
         for (const OtherQuestion& other : others) {
+            vocabulary.othersKinds += answerextras::kindsNamedIn(other.question);
             for (const QString& text : QStringList{other.question} + other.accepted) {
                 for (const AnswerToken& token : readAnswer(text))
                     vocabulary.othersWords.insert(token.text);

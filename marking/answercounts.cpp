@@ -1,5 +1,6 @@
 #include "marking/answercounts.h"
 
+#include "marking/answerslips.h"
 #include "marking/answerunits.h"
 #include "marking/answerwords.h"
 
@@ -128,6 +129,31 @@ bool namesAnother(const QList<PictureFact>& facts, const QString& question,
         named[fact.label] |= span->least >= bound->least && span->most <= bound->most;
     }
     return std::ranges::any_of(named, [](bool takenIn) { return !takenIn; });
+}
+
+bool countsAnotherThing(const AnswerTokens& typed, const QString& question,
+                        const QSet<QString>& own)
+{
+    constexpr qsizetype shortest = 4;
+    static const QSet<QString> anyThing =
+        answerwords::keys({"THINGS", "ONES", "TYPES", "KINDS", "SORTS", "SPECIES", "ITEMS",
+                           "EXAMPLES", "ALTOGETHER", "TOTAL", "SHOWN"});
+    if (typed.size() != 2 || typed.first().kind != Kind::Number || !typed.last().isWord()
+        || typed.last().isLetter() || !question.contains(u"how many", Qt::CaseInsensitive))
+        return false;
+    // A noun in the plural, as what a count of more than one names.
+    const AnswerToken& noun = typed.last();
+    if (!noun.written.endsWith(u'S') || anyThing.contains(noun.text))
+        return false;
+    const auto ownWord = [&](const QString& word) {
+        // "quakes" is what "earthquakes" counts.
+        return std::ranges::any_of(own, [&](const QString& their) {
+            return their == word || answerslips::isSlipOf({Kind::Word, word}, {Kind::Word, their})
+                   || (std::min(their.size(), word.size()) >= shortest
+                       && (their.endsWith(word) || word.endsWith(their)));
+        });
+    };
+    return !ownWord(noun.text) && std::ranges::none_of(answerwords::formsOf(noun.text), ownWord);
 }
 
 } // namespace orv::answercounts

@@ -27,4 +27,12 @@ struct Span
 [[nodiscard]] bool namesAnother(const QList<PictureFact>& facts, const QString& question,
                                 const AnswerTokens& count, const AnswerTokens& support);
 
+/// Whether a count, for a question that asks how many of something, names in the one word after
+/// it another thing than it counts: "4 plants" where it asks how many primary consumers. The
+/// question's words and the record's (`own`) say what the things counted are called ("4 animals"
+/// where another question asks which animal is a tertiary consumer), as may a word that names any
+/// thing ("4 species").
+[[nodiscard]] bool countsAnotherThing(const AnswerTokens& typed, const QString& question,
+                                      const QSet<QString>& own);
+
 } // namespace orv::answercounts

@@ -566,6 +566,21 @@ bool isShortFormAfterValue(std::span<const AnswerToken> typed, std::size_t at,
     });
 }
 
+/// Whether the word is the one that a count has after it, naming what it counts in the plural
+/// as the kind of thing that another question of the record asks for, though no label of the
+/// picture: "4 animals" where another asks which animal is a tertiary consumer.
+bool isCountedAsTheRecordCallsIt(std::span<const AnswerToken> typed, std::size_t at,
+                                 const Vocabulary& vocabulary)
+{
+    static const QString how = answerwords::key("HOW");
+    static const QString many = answerwords::key("MANY");
+    const AnswerToken& token = typed[at];
+    return typed.size() == 2 && at == 1 && typed[0].kind == Kind::Number
+           && token.written.endsWith(u'S') && vocabulary.questionWords.contains(how)
+           && vocabulary.questionWords.contains(many) && vocabulary.othersKinds.contains(token.text)
+           && !vocabulary.labels.contains(token.text);
+}
+
 } // namespace
 
 namespace {
@@ -792,7 +807,8 @@ bool isAllowedExtra(std::span<const AnswerToken> typed, std::size_t at,
     if (token.text == u"SQUARE" && at > 0 && typed[at - 1].text == u"GRID")
         return isAllowedExtra(typed, at - 1, vocabulary);
     // A word of the question may have a slip, as "earthqakes".
-    return neutralWords().contains(token.text) || vocabulary.words.contains(token.text)
+    return neutralWords().contains(token.text) || isCountedAsTheRecordCallsIt(typed, at, vocabulary)
+           || vocabulary.words.contains(token.text)
            || isShortFormAfterValue(typed, at, vocabulary.words)
            || isWordOfTheQuestion(typed, at, vocabulary)
            || std::ranges::any_of(vocabulary.words, [&token](const QString& word) {

@@ -57,6 +57,9 @@ struct Vocabulary
     /// The words of the record's other questions and their answers: "inner" where one asks "Which
     /// zone is the inner city?".
     QSet<QString> othersWords;
+    /// The kinds of thing that the record's other questions ask for: "ANIMAL" where one asks
+    /// which animal is a tertiary consumer.
+    QSet<QString> othersKinds;
     /// The words of the record's other questions that ask for another letter than its answers,
     /// which say what that letter is, and that the question does not write: "dead leaves falling"
     /// beside the question that asks which arrow shows the uptake of nutrients.

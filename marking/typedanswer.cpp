@@ -955,6 +955,12 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
         return false;
     if (answerunits::givesAnotherUnit(readAnswer(typed), asking.read, readWords(question)))
         return false;
+    // "4 plants" where the question counts primary consumers.
+    if (answercounts::countsAnotherThing(answerunits::withUnits(readAnswer(typed)), question,
+                                         asking.vocabulary.questionWords
+                                             + asking.vocabulary.othersWords
+                                             + asking.vocabulary.words))
+        return false;
     if (says(typed, asking, question))
         return true;
     // "The nutrients are leached": the answer after a subject that the question speaks of, read

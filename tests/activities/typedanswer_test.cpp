@@ -261,6 +261,12 @@ const Question carvedByIce{
     {"Glacial trough", "U-shaped valley", "Trough", "Glaciated valley"},
     "The road runs along the floor of a wide, steep-sided valley carved by ice. Name this landform."};
 
+const Question primaryConsumers{
+    {"4"},
+    "How many primary consumers does the web show?",
+    {{"Which living thing in this web is the producer?", {"Oak tree", "Oak"}},
+     {"Which animal in this web is a tertiary consumer?", {"Sparrowhawk", "Hawk"}}}};
+
 Question answer(const char* accepted)
 {
     return {{accepted}, "?"};
@@ -1373,6 +1379,10 @@ private slots:
             {"120", "12000", "12", "12 00"});
         add("digits contained", answer("15"), {}, {"5", "150", "1.5", "1 5"});
         add("digits contained", answer("120 km"), {}, {"120 m", "12 km", "1200 km"});
+        // A count says what it counts in the question's words or in the record's, and anything
+        // else it counts is another count.
+        add("what is counted", primaryConsumers,
+            {"4", "4 primary consumers", "4 animals", "4 consumers"}, {"4 plants", "4 producers"});
     }
     void anAnswerIsMarkedAsAnExaminerMarksIt()
     {
