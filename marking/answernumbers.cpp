@@ -276,6 +276,19 @@ std::optional<std::pair<int, int>> decadeAt(const AnswerTokens& tokens, qsizetyp
 
 } // namespace
 
+AnswerTokens withoutNumberWords(const AnswerTokens& tokens)
+{
+    static const QSet<QString> numberWords = answerwords::keys({"NUMBER", "NO", "NUM", "NR"});
+    AnswerTokens read;
+    for (qsizetype at = 0; at < tokens.size(); ++at) {
+        const bool between = at > 0 && at + 1 < tokens.size() && tokens[at - 1].isWord()
+                             && !tokens[at - 1].isLetter() && tokens[at + 1].kind == Kind::Number;
+        if (!(between && tokens[at].isWord() && numberWords.contains(tokens[at].text)))
+            read.append(tokens[at]);
+    }
+    return read;
+}
+
 AnswerTokens withNumberWords(const AnswerTokens& tokens)
 {
     AnswerTokens read;

@@ -19,6 +19,10 @@ namespace orv {
 /// thousand and ten".
 [[nodiscard]] AnswerTokens withNumberWords(const AnswerTokens& tokens);
 
+/// The tokens without a word that says the next is a number, between a noun and the number that
+/// names one of its kind: "well number 2" and "well no. 2" are "well 2".
+[[nodiscard]] AnswerTokens withoutNumberWords(const AnswerTokens& tokens);
+
 /// Roman numerals up to thirty-nine as numbers, as in "stage III", but not a letter that the
 /// question names, as in "point X", nor an "x" beside a number, which means "times".
 [[nodiscard]] AnswerTokens withRomanNumerals(const AnswerTokens& tokens,

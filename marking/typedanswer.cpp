@@ -350,6 +350,8 @@ bool says(QStringView typed, const Asked& asked, const QString& question)
         typedReadings.append(withNumberWords(forms));
     if (const AnswerTokens mended = answerslips::mended(written); mended != written)
         typedReadings.append(withNumberWords(mended));
+    if (const AnswerTokens numbered = withoutNumberWords(written); numbered != written)
+        typedReadings.append(numbered);
     typedReadings += boxReadings(written, read);
     typedReadings += purposeReadings(written, read);
     // "Deaths per 1000 people per year" is the death rate.

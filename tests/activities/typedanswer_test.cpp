@@ -261,6 +261,8 @@ const Question carvedByIce{
     {"Glacial trough", "U-shaped valley", "Trough", "Glaciated valley"},
     "The road runs along the floor of a wide, steep-sided valley carved by ice. Name this landform."};
 
+const Question wellRunDry{{"Well 2", "2"},
+                          "Over-abstraction has lowered line B. Which well has run dry?"};
 const Question primaryConsumers{
     {"4"},
     "How many primary consumers does the web show?",
@@ -1381,6 +1383,8 @@ private slots:
         add("digits contained", answer("120 km"), {}, {"120 m", "12 km", "1200 km"});
         // A count says what it counts in the question's words or in the record's, and anything
         // else it counts is another count.
+        add("number written", wellRunDry, {"Well number 2", "well no. 2", "Well No 2"},
+            {"Well number 1", "Well no. 1", "no well 2", "Well 2 no"});
         add("what is counted", primaryConsumers,
             {"4", "4 primary consumers", "4 animals", "4 consumers"}, {"4 plants", "4 producers"});
     }
