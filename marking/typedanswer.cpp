@@ -8,6 +8,7 @@
 #include "marking/answerfacts.h"
 #include "marking/answerimperial.h"
 #include "marking/answerkinds.h"
+#include "marking/answerlabels.h"
 #include "marking/answerletters.h"
 #include "marking/answernumbers.h"
 #include "marking/answerqualifiers.h"
@@ -962,6 +963,8 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
                                          asking.vocabulary.questionWords
                                              + asking.vocabulary.othersWords
                                              + asking.vocabulary.words))
+        return false;
+    if (answerlabels::namesAnotherLabel(typed, question, asking))
         return false;
     if (says(typed, asking, question))
         return true;

@@ -894,6 +894,17 @@ private slots:
             {"Palm Bay is wrong", "Not Palm Bay"});
         add("denial of something else", {{"High"}, "Is the pressure high or low?"},
             {"High, sinking air so no clouds", "High - there are no clouds"}, {"High? No"});
+        add("the letter A of another label",
+            {{"River B", "B"}, "Which river drains the forested basin?"},
+            {"River B", "B - a river with a forested basin"},
+            {"River A river B", "River A, river B", "A river B", "river B, river A"});
+        add("the letter A of another label", {{"B"}, "Which zone is the inner city?"},
+            {"Zone B", "B, a zone of old terraces"}, {"Zone A zone B", "Zone C"});
+        add("the letter A of another label",
+            {{"Industry"}, "Which use takes the largest share of the water in country C?"},
+            {"Industry", "Industry in country C"}, {"Industry country A", "Industry - country A"});
+        add("the letter A of another label",
+            {{"Stage 5", "5"}, "Which stage has the lowest rates?"}, {"Stage V"});
         add("denial that the question writes",
             {{"Bicycle"}, "Which way of travelling did not change?"},
             {"Bicycle, it did not change"}, {"Bicycle is incorrect"});
