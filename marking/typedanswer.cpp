@@ -429,14 +429,13 @@ QString joined(const AnswerTokens& tokens)
     return words.join(u' ');
 }
 
-/// For a question that asks for a direction, whether a journey from one compass point to another
-/// says the accepted one: "north to south" comes from the north and goes south. Nothing where the
-/// answer is no such journey.
+/// Whether a journey from one compass point to another says the accepted answer: "north to
+/// south" comes from the north and goes south. It is read as where it comes from where the
+/// question asks from which direction, and otherwise as where it goes: "north-east to south-west"
+/// is no stream that flows north-east. Nothing where the answer is no such journey.
 std::optional<bool> saysJourney(QStringView typed, const Asked& asked, const QString& question)
 {
     const Vocabulary& vocabulary = asked.vocabulary;
-    if (!vocabulary.asksFrom && !vocabulary.asksTowards)
-        return std::nullopt;
     const auto end = answerdirections::endOfJourney(readAnswer(typed), vocabulary.asksFrom);
     if (!end)
         return std::nullopt;

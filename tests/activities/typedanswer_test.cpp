@@ -837,6 +837,13 @@ private slots:
         add("journey", river, {"North to south", "from north to south"},
             {"South to north", "North to east"});
         add("journey", wind, {"West to east", "From west to east"}, {"East to west"});
+        add("journey where the question asks neither from nor towards",
+            {{"North-east", "NE"},
+             "In which compass direction does the stream flow as it leaves the tarn?"},
+            {"South-west to north-east", "SW to NE"}, {"North east to south west", "NE to SW"});
+        add("journey where the question asks neither from nor towards",
+            {{"South-east", "SE"}, "In which compass direction is the summit from the hut?"},
+            {"South-east"}, {"SE to NW"});
 
         add("comparison", delhi,
             {"16 million more people", "About 16 million", "16 million more than Lagos",
