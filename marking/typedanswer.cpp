@@ -16,6 +16,7 @@
 #include "marking/answerreasons.h"
 #include "marking/answerrivals.h"
 #include "marking/answerrunon.h"
+#include "marking/answersecondthings.h"
 #include "marking/answerslips.h"
 #include "marking/answertermkinds.h"
 #include "marking/answerunits.h"
@@ -643,10 +644,15 @@ struct Support
     QSet<QString> rivals;
     QSet<QString> own;
     AnswerTokens question;
+    /// The words of the question and the answers, and the kinds of thing that the question asks
+    /// for and its answers are, which a second thing named beside a named answer is weighed by.
+    QSet<QString> said;
+    QSet<QString> kinds;
 };
 
-/// Whether the support offers a second answer or a sign against the change that the question
-/// names. Beside an answer that is a value, the words of the support say what it counts or why:
+/// Whether the support offers a second answer, or beside a named answer names a second thing
+/// ("shield, cinder cone"), or gives a sign against the change that the question names. Beside an
+/// answer that is a value, the words of the support say what it counts or why:
 /// "Stage 1, high birth and death rates", "3 - Millgate, Eastfield and Docks".
 bool offersAnother(QStringView answer, QStringView support, const AnswerTokens& supportRead,
                    const Support& with)
@@ -656,8 +662,14 @@ bool offersAnother(QStringView answer, QStringView support, const AnswerTokens& 
             return token.kind == AnswerToken::Kind::Number;
         });
     };
+    const AnswerTokens answerRead = readAnswer(answer);
+    const bool named = !with.said.isEmpty() && !value()
+                       && !(answerRead.size() == 1 && answerRead.first().isLetter());
     return (!with.rivals.isEmpty() && !value()
             && answerrivals::offersAnother(supportRead, with.rivals, with.own))
+           || (named
+               && answersecondthings::namesASecondThing(
+                   supportRead, {.accepted = with.answers, .own = with.said, .kinds = with.kinds}))
            || answerrivals::signBelies(support, with.question);
 }
 
@@ -684,6 +696,14 @@ void addRivals(Support& with, const Asked& asking, const QString& question,
             with.own.insert(token.text);
     }
     with.rivals -= with.own;
+    with.said = with.own + asking.vocabulary.questionWords;
+    with.kinds = asking.vocabulary.kinds + answertermkinds::kindsAskedBy(asking.vocabulary);
+    for (const AnswerTokens& answer : asking.read) {
+        QStringList term;
+        for (const AnswerToken& token : answer)
+            term.append(token.text);
+        with.kinds += answertermkinds::kindsOf(term.join(u' '));
+    }
 }
 
 /// Whether the support beside an answer says what the picture does not: a value that it does not
