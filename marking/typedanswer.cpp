@@ -9,6 +9,7 @@
 #include "marking/answerimperial.h"
 #include "marking/answerkinds.h"
 #include "marking/answerlabels.h"
+#include "marking/answerletterbeside.h"
 #include "marking/answerletters.h"
 #include "marking/answernumbers.h"
 #include "marking/answerqualifiers.h"
@@ -648,10 +649,15 @@ struct Support
     /// for and its answers are, which a second thing named beside a named answer is weighed by.
     QSet<QString> said;
     QSet<QString> kinds;
+    /// The question as it is written, with what it asks, which a letter beside a named answer is
+    /// weighed against.
+    QString questionText;
+    const Vocabulary* vocabulary = nullptr;
 };
 
 /// Whether the support offers a second answer, or beside a named answer names a second thing
-/// ("shield, cinder cone"), or gives a sign against the change that the question names. Beside an
+/// ("shield, cinder cone") or puts it at a letter that the question does not name ("canopy - D"),
+/// or gives a sign against the change that the question names. Beside an
 /// answer that is a value, the words of the support say what it counts or why:
 /// "Stage 1, high birth and death rates", "3 - Millgate, Eastfield and Docks".
 bool offersAnother(QStringView answer, QStringView support, const AnswerTokens& supportRead,
@@ -668,8 +674,11 @@ bool offersAnother(QStringView answer, QStringView support, const AnswerTokens& 
     return (!with.rivals.isEmpty() && !value()
             && answerrivals::offersAnother(supportRead, with.rivals, with.own))
            || (named
-               && answersecondthings::namesASecondThing(
-                   supportRead, {.accepted = with.answers, .own = with.said, .kinds = with.kinds}))
+               && (answersecondthings::namesASecondThing(
+                       supportRead,
+                       {.accepted = with.answers, .own = with.said, .kinds = with.kinds})
+                   || answerletterbeside::placesItAtAnotherLetter(supportRead, with.questionText,
+                                                                  *with.vocabulary)))
            || answerrivals::signBelies(support, with.question);
 }
 
@@ -697,6 +706,8 @@ void addRivals(Support& with, const Asked& asking, const QString& question,
     }
     with.rivals -= with.own;
     with.said = with.own + asking.vocabulary.questionWords;
+    with.questionText = question;
+    with.vocabulary = &asking.vocabulary;
     with.kinds = asking.vocabulary.kinds + answertermkinds::kindsAskedBy(asking.vocabulary);
     for (const AnswerTokens& answer : asking.read) {
         QStringList term;

@@ -1032,6 +1032,10 @@ private slots:
             {"C (arete)", "C, arete"});
         add("the letter's own label", explosive, {"Y (composite)", "Y, a stratovolcano"},
             {"Y (shield)", "Y, shield", "X (composite)"});
+        add("a letter beside a named answer",
+            {{"Canopy", "Main canopy"}, "In one word, name layer B, the almost unbroken roof."},
+            {"Canopy (B)", "canopy - layer B", "canopy at B"},
+            {"Canopy (D)", "canopy - layer D", "canopy at A", "canopy layer E"});
         add("another kind's answer", sandSpit,
             {"Spit (longshore drift)", "Spit - longshore drift", "Spit (by longshore drift)"},
             {"Spit (lagoon)", "Spit, longshore drift"});
@@ -1453,6 +1457,8 @@ private slots:
             {"images-12-q1", {"shield, a cinder cone", "shield cone - cinder cone"}},
             {"evidence-4-q4", {"subsistence farming, plantation farming"}},
             {"images-1-q1", {"death rate, then birth rate"}},
+            {"images-41-q3", {"suburbs, zone B", "suburbs at D"}},
+            {"images-24-q1", {"swash at arrow Y"}},
             {"evidence-8-q1", {"epicentre hypocentre"}},
             {"evidence-12-q4", {"lahar pyroclastic flow"}},
             {"evidence-18-q3", {"USA Mexico", "USA Cuba"}},
