@@ -709,6 +709,12 @@ void addRivals(Support& with, const Asked& asking, const QString& question,
     with.questionText = question;
     with.vocabulary = &asking.vocabulary;
     with.kinds = asking.vocabulary.kinds + answertermkinds::kindsAskedBy(asking.vocabulary);
+    // And the kind whose noun ends a compound of one asked for: "margin" in "plate margin".
+    for (qsizetype at = 1; at < with.question.size(); ++at) {
+        if (with.kinds.contains(with.question[at - 1].text)
+            && answertermkinds::kindNouns().contains(with.question[at].text))
+            with.kinds.insert(with.question[at].text);
+    }
     for (const AnswerTokens& answer : asking.read) {
         QStringList term;
         for (const AnswerToken& token : answer)

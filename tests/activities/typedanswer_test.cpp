@@ -1459,6 +1459,7 @@ private slots:
             {"images-1-q1", {"death rate, then birth rate"}},
             {"images-41-q3", {"suburbs, zone B", "suburbs at D"}},
             {"images-24-q1", {"swash at arrow Y"}},
+            {"images-10-q1", {"destructive constructive"}},
             {"evidence-8-q1", {"epicentre hypocentre"}},
             {"evidence-12-q4", {"lahar pyroclastic flow"}},
             {"evidence-18-q3", {"USA Mexico", "USA Cuba"}},
