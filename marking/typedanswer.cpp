@@ -974,6 +974,35 @@ bool isFractionOfAPercent(QStringView text)
     return fractionPercent.match(text).hasMatch();
 }
 
+/// Whether a comma or a semicolon parts the words of an accepted answer that writes none, which
+/// makes two answers of them: "north, east" beside "North-east".
+bool partsAnAnswer(QStringView typed, const QStringList& accepted)
+{
+    static const QRegularExpression marks("[,;]");
+    const QList<QStringView> pieces = typed.split(marks);
+    if (pieces.size() < 2)
+        return false;
+    return std::ranges::any_of(accepted, [&](const QString& answer) {
+        // An answer that holds a comma of its own is parted there: "Sao Paulo, Brazil".
+        if (answer.contains(marks))
+            return false;
+        const AnswerTokens words = readWords(answer);
+        for (qsizetype piece = 1; piece < pieces.size(); ++piece) {
+            const AnswerTokens before = readWords(pieces[piece - 1]);
+            const AnswerTokens after = readWords(pieces[piece]);
+            if (before.isEmpty() || after.isEmpty())
+                continue;
+            for (qsizetype at = 1; at < words.size(); ++at) {
+                if (words[at - 1].isWord() && words[at].isWord()
+                    && before.last().is(words[at - 1].kind, words[at - 1].text)
+                    && after.first().is(words[at].kind, words[at].text))
+                    return true;
+            }
+        }
+        return false;
+    });
+}
+
 } // namespace
 
 bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QString& question,
@@ -984,6 +1013,8 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
         }))
         return false;
     if (answerdenials::deniesItsAnswer(typed, accepted, question))
+        return false;
+    if (partsAnAnswer(typed, accepted))
         return false;
     // "Grey Pike is south-east" beside "In which direction is Black Knott from Grey Pike?".
     if (answerdirections::turnsPlacesRound(readWords(typed), question))

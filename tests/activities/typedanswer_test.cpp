@@ -1036,6 +1036,9 @@ private slots:
             {{"Canopy", "Main canopy"}, "In one word, name layer B, the almost unbroken roof."},
             {"Canopy (B)", "canopy - layer B", "canopy at B"},
             {"Canopy (D)", "canopy - layer D", "canopy at A", "canopy layer E"});
+        add("an answer's words parted by a comma",
+            {{"North-east", "NE"}, "In which direction does the stream flow?"},
+            {"north east", "North-east."}, {"north, east", "north; east"});
         add("another kind's answer", sandSpit,
             {"Spit (longshore drift)", "Spit - longshore drift", "Spit (by longshore drift)"},
             {"Spit (lagoon)", "Spit, longshore drift"});
