@@ -147,9 +147,48 @@ bool isParticiple(const QString& word)
 
 } // namespace
 
+namespace {
+
+/// Whether a qualifying word says the opposite of what the question says of the answer, or
+/// names another agent than the one that the question names: "inside" where it speaks of the
+/// outside of a bend, "solid" of molten rock, "thawed" or "seasonal" of what stays frozen all
+/// year, "glacial" where waves do the work.
+bool contradictsTheQuestion(const QString& word, const QSet<QString>& question)
+{
+    static const QList<std::pair<QSet<QString>, QSet<QString>>> opposites = {
+        {answerwords::keys({"INSIDE", "INNER"}), answerwords::keys({"OUTSIDE", "OUTER"})},
+        {answerwords::keys({"OUTSIDE", "OUTER"}), answerwords::keys({"INSIDE", "INNER"})},
+        {answerwords::keys({"SOLID", "SOLIDIFIED", "COLD"}),
+         answerwords::keys({"MOLTEN", "LIQUID", "MELTED"})},
+        {answerwords::keys({"THAWED", "THAWING", "MELTED", "SEASONAL", "TEMPORARY", "UNFROZEN"}),
+         answerwords::keys({"FROZEN", "PERMANENT", "PERMANENTLY"})},
+    };
+    // The agents of erosion and what they make, each of which names no other.
+    static const QList<QSet<QString>> agents = {
+        answerwords::keys({"WAVE", "WAVES", "SEA", "MARINE", "COASTAL"}),
+        answerwords::keys({"GLACIAL", "GLACIER", "GLACIERS", "ICE"}),
+        answerwords::keys({"WIND", "WINDS", "AEOLIAN"}),
+        answerwords::keys({"RIVER", "RIVERS", "FLUVIAL", "STREAM"}),
+    };
+    for (const auto& [said, against] : opposites) {
+        if (said.contains(word) && against.intersects(question))
+            return true;
+    }
+    return std::ranges::any_of(agents, [&](const QSet<QString>& agent) {
+        return agent.contains(word) && !agent.intersects(question)
+               && std::ranges::any_of(agents, [&](const QSet<QString>& other) {
+                      return &other != &agent && other.intersects(question);
+                  });
+    });
+}
+
+} // namespace
+
 bool qualifiesAnswer(std::span<const AnswerToken> typed, std::size_t at, std::size_t end,
                      const Vocabulary& vocabulary)
 {
+    if (typed[at].isWord() && contradictsTheQuestion(typed[at].text, vocabulary.questionWords))
+        return false;
     const AnswerToken& token = typed[at];
     // A noun that the question writes in the plural says, in the singular, what the answer acts
     // on: "nutrient leaching".

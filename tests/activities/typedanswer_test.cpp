@@ -1039,6 +1039,12 @@ private slots:
         add("an answer's words parted by a comma",
             {{"North-east", "NE"}, "In which direction does the stream flow?"},
             {"north east", "North-east."}, {"north, east", "north; east"});
+        add("a qualifier that the question says otherwise of",
+            {{"Abrasion", "Corrasion"}, "Waves hurl pebbles at the rock. Name this process."},
+            {"abrasion"}, {"glacial abrasion", "wind abrasion"});
+        add("a qualifier that the question says otherwise of",
+            {{"Permafrost"}, "Name layer B, which stays frozen all year."}, {"frozen permafrost"},
+            {"thawed permafrost", "seasonal permafrost"});
         add("another kind's answer", sandSpit,
             {"Spit (longshore drift)", "Spit - longshore drift", "Spit (by longshore drift)"},
             {"Spit (lagoon)", "Spit, longshore drift"});
