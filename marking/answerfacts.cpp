@@ -7,6 +7,7 @@
 #include "marking/answerwords.h"
 #include "marking/remembered.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -384,6 +385,42 @@ bool mislabels(const QList<PictureFact>& facts, const AnswerTokens& answer,
         named = true;
     }
     return named;
+}
+
+bool namesAnotherPart(const QList<PictureFact>& facts, const AnswerTokens& question,
+                      const QList<AnswerTokens>& accepted, const AnswerTokens& support)
+{
+    // The parts and labels that are one number each, as days, years and times are, with the
+    // values that the picture shows for each.
+    QHash<QString, QSet<QString>> parts;
+    for (const PictureFact& fact : facts) {
+        for (const QString& name : {fact.label, fact.part}) {
+            if (const AnswerTokens read = readAnswer(name);
+                read.size() == 1 && read.first().kind == Kind::Number)
+                addNumbers(readAnswer(fact.value), parts[read.first().text]);
+        }
+    }
+    QSet<QString> asked;
+    addNumbers(question, asked);
+    if (std::ranges::none_of(asked, [&](const QString& number) { return parts.contains(number); }))
+        return false;
+    for (const AnswerTokens& answer : accepted)
+        addNumbers(answer, asked);
+    // A part that a value is compared with is no reading of it: "60 cm higher than 2000".
+    static const QSet<QString> comparing = answerwords::keys({"THAN", "SINCE", "ABOVE", "BELOW"});
+    for (qsizetype at = 1; at < support.size(); ++at) {
+        const AnswerToken& token = support[at];
+        if (token.kind != Kind::Number || !support[at - 1].isWord() || !parts.contains(token.text)
+            || asked.contains(token.text) || comparing.contains(support[at - 1].text))
+            continue;
+        // "Up from 339 in 1980" reads the part that it names aright.
+        qsizetype value = at - 1;
+        while (value >= 0 && support[value].kind != Kind::Number)
+            --value;
+        if (value < 0 || !parts.value(token.text).contains(support[value].text))
+            return true;
+    }
+    return false;
 }
 
 namespace {

@@ -74,4 +74,12 @@ struct Beside
 [[nodiscard]] bool readsTheDifference(const QList<PictureFact>& facts, const AnswerTokens& answer,
                                       const AnswerTokens& support, const AnswerTokens& question);
 
+/// Whether the support names, by a number after a word, a part of the picture that is named by a
+/// number and that the question does not ask about, where the question asks about such parts:
+/// "100 on day 7" where it asks about day 8, "45 in 1990" where it asks about 2020, "the eye at
+/// 10:00" where it asks about 12:00. The numbers of the question and of its answers name none.
+[[nodiscard]] bool namesAnotherPart(const QList<PictureFact>& facts, const AnswerTokens& question,
+                                    const QList<AnswerTokens>& accepted,
+                                    const AnswerTokens& support);
+
 } // namespace orv::answerfacts

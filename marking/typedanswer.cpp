@@ -1033,6 +1033,9 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
         return false;
     if (answerlabels::namesAnotherLabel(typed, question, asking))
         return false;
+    // "45 in 1990" where the question asks about 2020.
+    if (answerfacts::namesAnotherPart(facts, readWords(question), asking.read, readAnswer(typed)))
+        return false;
     if (says(typed, asking, question))
         return true;
     // "The nutrients are leached": the answer after a subject that the question speaks of, read

@@ -205,6 +205,13 @@ const Question softGround{{"Corva"},
                           {{"7", "Corva", "Intensity"}, {"5", "Duna", "Intensity"}}};
 const QList<PictureFact> years{{"-30", "4", ""}, {"-160", "8", ""}};
 const Question driest{{"Year 8", "8"}, "Which year was the driest?", {}, years};
+const QList<PictureFact> earthquakes{{"60", "7", "Earthquakes"}, {"100", "8", "Earthquakes"}};
+const Question dayEight{
+    {"100", "100 per day"}, "How many earthquakes were recorded on day 8?", {}, earthquakes};
+const QList<PictureFact> seaLevels{
+    {"0", "Medium", "2000"}, {"43", "Medium", "2080"}, {"60", "Medium", "2100"}};
+const Question byTwentyOneHundred{
+    {"60 cm", "60"}, "How far does the sea rise by 2100 if emissions are medium?", {}, seaLevels};
 const QList<PictureFact> townsIn2010{
     {"79", "2010", "Country A"}, {"50", "2010", "Country B"}, {"25", "2010", "Country C"}};
 const Question halfUrban{
@@ -952,6 +959,12 @@ private slots:
         add("working beside", {{"30"}, "How many degrees warmer is it in July than in January?"},
             {"30 (from -20 to 10)", "30 (10 - -20)", "8 - -22 = 30"},
             {"30 (from 20 to 10)", "30 (-20 to -10)"});
+        add("another part than the one asked", dayEight,
+            {"100 on day 8", "100, day 8", "100, up from 60 on day 7"},
+            {"100 on day 7", "100 earthquakes on day 7", "100, day 7"});
+        add("another part than the one asked", byTwentyOneHundred,
+            {"60 cm by 2100", "about 60 cm higher than 2000", "60 cm, up from 0 in 2000"},
+            {"60 cm by 2080", "60 cm in 2080", "60 cm, 2080"});
         add("working that comes to another value",
             {{"30 times", "30"}, "How many times as many died in A as in B?"},
             {"30 times, 9000 / 300", "30 9000/300", "30 times, 9000 x 1 / 300"},
