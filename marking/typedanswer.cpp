@@ -593,9 +593,13 @@ bool givesWorkingUnbracketed(QStringView typed, const Weighed& weighed)
 bool showsTheAnswer(QStringView answer, QStringView support, const AnswerTokens& supportRead,
                     const Weighed& weighed)
 {
-    if (answerworking::arrivesAt(support, readAnswer(answer), {.zerosUnsaid = weighed.zerosAsked})
-        && answerreasons::isWorking(supportRead))
-        return true;
+    // "45 per cent, 40 gas and 5 coal": the parts listed add up to it.
+    for (const bool listed : {false, true}) {
+        if (answerworking::arrivesAt(support, readAnswer(answer),
+                                     {.zerosUnsaid = weighed.zerosAsked, .listed = listed})
+            && answerreasons::isWorking(supportRead))
+            return true;
+    }
     if (says(support, weighed.asked, weighed.question))
         return true;
     return weighed.asked.vocabulary.questionWords.contains(QStringLiteral("GRID"))

@@ -990,6 +990,9 @@ private slots:
         add("working stated in words", childrenAged,
             {"200 AND 200 IS 400", "200 BOYS AND 200 GIRLS MAKES 400", "150, 200, 50 SO 400"},
             {"200 AND 150 IS 400", "200, 200, 400", "100, 200 AND 400", "200 AND 200 AND 175"});
+        add("parts listed beside their sum", childrenAged,
+            {"400, 200 BOYS AND 200 GIRLS", "400 THOUSAND, 250 AND 150"},
+            {"400, 200 BOYS AND 150 GIRLS", "400, 200 AND 100", "400 THOUSAND, 400 AND 400"});
         add("working without its signs", answer("270"), {"100-30200  270"},
             {"100-30200  290", "300-3020  270"});
         add("working without its signs", answer("23"), {"40-1723", "42 MINUS 1923"},
