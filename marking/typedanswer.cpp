@@ -1,6 +1,7 @@
 #include "marking/typedanswer.h"
 
 #include "marking/answeraccepted.h"
+#include "marking/answercontradicts.h"
 #include "marking/answercounts.h"
 #include "marking/answerdenials.h"
 #include "marking/answerdirections.h"
@@ -1024,8 +1025,11 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
     if (answerdirections::turnsPlacesRound(readWords(typed), question))
         return false;
     const Asked asking = asked(question, accepted, others);
-    // "16 million more than Delhi", where Delhi has the more, in whatever way it is read.
-    if (answerextras::comparesWithItsSubject(readWords(typed), asking.vocabulary))
+    // "16 million more than Delhi", where Delhi has the more, in whatever way it is read, and "X,
+    // most developed" beside "Which country is the least developed?".
+    if (answerextras::comparesWithItsSubject(readWords(typed), asking.vocabulary)
+        || answercontradicts::contradicts(
+            readAnswer(typed), {.question = readWords(question), .answers = asking.read}))
         return false;
     if (answerunits::givesAnotherUnit(readAnswer(typed), asking.read, readWords(question)))
         return false;

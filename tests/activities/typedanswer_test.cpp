@@ -1182,6 +1182,27 @@ private slots:
         add("a sign against the change asked",
             {{"Renewables"}, "Which source rose the most?", {}, electricity},
             {"Renewables (+35)", "Renewables (5% - 40%)"}, {"Renewables (-35)"});
+        add("support that says the opposite",
+            {{"X"}, "Which country is the least developed on these figures?"},
+            {"X, lowest life expectancy", "X (the least developed)", "X, it is poorest"},
+            {"X, most developed", "X - the most developed country", "X most developed"});
+        add("support that says the opposite", mostWorkers,
+            {"Secondary (50%), more than tertiary", "Secondary, the most workers"},
+            {"Secondary, fewest workers", "Secondary (least)"});
+        add("support that says the opposite",
+            {{"Swash"}, "In one word, name the movement of water up the beach at an angle."},
+            {"swash, up the beach", "swash (it runs up the beach)"},
+            {"swash, down the beach", "swash running back down the beach"});
+        add("support that says the opposite",
+            {{"High"}, "Here the air sinks. Is the air pressure usually high or low?"},
+            {"high, the air sinks", "high (sinking air)"},
+            {"high because the air rises", "high, rising air"});
+        add("support that says the opposite", walker, {"uphill, heights rise to the west"},
+            {"uphill, the path goes down", "uphill, heights fall to the west"});
+        add("support that says the opposite", rise, {"speeding up, rising faster each decade"},
+            {"speeding up, slowing each decade"});
+        add("support that says the opposite", youthful, {"youthful, few old people"},
+            {"youthful (old)"});
 
         add("a sentence that says the question again", compassFrom,
             {"Black Knott is south east of Grey Pike", "Black Knott is SE", "SE of Grey Pike"},
