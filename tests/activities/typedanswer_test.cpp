@@ -1639,8 +1639,8 @@ private slots:
         QTest::newRow("evidence, sixth set") << "evidence-6" << 1 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 2 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 2 << 0;
-        QTest::newRow("images, eighth set") << "images-8" << 5 << 166;
-        QTest::newRow("evidence, eighth set") << "evidence-8" << 2 << 160;
+        QTest::newRow("images, eighth set") << "images-8" << 5 << 137;
+        QTest::newRow("evidence, eighth set") << "evidence-8" << 2 << 135;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
