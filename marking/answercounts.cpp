@@ -145,10 +145,18 @@ bool countsAnotherThing(const AnswerTokens& typed, const QString& question,
     const AnswerToken& noun = typed.last();
     if (!noun.written.endsWith(u'S') || anyThing.contains(noun.text))
         return false;
+    const auto isSlipOfAForm = [](const QString& word, const QString& their) {
+        // "yearss" is a slip of "years", the form that the count writes, not of "year".
+        const auto slipOf = [&word](const QString& form) {
+            return answerslips::isSlipOf({Kind::Word, word}, {Kind::Word, form});
+        };
+        return slipOf(their) || slipOf(their + u'S') || slipOf(their + QStringLiteral("ES"))
+               || std::ranges::any_of(answerwords::formsOf(their), slipOf);
+    };
     const auto ownWord = [&](const QString& word) {
         // "quakes" is what "earthquakes" counts.
         return std::ranges::any_of(own, [&](const QString& their) {
-            return their == word || answerslips::isSlipOf({Kind::Word, word}, {Kind::Word, their})
+            return their == word || isSlipOfAForm(word, their)
                    || (std::min(their.size(), word.size()) >= shortest
                        && (their.endsWith(word) || word.endsWith(their)));
         });

@@ -1454,7 +1454,8 @@ private slots:
         add("number written", wellRunDry, {"Well number 2", "well no. 2", "Well No 2"},
             {"Well number 1", "Well no. 1", "no well 2", "Well 2 no"});
         add("what is counted", primaryConsumers,
-            {"4", "4 primary consumers", "4 animals", "4 consumers"}, {"4 plants", "4 producers"});
+            {"4", "4 primary consumers", "4 animals", "4 consumers", "4 consumerss"},
+            {"4 plants", "4 producers"});
     }
     void anAnswerIsMarkedAsAnExaminerMarksIt()
     {
