@@ -35,8 +35,8 @@ bool isRival(const QString& typed, const QString& rival)
 /// Whether a word or sign joins a second answer to the first.
 bool joins(const AnswerToken& token)
 {
-    static const QSet<QString> joining =
-        answerwords::keys({"AND", "THEN", "OR", "PLUS", "NOR", "VERSUS", "VS", "ALSO"});
+    static const QSet<QString> joining = answerwords::keys(
+        {"AND", "THEN", "OR", "PLUS", "NOR", "VERSUS", "VS", "ALSO", "IS", "WAS"});
     return token.is(Kind::Symbol, u"/") || (token.isWord() && joining.contains(token.text));
 }
 

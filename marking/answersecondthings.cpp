@@ -58,9 +58,12 @@ bool namesASecondThing(const AnswerTokens& support, const Answered& answered)
             return false;
         words.append(token.text);
     }
-    // Another of the answer's sort, a word of nothing asked before its noun: "cinder cone"
-    // beside "shield cone".
-    const bool ofItsSort = words.size() == 2 && endsAnAnswer(words.last(), answered.accepted);
+    // Another of the answer's sort, a word of nothing asked before its noun or the noun of the
+    // kind asked for: "cinder cone" beside "shield cone", "fissure volcano" where the question
+    // asks for a type of volcano.
+    const bool ofItsSort =
+        words.size() == 2
+        && (endsAnAnswer(words.last(), answered.accepted) || answered.kinds.contains(words.last()));
     const QStringList naming = ofItsSort ? words.first(1) : words;
     if (std::ranges::any_of(naming, [&](const QString& word) {
             return isAnyFormOf(word, answered.own) || onlyQualifies(word);

@@ -1537,6 +1537,10 @@ private slots:
             {"evidence-20-q3", {"speeding up, steadying"}},
             {"evidence-15-q3", {"old, young population"}},
             {"evidence-7-q3", {"1/10 per cent"}},
+            // Another label of the picture said to be the answer, and another thing of the kind
+            // asked for named by its noun.
+            {"images-35-q3", {"Sao Paulo, it is Lagos"}},
+            {"images-12-q1", {"shield, fissure volcano"}},
             // A letter placed at another label or letter, or given a reason that names only
             // another label, a term of the kind asked, or a label, after what describes the
             // answer, and a term before the way it goes.
