@@ -63,7 +63,81 @@ AnswerTokens read(QStringView text)
     return answerunits::withUnits(readWords(text));
 }
 
+/// Words that deny the claim after them, as "no" ("no rain") and "never" do not: those agree as
+/// often with a question about a lack.
+const QSet<QString>& claimDenials()
+{
+    static const QSet<QString> words = answerwords::keys(
+        {"NOT", "ISNT", "ARENT", "WASNT", "WERENT", "DOESNT", "DONT", "DIDNT", "CANT", "CANNOT",
+         "WONT", "HASNT", "HAVENT"});
+    return words;
+}
+
+/// Words of a question that speak of a lack, which a denial in an answer may repeat.
+const QSet<QString>& lacks()
+{
+    static const QSet<QString> words = answerwords::keys(
+        {"FEW", "FEWER", "FEWEST", "LITTLE", "LESS", "LEAST", "LACK", "WITHOUT", "ONLY", "EXCEPT",
+         "INSTEAD", "RATHER", "UNLIKE", "OPPOSITE"});
+    return words;
+}
+
+/// The words that a question offers as choices: those beside each "or", and every word after the
+/// colon of a question that holds one.
+QSet<QString> choicesOf(const QString& question)
+{
+    QSet<QString> choices;
+    const AnswerTokens tokens = readWords(question);
+    for (qsizetype at = 0; at < tokens.size(); ++at) {
+        if (!tokens[at].is(AnswerToken::Kind::Word, u"OR"))
+            continue;
+        for (qsizetype near = std::max<qsizetype>(0, at - 3);
+             near < std::min(tokens.size(), at + 4); ++near)
+            choices.insert(tokens[near].text);
+    }
+    if (const qsizetype colon = question.lastIndexOf(u':'); colon >= 0 && !choices.isEmpty()) {
+        for (const AnswerToken& token : readWords(QStringView(question).sliced(colon + 1)))
+            choices.insert(token.text);
+    }
+    return choices;
+}
+
 } // namespace
+
+bool deniesTheQuestion(QStringView typed, const QStringList& accepted, const QString& question)
+{
+    const AnswerTokens asked = readWords(question);
+    if (std::ranges::any_of(asked, [](const AnswerToken& token) {
+            return token.isWord()
+                   && (denials().contains(token.text) || lacks().contains(token.text));
+        }))
+        return false;
+    QSet<QString> free = choicesOf(question);
+    for (const QString& answer : accepted) {
+        for (const AnswerToken& token : read(answer))
+            free.insert(token.text);
+    }
+    QSet<QString> claims;
+    for (const AnswerToken& token : asked) {
+        if (token.isWord() && token.text.size() > 2 && !free.contains(token.text)
+            && !unclaiming().contains(token.text) && !answerextras::isNeutral(token.text))
+            claims.insert(token.text);
+    }
+    const AnswerTokens tokens = read(typed);
+    for (qsizetype at = 0; at < tokens.size(); ++at) {
+        if (!tokens[at].isWord() || !claimDenials().contains(tokens[at].text))
+            continue;
+        // "not in the ash zone" says where the thing is not, which the question may ask for.
+        for (qsizetype next = at + 1; next < std::min(tokens.size(), at + 4); ++next) {
+            if (claims.contains(tokens[next].text))
+                return true;
+            if (!tokens[next].isWord() || unclaiming().contains(tokens[next].text)
+                || answerextras::isNeutral(tokens[next].text))
+                break;
+        }
+    }
+    return false;
+}
 
 bool deniesItsAnswer(QStringView typed, const QStringList& accepted, const QString& question)
 {

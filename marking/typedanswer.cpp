@@ -1017,7 +1017,8 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
             return isFractionOfAPercent(answer);
         }))
         return false;
-    if (answerdenials::deniesItsAnswer(typed, accepted, question))
+    if (answerdenials::deniesItsAnswer(typed, accepted, question)
+        || answerdenials::deniesTheQuestion(typed, accepted, question))
         return false;
     if (partsAnAnswer(typed, accepted))
         return false;

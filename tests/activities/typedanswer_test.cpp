@@ -1584,6 +1584,8 @@ private slots:
             {"evidence-2-q1", {"X richest"}},
             {"evidence-10-q1", {"B weaker"}},
             {"images-12-q3", {"Y runny lava"}},
+            // Support that denies what the question says of the thing it asks about.
+            {"images-38-q4", {"Photosynthesis, not storing carbon"}},
         };
         for (const auto& [id, answers] : hedges) {
             for (const QString& typed : answers)
@@ -1644,7 +1646,7 @@ private slots:
         QTest::newRow("evidence, sixth set") << "evidence-6" << 1 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 2 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 2 << 0;
-        QTest::newRow("images, eighth set") << "images-8" << 5 << 137;
+        QTest::newRow("images, eighth set") << "images-8" << 5 << 136;
         QTest::newRow("evidence, eighth set") << "evidence-8" << 2 << 135;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
