@@ -67,18 +67,18 @@ AnswerTokens read(QStringView text)
 /// often with a question about a lack.
 const QSet<QString>& claimDenials()
 {
-    static const QSet<QString> words = answerwords::keys(
-        {"NOT", "ISNT", "ARENT", "WASNT", "WERENT", "DOESNT", "DONT", "DIDNT", "CANT", "CANNOT",
-         "WONT", "HASNT", "HAVENT"});
+    static const QSet<QString> words =
+        answerwords::keys({"NOT", "ISNT", "ARENT", "WASNT", "WERENT", "DOESNT", "DONT", "DIDNT",
+                           "CANT", "CANNOT", "WONT", "HASNT", "HAVENT"});
     return words;
 }
 
 /// Words of a question that speak of a lack, which a denial in an answer may repeat.
 const QSet<QString>& lacks()
 {
-    static const QSet<QString> words = answerwords::keys(
-        {"FEW", "FEWER", "FEWEST", "LITTLE", "LESS", "LEAST", "LACK", "WITHOUT", "ONLY", "EXCEPT",
-         "INSTEAD", "RATHER", "UNLIKE", "OPPOSITE"});
+    static const QSet<QString> words =
+        answerwords::keys({"FEW", "FEWER", "FEWEST", "LITTLE", "LESS", "LEAST", "LACK", "WITHOUT",
+                           "ONLY", "EXCEPT", "INSTEAD", "RATHER", "UNLIKE", "OPPOSITE"});
     return words;
 }
 

@@ -21,9 +21,10 @@ namespace orv::answerdenials {
 /// ("Photosynthesis, not storing carbon" beside "By which process do the trees take carbon dioxide
 /// out of the air?"): a "not" or a denying verb stands before a word of the question that makes a
 /// claim, straight or with up to two words of a claim between; "not in the ash zone" says where
-/// the thing is not, which the question may ask. The question's own choices ("Y, not X" beside "X or Y?") and the
-/// accepted answers' words are denied freely, and a question that denies or speaks of a lack
-/// itself ("few", "little", "without") is agreed with as often as it is denied, so holds nothing.
+/// the thing is not, which the question may ask. The question's own choices ("Y, not X" beside "X
+/// or Y?") and the accepted answers' words are denied freely, and a question that denies or speaks
+/// of a lack itself ("few", "little", "without") is agreed with as often as it is denied, so holds
+/// nothing.
 [[nodiscard]] bool deniesTheQuestion(QStringView typed, const QStringList& accepted,
                                      const QString& question);
 
