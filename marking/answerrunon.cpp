@@ -472,10 +472,14 @@ bool readsAsAList(QStringView after, const QList<AnswerTokens>& accepted,
     // What the answer does or is like, or the sort of thing that it is, is no second answer:
     // "the eye sinking air", "greenhouse effect traps heat", "fossil fuels non-renewable", "an
     // aquifer porous rock", though not another of the answer's own sort ("ribbon lake corrie
-    // lake").
+    // lake"), nor a lone word in "-ing" beside an answer that is one ("leaching weathering").
     const QString& first = support.first().written;
     static const QString non = QStringLiteral("NON");
-    if (first.endsWith(u"ING") || first.startsWith(non)
+    const bool anotherDoing =
+        support.size() == 1 && std::ranges::any_of(accepted, [](const AnswerTokens& answer) {
+            return answer.size() == 1 && answer.first().written.endsWith(u"ING");
+        });
+    if ((first.endsWith(u"ING") && !anotherDoing) || first.startsWith(non)
         || (support.size() == most && first.endsWith(u'S'))
         || (answerkinds::sortsOf(support.last().text) != 0
             && std::ranges::none_of(accepted, [&](const AnswerTokens& answer) {

@@ -1531,7 +1531,7 @@ private slots:
             {"images-40-q1", {"interglacial, cooling", "interglacial, freezing"}},
             {"images-36-q2", {"sinking, ascending", "sinking, climbing", "sinking, lifting"}},
             {"images-18-q1", {"infiltration, percolating"}},
-            {"images-7-q4", {"leaching, weathering"}},
+            {"images-7-q4", {"leaching, weathering", "leaching weathering"}},
             {"images-38-q4", {"photosynthesis, respiring"}},
             {"images-36-q4", {"condensation, evaporating", "condensation, freezing"}},
             {"evidence-20-q3", {"speeding up, steadying"}},
@@ -1646,8 +1646,8 @@ private slots:
         QTest::newRow("evidence, sixth set") << "evidence-6" << 1 << 0;
         QTest::newRow("images, seventh set") << "images-7" << 2 << 0;
         QTest::newRow("evidence, seventh set") << "evidence-7" << 2 << 0;
-        QTest::newRow("images, eighth set") << "images-8" << 5 << 136;
-        QTest::newRow("evidence, eighth set") << "evidence-8" << 2 << 135;
+        QTest::newRow("images, eighth set") << "images-8" << 5 << 135;
+        QTest::newRow("evidence, eighth set") << "evidence-8" << 2 << 134;
         QTest::newRow("hedges") << "hedges" << 0 << 0;
     }
     void answersWrittenFromThePicturesAreMarkedFairly()
