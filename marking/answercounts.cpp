@@ -132,7 +132,7 @@ bool namesAnother(const QList<PictureFact>& facts, const QString& question,
 }
 
 bool countsAnotherThing(const AnswerTokens& typed, const QString& question,
-                        const QSet<QString>& own)
+                        const answerextras::Vocabulary& vocabulary)
 {
     constexpr qsizetype shortest = 4;
     static const QSet<QString> anyThing =
@@ -153,6 +153,7 @@ bool countsAnotherThing(const AnswerTokens& typed, const QString& question,
         return slipOf(their) || slipOf(their + u'S') || slipOf(their + QStringLiteral("ES"))
                || std::ranges::any_of(answerwords::formsOf(their), slipOf);
     };
+    const QSet<QString> own = vocabulary.questionWords + vocabulary.othersWords + vocabulary.words;
     const auto ownWord = [&](const QString& word) {
         // "quakes" is what "earthquakes" counts.
         return std::ranges::any_of(own, [&](const QString& their) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/picturefacts.h"
+#include "marking/answerextras.h"
 #include "marking/answertokens.h"
 
 #include <optional>
@@ -29,10 +30,10 @@ struct Span
 
 /// Whether a count, for a question that asks how many of something, names in the one word after
 /// it another thing than it counts: "4 plants" where it asks how many primary consumers. The
-/// question's words and the record's (`own`) say what the things counted are called ("4 animals"
-/// where another question asks which animal is a tertiary consumer), as may a word that names any
-/// thing ("4 species").
+/// words of the question, of the record's other questions and of the accepted answers say what
+/// the things counted are called ("4 animals" where another question asks which animal is a
+/// tertiary consumer), as may a word that names any thing ("4 species").
 [[nodiscard]] bool countsAnotherThing(const AnswerTokens& typed, const QString& question,
-                                      const QSet<QString>& own);
+                                      const answerextras::Vocabulary& vocabulary);
 
 } // namespace orv::answercounts

@@ -1022,28 +1022,28 @@ bool isRightTypedAnswer(QStringView typed, const QStringList& accepted, const QS
         return false;
     if (partsAnAnswer(typed, accepted))
         return false;
+    const AnswerTokens typedWords = readWords(typed);
     // "Grey Pike is south-east" beside "In which direction is Black Knott from Grey Pike?".
-    if (answerdirections::turnsPlacesRound(readWords(typed), question))
+    if (answerdirections::turnsPlacesRound(typedWords, question))
         return false;
     const Asked asking = asked(question, accepted, others);
+    const AnswerTokens read = readAnswer(typed);
+    const AnswerTokens questionWords = readWords(question);
     // "16 million more than Delhi", where Delhi has the more, in whatever way it is read, and "X,
     // most developed" beside "Which country is the least developed?".
-    if (answerextras::comparesWithItsSubject(readWords(typed), asking.vocabulary)
-        || answercontradicts::contradicts(
-            readAnswer(typed), {.question = readWords(question), .answers = asking.read}))
+    if (answerextras::comparesWithItsSubject(typedWords, asking.vocabulary)
+        || answercontradicts::contradicts(read,
+                                          {.question = questionWords, .answers = asking.read}))
         return false;
-    if (answerunits::givesAnotherUnit(readAnswer(typed), asking.read, readWords(question)))
+    if (answerunits::givesAnotherUnit(read, asking.read, questionWords))
         return false;
     // "4 plants" where the question counts primary consumers.
-    if (answercounts::countsAnotherThing(answerunits::withUnits(readAnswer(typed)), question,
-                                         asking.vocabulary.questionWords
-                                             + asking.vocabulary.othersWords
-                                             + asking.vocabulary.words))
+    if (answercounts::countsAnotherThing(answerunits::withUnits(read), question, asking.vocabulary))
         return false;
     if (answerlabels::namesAnotherLabel(typed, question, asking))
         return false;
     // "45 in 1990" where the question asks about 2020.
-    if (answerfacts::namesAnotherPart(facts, readWords(question), asking.read, readAnswer(typed)))
+    if (answerfacts::namesAnotherPart(facts, questionWords, asking.read, read))
         return false;
     if (says(typed, asking, question))
         return true;
